@@ -1,0 +1,363 @@
+#pragma once
+// Numbers the module shares with the host and its catalogue: class ids, value
+// indexes, option and marker keys, feature keys and host kinds. The catalogue
+// data refers to them, so they are fixed; no class writes them as literals.
+#include <string>
+#include "qzhost/qzhost.h"
+
+namespace pelvok {
+
+// Manufacturer and host texts.
+namespace names {
+inline const std::string MANUFACTURER = "pelvok";  // module binding, 10499, child creation
+inline const std::string GLOBAL = "_global";       // manufacturer text of host kinds
+inline const std::string LINKFITTINGS = "QZ_LINKFITTINGS";
+inline const std::string FITTING_KORPUS_FRONT = "FITTING_KORPUS_FRONT";
+inline const std::string FITTING_KORPUS_INNEN = "FITTING_KORPUS_INNEN";
+inline const std::string GEDREHT = "GEDREHT";  // ending of a rotated type text
+// Front kinds held in val::FRONT_KIND.
+inline const std::string FRONT_DREHTUER = "DREHTUER";
+inline const std::string FRONT_KLAPPE = "KLAPPE";
+inline const std::string FRONT_SCHUBKASTEN = "SCHUBKASTEN";
+// Handle-groove positions and the small groove variant.
+inline const std::string GRIFF_NUT_OBEN = "oben";
+inline const std::string GRIFF_NUT_UNTEN = "unten";
+inline const std::string GRIFF_NUT_SEITLICH = "seitlich";
+inline const std::string GRIFF_NUT_KLEIN = "_klein";
+inline const std::string HINGE_LEFT = "L";
+inline const std::string HINGE_RIGHT = "R";
+inline const std::string MITTELBODEN = "MITTELBODEN";  // name of a construction bottom
+}  // namespace names
+
+// Class ids of the module's catalogue; the constant is named after its class.
+namespace cls {
+inline constexpr long FIRST = 22000000;
+inline constexpr long LAST = 22000083;
+inline constexpr long COUNT = LAST - FIRST + 1;
+inline constexpr long C_PO_KORPUS_FILK = 22000000;
+inline constexpr long C_RV_FRONT_VORDANE = 22000001;
+inline constexpr long C_FI_EINLEGEBODEN = 22000002;
+inline constexpr long C_GL_ABDECKBLATT = 22000003;
+inline constexpr long C_GL_SOCKEL = 22000004;
+inline constexpr long C_RV_INNENBEREICH = 22000005;
+inline constexpr long C_RV_FRONTBEREICH = 22000006;
+inline constexpr long C_FI_MITTELSEITE = 22000007;
+inline constexpr long C_FI_DREHTUER = 22000008;
+inline constexpr long C_FI_KLAPPE = 22000009;
+inline constexpr long C_FI_SCHUBKASTEN = 22000010;
+inline constexpr long C_RV_GRIFF = 22000011;
+inline constexpr long C_RV_MITTELBODEN = 22000012;
+inline constexpr long C_FI_INNENSCHUBLADE = 22000013;
+inline constexpr long C_FI_AUSZUGSTABLAR = 22000014;
+inline constexpr long C_PO_REGAL = 22000015;
+inline constexpr long C_PO_BEISTELLTISCH = 22000016;
+inline constexpr long C_PO_SIDEBOARD = 22000017;
+inline constexpr long C_PO_WANDBOARD = 22000018;
+inline constexpr long C_FI_KABELDURCHLASS = 22000019;
+inline constexpr long C_RV_FACHBEREICH = 22000020;
+inline constexpr long C_PO_DREHTUERENSCHRANK = 22000021;
+inline constexpr long C_RV_AUSSENSEITE = 22000022;
+inline constexpr long C_RV_MITTELSEITE = 22000023;
+inline constexpr long C_FI_EINLEGEBODEN_TELSAN = 22000024;
+inline constexpr long C_FI_INNENSCHUBLADE_TELSAN = 22000025;
+inline constexpr long C_FI_AUSZUGSTABLAR_TELSAN = 22000026;
+inline constexpr long C_RV_BODEN_TELSAN = 22000027;
+inline constexpr long C_FI_TEINTEILUNG_TELSAN = 22000028;
+inline constexpr long C_FI_KLEIDERLIFT = 22000029;
+inline constexpr long C_FI_INNENKORPUS = 22000030;
+inline constexpr long C_FI_SEITLICHER_AUSZUG = 22000031;
+inline constexpr long C_RV_ZWISCHENBODEN_TELSAN = 22000032;
+inline constexpr long C_RV_GRIFF_TELSAN = 22000033;
+inline constexpr long C_RV_DREHTUER_TELSAN = 22000034;
+inline constexpr long C_GL_BLENDE_OBEN_TELSAN = 22000035;
+inline constexpr long C_PO_SCHIEBETUERENSCHRANK = 22000036;
+inline constexpr long C_RV_SOCKEL = 22000037;
+inline constexpr long C_RV_FRONTBEREICH_SCHIEBETUEREN = 22000038;
+inline constexpr long C_RV_GRIFF_TELSAN_SCHIEBETUER = 22000039;
+inline constexpr long C_PO_VAZ_REGALBODEN = 22000040;
+inline constexpr long C_PO_VAZ_REGALSEITE = 22000041;
+inline constexpr long C_PO_VAZ_REGALFRONT_DREHTUER = 22000042;
+inline constexpr long C_PO_VAZ_REGALFRONT_KLAPPE = 22000043;
+inline constexpr long C_PO_VAZ_REGALFRONT_SCHUBKASTEN = 22000044;
+inline constexpr long C_PO_VAZ_REGAL_RUECKWAND = 22000045;
+inline constexpr long C_FI_SK_RAHMEN_EINTEILUNG = 22000046;
+inline constexpr long C_GL_RUECKWAND = 22000047;
+inline constexpr long C_FI_EINLEGEBODEN_VAZ = 22000048;
+inline constexpr long C_PO_VAZ_REGAL_TEILER_SLIM_SEITE = 22000049;
+inline constexpr long C_PO_VAZ_REGAL_TEILER_SLIM_BODEN = 22000050;
+inline constexpr long C_PO_VAZ_REGAL_TEILER_SLIM_SET = 22000051;
+inline constexpr long C_PO_VAZ_REGALFRONT_SCHIEBETUER = 22000052;
+inline constexpr long C_FI_SCHIEBETUER_VAZ = 22000053;
+inline constexpr long C_PO_KORPUS_DREN = 22000054;
+inline constexpr long C_PO_ORVANEL = 22000055;
+inline constexpr long C_PO_WANDSPIEGEL = 22000056;
+inline constexpr long C_PO_REGAL_KASTELIN = 22000057;
+inline constexpr long C_PO_SIDEBOARD_DREN = 22000058;
+inline constexpr long C_RV_FRONT_SCHIEBETUER_SIDEBOARD = 22000059;
+inline constexpr long C_RV_FACHBEREICH_DREN = 22000060;
+inline constexpr long C_FI_EINLEGEBODEN_DREN = 22000061;
+inline constexpr long C_FI_DREHTUER_DREN = 22000062;
+inline constexpr long C_FI_KLAPPE_DREN = 22000063;
+inline constexpr long C_FI_SCHUBKASTEN_DREN = 22000064;
+inline constexpr long C_RV_DREHTUER_DREN = 22000065;
+inline constexpr long C_RV_SCHUBKASTEN_TELSAN = 22000066;
+inline constexpr long C_RV_SCHUBKASTEN_ZARGE_TELSAN = 22000067;
+inline constexpr long C_FI_HOSENAUSZUG_TELSAN = 22000068;
+inline constexpr long C_FI_SCHUHAUSZUG_TELSAN = 22000069;
+inline constexpr long C_RV_DREHTUER_FILK = 22000070;
+inline constexpr long C_PO_BETT = 22000071;
+inline constexpr long C_PO_NACHTTISCH = 22000072;
+inline constexpr long C_RV_BETT_SEITENABLAGE = 22000073;
+inline constexpr long C_PO_BETT_BERLO = 22000074;
+inline constexpr long C_PO_KORPUS_MOXA = 22000075;
+inline constexpr long C_PO_METALLSTRUKTUR_MOXA = 22000076;
+inline constexpr long C_FI_EINLEGEBODEN_MOXA = 22000077;
+inline constexpr long C_RV_SCHUBKASTEN_ZARGE_FILK = 22000078;
+inline constexpr long C_PO_TISCHSYSTEM_NUA = 22000079;
+inline constexpr long C_RV_SCHUBKASTEN_ZARGE_VAZ = 22000080;
+inline constexpr long C_RV_SCHUBKASTEN_ZARGE_DREN = 22000081;
+inline constexpr long C_RV_GRIFF_TELSAN_SCHUBKASTEN = 22000082;
+inline constexpr long C_PO_DREHTUERENSCHRANK_ECK = 22000083;
+}  // namespace cls
+
+// Host kinds: objects the host makes itself (manufacturer text "_global").
+namespace kind {
+inline constexpr long PLACEHOLDER = QzKind::Placeholder;
+inline constexpr long ASSEMBLY = QzKind::Assembly;
+inline constexpr long GRAPHIC_CHILD = QzKind::GraphicChild;
+inline constexpr long SURCHARGE = QzKind::Surcharge;
+inline constexpr long DEV_INFO = QzKind::DeveloperInfo;
+inline constexpr long ELEMENT1 = QzKind::Element1;
+inline constexpr long ELEMENT2 = QzKind::Element2;
+inline constexpr long DIM_EDIT = QzKind::DimEdit;
+inline constexpr long FITTING = QzKind::Fitting;  // also the key every fitting carries
+inline constexpr long LINKED_PLACEHOLDER = QzKind::LinkedPlaceholder;
+}  // namespace kind
+
+// Value indexes: host range and module range (from 22001000).
+namespace val {
+// host values
+inline constexpr long ASSEMBLY_NAME = 1000;       // text, name of an assembly to expand
+inline constexpr long ASSEMBLY_LABEL = 1001;      // text, written by the host on expansion
+inline constexpr long TYPE_CODE = 1003;           // text on an insert master
+inline constexpr long DEV_INFO_TEXT = 4003;       // text on a developer-information child
+inline constexpr long SNAP_GUARD = 4312;          // long on a pull-out while it snaps
+inline constexpr long MANUFACTURER = 10499;       // text
+inline constexpr long MODEL = 10500;              // text
+inline constexpr long TYPE = 10501;               // text
+inline constexpr long ARTICLE_NUMBER = 10542;     // text
+inline constexpr long DEFAULT_HINGE = 10580;      // text on an insert master
+inline constexpr long SIDE_WALL_DISTANCE = 10646; // double
+inline constexpr long PRINT_TEXT_SIZE = 10754;    // double
+inline constexpr long PRINT_ARTNR_X = 10756;      // double
+inline constexpr long PRINT_ARTNR_Y = 10757;      // double
+inline constexpr long PRINT_ALIGN_CODE = 10758;   // long
+inline constexpr long FRONT_SURCHARGE_GUID = 10658;    // text: the surcharge belongs to this front surcharge
+inline constexpr long RELATED_SURCHARGE_GUID = 10659;  // text: the surcharge it adds to (colour contrast, bracket)
+inline constexpr long COMPOSITION_TEXT = 10668;   // text
+inline constexpr long COMPONENT_BG_NAME = 14099;  // text, inherited: assembly name (or its suffix) of a side or plinth
+inline constexpr long PRICE_GROUP = 10790;        // long
+inline constexpr long ROOM_HEIGHT = -10020;       // double on the scene root
+inline constexpr long GENLINE_FIRST_OWNER = -6012; // text on a genline part
+inline constexpr long GENLINE_LEFT_END = -6009;   // long on a genline part
+inline constexpr long GENLINE_RIGHT_END = -6010;  // long on a genline part
+inline constexpr long PART_NAME = 1000;           // text: name of a construction bottom; fitting kind on a fitting
+inline constexpr long FITTING_ROLE = 2700;        // long: 1000 fitting object, 1001 insert
+inline constexpr long FITTING_ROLE_FITTING = 1000;
+inline constexpr long FITTING_ROLE_INSERT = 1001;
+inline constexpr long LINKED_PLACEHOLDER_MODE = 2003;   // long on a linked placeholder: 3
+inline constexpr long LINKED_PLACEHOLDER_ACTIVE = 2010; // long on a linked placeholder: 1
+inline constexpr long LINKED_PLACEHOLDER_OWNER = 2300;  // text on a linked placeholder: owner GUID
+// host values of the placeable pieces
+inline constexpr long PLINTH_HEIGHT = 10700;       // double: plinth height the piece stands on
+inline constexpr long PLINTH_HEIGHT_2 = 10701;     // double: the plinth height once more
+inline constexpr long SIDE_THICKNESS = 10560;      // double: side thickness of a wardrobe
+inline constexpr long BODY_PLINTH_HEIGHT = 10562;  // double: plinth height below a wardrobe's body
+inline constexpr long ADDON_MIDDLE_SIDE = 10640;   // double: middle-side thickness of the basic add-on
+inline constexpr long ADDON_MODE = 21209;          // long
+inline constexpr long ADDON_TYPE_GROUP = 10902;    // text: type group of the basic add-on
+inline constexpr long PIECE_ADDON_ON = 13270;      // long: 1
+inline constexpr long PIECE_KIND_CODE = 10999;     // long: 3 wardrobes and sideboards, 15 carcases
+inline constexpr long CONSTRUCTION_TYPE = 10781;   // text, inherited; default the type
+inline constexpr long FITTING_WIDTH = 10782;       // text, inherited
+inline constexpr long FITTING_DEPTH = 10783;       // text, inherited
+inline constexpr long FRONT_HINGE_SIDE = 10529;    // text: "L" or "R" of a single front
+inline constexpr long FIRST_RUN_MARK = 10791;      // long: deleted before the first run
+inline constexpr long DROP_SIDE = 50;              // host global temporary: 4 dropped left, 8 right
+inline constexpr long DROP_SIDE_LEFT = 4;
+inline constexpr long DROP_SIDE_RIGHT = 8;
+
+// host temporaries of surcharge and graphic children
+inline constexpr long TMP_ARTICLE = 2000;     // text; 2000 + i: texture names of a graphic
+inline constexpr long TMP_COUNT = 2010;       // long
+inline constexpr long TMP_QUANTITY = 2011;    // double
+inline constexpr long TMP_SURCHARGE_TYPE = 2020;  // long
+inline constexpr long TMP_DIM_X = 2030;       // double
+inline constexpr long TMP_DIM_Y = 2040;       // double
+inline constexpr long TMP_DIM_Z = 2050;       // double
+inline constexpr long TMP_GRAPHIC_NAME = 2120;  // text
+
+// module values
+inline constexpr long PLINTH_HEIGHT_LAST = 22001000;     // double
+inline constexpr long PLACEHOLDER_OWNER_CLASS = 22001001; // long
+inline constexpr long FRONT_KIND = 22001002;             // text: "DREHTUER", "KLAPPE", "SCHUBKASTEN"
+inline constexpr long FRONT_HANDLED = 22001003;          // long
+inline constexpr long NO_BOTTOM_BELOW = 22001004;        // long
+inline constexpr long NO_BOTTOM_ABOVE = 22001005;        // long
+inline constexpr long LAST_CHILD_GUID_BELOW = 22001009;  // text
+inline constexpr long LAST_CHILD_GUID_ABOVE = 22001010;  // text
+inline constexpr long HINGE_CODE = 22001011;             // assembly data
+inline constexpr long HINGE_LETTER = 22001012;           // text: "L", "R", "D"
+inline constexpr long GLASS_FRONT = 22001013;            // long
+inline constexpr long VORDANE_VERTICAL_MODE = 22001014;  // assembly data
+inline constexpr long PLACEHOLDER_SUB_INDEX = 22001015;  // long
+inline constexpr long MIDDLE_CONSTRUCTION_BOTTOM = 22001016;  // long
+inline constexpr long CARCASE_HANGS = 22001017;          // long
+inline constexpr long COMPARTMENT_END = 22001018;        // double
+inline constexpr long CORNER_SIDE_ARTICLE = 22001019;    // long
+inline constexpr long PULLOUT_SIDE_CODE = 22001020;      // assembly data
+inline constexpr long VAZ_FRONT_BOTH_FACES = 22001021;   // long
+inline constexpr long VAZ_NO_BACK_PANEL = 22001022;      // long
+inline constexpr long VAZ_REAR_DOOR_HINGE = 22001023;    // text
+inline constexpr long VAZ_FRONT_AT_REAR = 22001024;      // long
+inline constexpr long SLIDING_FITTING_FREE_WIDTH = 22001025;  // double
+inline constexpr long VAZ_BACK_PANEL_FRONT_HALF = 22001026;   // long
+inline constexpr long DOOR_TOO_WIDE = 22001027;          // long
+inline constexpr long DRAWER_STACK_GAP = 22001028;       // double
+inline constexpr long SHELF_IS_MIDDLE_BOTTOM = 22001030; // long
+inline constexpr long COVER_TOP_FROM_PART = 22001031;    // long
+inline constexpr long SCENE_CALLBACK_MARK = 22001032;    // double, 4.5
+inline constexpr long TELSAN_SHELF_SUFFIX = 22001033;    // assembly data
+inline constexpr long HANDLE_GROOVE_POSITION = 22002000; // text, user choice
+}  // namespace val
+
+// Option keys offered with a pick box; the choice is read back at the same index.
+namespace opt {
+inline constexpr long DOOR_HINGE = 22003000;
+inline constexpr long COMPARTMENT_LIGHTING = 22003001;
+inline constexpr long MIRROR_BACK_WALL = 22003002;
+inline constexpr long DOUBLE_BACK_WALL = 22003003;
+inline constexpr long TV_PLATE = 22003004;
+inline constexpr long CABLE_CHANNEL = 22003005;
+inline constexpr long HANGING_RAIL_BELOW_BOTTOM = 22003006;
+inline constexpr long TELSAN_TRAY_COVER = 22003007;
+inline constexpr long TELSAN_INNER_DRAWER_DIVISION = 22003008;
+inline constexpr long WARDROBE_SIDE_LIGHTING = 22003009;
+inline constexpr long INTERMEDIATE_BOTTOM_VARIANT = 22003010;
+inline constexpr long TELSAN_DOOR_ACCESSORY = 22003011;
+inline constexpr long TELSAN_DOOR_PANEL = 22003012;
+inline constexpr long VISIBLE_BACK_WALL = 22003013;
+inline constexpr long FILLER_LEFT = 22003014;
+inline constexpr long FILLER_RIGHT = 22003015;
+inline constexpr long FILLER_TOP = 22003016;
+inline constexpr long HANDLE_GROOVE_1 = 22003017;
+inline constexpr long HANDLE_GROOVE_2 = 22003018;
+inline constexpr long BOARD_THROUGH_LEFT = 22003019;
+inline constexpr long BOARD_THROUGH_RIGHT = 22003020;
+inline constexpr long SIDE_THROUGH_BELOW = 22003021;
+inline constexpr long SIDE_THROUGH_ABOVE = 22003022;
+inline constexpr long ACOUSTIC_FLAP = 22003024;
+inline constexpr long DREN_LEFT_LEAF_WIDTH = 22003025;
+inline constexpr long FLOOR_INLAY = 22003026;
+inline constexpr long DRAWER_BACK_PIECE = 22003027;
+inline constexpr long SHELF_AS_MIDDLE_BOTTOM = 22003028;
+inline constexpr long MIRROR = 22003029;
+inline constexpr long SWIVEL_TRAY = 22003030;
+inline constexpr long DRAWER_TOP_PART = 22003031;
+inline constexpr long TROUSER_PULLOUT_INSERT = 22003032;
+}  // namespace opt
+
+// Marker keys and contact-box ids; never offered to the user.
+namespace mark {
+inline constexpr long FRONT_FITTING = 22003023;
+inline constexpr long TELSAN_DOOR_OWN_DEPTH = 22003490;
+inline constexpr long DOOR_LEAF = 22003491;
+inline constexpr long SPACER_BLOCK = 22003492;
+inline constexpr long PULLOUT = 22003493;
+inline constexpr long LOWEST_PRICE_GROUP_FRONT = 22003494;
+inline constexpr long TOP_REGION = 22003496;
+inline constexpr long BACK_PANEL = 22003497;
+inline constexpr long GLASS_FRONT = 22003498;
+inline constexpr long INTERIOR_PART = 22003499;
+// Contact-box id of the room's walls and ceiling (host, on the scene root).
+inline constexpr long WALL = 20;
+}  // namespace mark
+
+// Manufacturer feature keys that cross classes.
+namespace feat {
+inline const std::string ANSCHLAG_S = "PELVOK_ANSCHLAG_S";
+inline const std::string FRONTAUFPREISGUID = "PELVOK_FRONTAUFPREISGUID";
+inline const std::string AUSSENSEITE_RICHTUNG_S = "PELVOK_AUSSENSEITE_RICHTUNG_S";
+inline const std::string AUSSENSEITE_ECK_RECHTS_L = "PELVOK_AUSSENSEITE_ECK_RECHTS_L";
+inline const std::string SOCKEL_EINSTAND_LINKS_D = "PELVOK_SOCKEL_EINSTAND_LINKS_D";
+inline const std::string SOCKEL_EINSTAND_RECHTS_D = "PELVOK_SOCKEL_EINSTAND_RECHTS_D";
+inline const std::string ANZAHL_MITTELSEITEN_L = "PELVOK_ANZAHL_MITTELSEITEN_L";
+inline const std::string POS_MITTELSEITE_1_D = "PELVOK_POS_MITTELSEITE_1_D";
+inline const std::string POS_MITTELSEITE_2_D = "PELVOK_POS_MITTELSEITE_2_D";
+inline const std::string POS_MITTELSEITE_3_D = "PELVOK_POS_MITTELSEITE_3_D";
+inline const std::string POS_MITTELSEITE_4_D = "PELVOK_POS_MITTELSEITE_4_D";
+inline const std::string POS_MITTELSEITE_5_D = "PELVOK_POS_MITTELSEITE_5_D";
+inline const std::string FITTING_VOLL_NUR_MIT_SCHUBKAESTEN_L = "PELVOK_FITTING_VOLL_NUR_MIT_SCHUBKAESTEN_L";
+inline const std::string INNENBEREICH_KUERZUNG_D = "PELVOK_INNENBEREICH_KUERZUNG_D";
+inline const std::string ZARGE_DZ_D = "PELVOK_ZARGE_DZ_D";
+inline const std::string ZARGE_UNTEN_VERSCHUB_DZ_D = "PELVOK_ZARGE_UNTEN_VERSCHUB_DZ_D";
+inline const std::string ABDECKPLATTE_DZ_D = "PELVOK_ABDECKPLATTE_DZ_D";
+inline const std::string BETT_SEITENABLAGE_BG_NAME_S = "PELVOK_BETT_SEITENABLAGE_BG_NAME_S";
+inline const std::string BETT_SEITENABLAGE_VARIANTE_S = "PELVOK_BETT_SEITENABLAGE_VARIANTE_S";
+inline const std::string BETT_SEITENABLAGE_POSITION_S = "PELVOK_BETT_SEITENABLAGE_POSITION_S";
+inline const std::string FRONT_GEDREHT_ZUSATZ_S = "PELVOK_FRONT_GEDREHT_ZUSATZ_S";
+// options, filler panels and genlines by key
+inline const std::string BELEUCHTUNG_INNENSEITE_ZUSATZ_S = "PELVOK_BELEUCHTUNG_INNENSEITE_ZUSATZ_S";
+inline const std::string SOCKEL_UBERSTAND_BLENDE_LINKS_D = "PELVOK_SOCKEL_UBERSTAND_BLENDE_LINKS_D";
+inline const std::string SOCKEL_UBERSTAND_BLENDE_RECHTS_D = "PELVOK_SOCKEL_UBERSTAND_BLENDE_RECHTS_D";
+inline const std::string BLENDEN_BREITE_NACH_MITTELSEITE_LINKS_D = "PELVOK_BLENDEN_BREITE_NACH_MITTELSEITE_LINKS_D";
+inline const std::string BLENDEN_BREITE_NACH_MITTELSEITE_RECHTS_D = "PELVOK_BLENDEN_BREITE_NACH_MITTELSEITE_RECHTS_D";
+inline const std::string GRAFIKZUSATZ_BLENDEN_S = "PELVOK_GRAFIKZUSATZ_BLENDEN_S";
+inline const std::string BLENDE_OBEN_EINSTAND_VORNE_D = "PELVOK_BLENDE_OBEN_EINSTAND_VORNE_D";
+inline const std::string BLENDE_OBEN_EINSTAND_HINTEN_D = "PELVOK_BLENDE_OBEN_EINSTAND_HINTEN_D";
+inline const std::string BLENDE_OBEN_EINSTAND_SEITLICH_L_D = "PELVOK_BLENDE_OBEN_EINSTAND_SEITLICH_L_D";
+inline const std::string BLENDE_OBEN_EINSTAND_SEITLICH_R_D = "PELVOK_BLENDE_OBEN_EINSTAND_SEITLICH_R_D";
+inline const std::string BLENDE_OBEN_DIMZ_D = "PELVOK_BLENDE_OBEN_DIMZ_D";
+inline const std::string EINSTAND_VORNE_D = "PELVOK_EINSTAND_VORNE_D";
+inline const std::string EINSTAND_HINTEN_D = "PELVOK_EINSTAND_HINTEN_D";
+inline const std::string EINSTAND_SEITLICH_L_D = "PELVOK_EINSTAND_SEITLICH_L_D";
+inline const std::string EINSTAND_SEITLICH_R_D = "PELVOK_EINSTAND_SEITLICH_R_D";
+inline const std::string DIMZ_D = "PELVOK_DIMZ_D";
+inline const std::string FRONTVARIANTE_S = "PELVOK_FRONTVARIANTE_S";
+inline const std::string CFT_RV_D = "PELVOK_CFT_RV_D";
+inline const std::string CFT_CR_D = "PELVOK_CFT_CR_D";
+inline const std::string GRIFF_NUT_POSITION_S = "PELVOK_GRIFF_NUT_POSITION_S";
+inline const std::string FI_FRONT_ANSCHLAG_S = "PELVOK_FI_FRONT_ANSCHLAG_S";
+inline const std::string BIN_MITTELBODEN_L = "PELVOK_BIN_MITTELBODEN_L";
+// hinged-door wardrobes and their front
+inline const std::string BG_TEXTURES_ZUSATZ_AUSSENSEITE_INNENFARBE_S = "PELVOK_BG_TEXTURES_ZUSATZ_AUSSENSEITE_INNENFARBE_S";
+inline const std::string BG_TEXTURES_ZUSATZ_FRONT_INNENFARBE_S = "PELVOK_BG_TEXTURES_ZUSATZ_FRONT_INNENFARBE_S";
+inline const std::string FITTINGBREITE_S = "PELVOK_FITTINGBREITE_S";
+inline const std::string FITTINGTIEFE_S = "PELVOK_FITTINGTIEFE_S";
+inline const std::string RUECKWAND_GETRENNT_S = "PELVOK_RUECKWAND_GETRENNT_S";
+inline const std::string SEITENAUFLAGE_LINKS_D = "PELVOK_SEITENAUFLAGE_LINKS_D";
+inline const std::string SEITENAUFLAGE_RECHTS_D = "PELVOK_SEITENAUFLAGE_RECHTS_D";
+inline const std::string FITTING_KORREKTUR_DZ_D = "PELVOK_FITTING_KORREKTUR_DZ_D";
+}  // namespace feat
+
+// Finish numbers (Ausfuehrung) of a model; GetAusfuehrungKey turns them into
+// value indexes.
+namespace finish {
+inline constexpr long AUSSENSEITENFARBE = 500;       // text "Korpusfarbe": as finish 505
+inline constexpr long RUECKWANDFARBE = 501;          // text "Aussenseitenfarbe": as finish 500
+inline constexpr long SOCKELFARBE = 503;             // "Aussenseitenfarbe" or "Korpusfarbe": settled by the plinth
+inline constexpr long SOCKELVARIANTE = 502;          // row of the plinth's side inset
+inline constexpr long KORPUSFARBE = 505;
+inline constexpr long GRIFFMODELL = 511;
+inline constexpr long FRONTTYP = 517;                // "Ohne_Front", "Front_Tuer" or another front type
+inline constexpr long FRONTFARBE = 508;
+inline constexpr long DOPPELTE_RUECKWAND = 515;
+inline constexpr long VAZ_FARBE = 528;
+inline constexpr long VAZ_HOCHGLANZ = 530;
+inline constexpr long VAZ_FURNIER = 531;
+inline constexpr long VAZ_FRONT_RUECKWAND = 533;     // "Front_mit_Rueckwand", "Front_hinten_mit_Rueckwand"
+inline constexpr long VAZ_SCHIEBETUER_FURNIERRICHTUNG = 534;
+inline constexpr long FURNIERRICHTUNG = 538;
+}  // namespace finish
+
+}  // namespace pelvok

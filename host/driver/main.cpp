@@ -1,0 +1,203 @@
+// tessvard: loads the manufacturer libraries the way the planning application
+// does, runs one scene until it settles and prints the tree, the order view
+// and the conflicts.
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "qzhost/qz_host.h"
+#include "qzhost/qzhost.h"
+
+#ifndef PELVOK_LIB_DIR
+#define PELVOK_LIB_DIR ""
+#endif
+
+namespace {
+
+// Exit codes.
+constexpr int kOk = 0;
+constexpr int kFailed = 1;    // a run threw
+constexpr int kBadInput = 2;  // usage, libraries, catalogue or scene
+constexpr int kUnsettled = 3;
+
+constexpr const char* kManufacturer = "pelvok";
+constexpr const char* kDaLibrary = "libpelvok_da.so";
+constexpr const char* kInitLibrary = "libpelvok_init.so";
+
+struct InputError {
+    std::string what;
+};
+
+std::string ExeDir() {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : p.parent_path().string();
+}
+
+// A loaded library, closed when it goes out of scope.
+class Library {
+public:
+    Library() = default;
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+    ~Library() { Close(); }
+
+    void Open(const std::vector<std::string>& dirs, const std::string& name) {
+        std::string errors;
+        for (const std::string& dir : dirs) {
+            if (dir.empty()) continue;
+            std::string path = (std::filesystem::path(dir) / name).string();
+            if (!std::filesystem::exists(path)) {
+                errors += "\n  " + path + ": not found";
+                continue;
+            }
+            m_handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (m_handle) {
+                m_path = path;
+                return;
+            }
+            const char* e = dlerror();
+            errors += "\n  " + path + ": " + (e ? e : "cannot be loaded");
+        }
+        throw InputError{"cannot load " + name + ":" + (errors.empty() ? std::string(" no library directory") : errors)};
+    }
+
+    template <class Fn>
+    Fn Bind(const char* symbol) const {
+        dlerror();
+        void* p = dlsym(m_handle, symbol);
+        if (!p) throw InputError{m_path + " does not export " + symbol};
+        return reinterpret_cast<Fn>(p);
+    }
+
+    void Close() {
+        if (m_handle) dlclose(m_handle);
+        m_handle = nullptr;
+    }
+
+private:
+    void* m_handle = nullptr;
+    std::string m_path;
+};
+
+struct Options {
+    std::string catalogue;
+    std::string scene;
+    std::string libDir;
+    std::string logFile;
+    bool json = false;
+    bool trace = false;
+    bool developer = false;
+    int passes = 4;
+};
+
+void PrintText() {
+    std::cout << "== tree ==\n" << QzReport::TreeText();
+    std::cout << "== bill ==\n" << QzReport::BillText();
+    std::string conflicts = QzReport::ConflictsText();
+    std::cout << "== conflicts ==\n" << (conflicts.empty() ? std::string("none\n") : conflicts);
+}
+
+int Run(const Options& opt) {
+    QzHost& host = QzHost::Instance();
+    host.SetWarningsToStderr(true);
+    if (!opt.logFile.empty()) host.SetLogFile(opt.logFile);
+    host.SetTrace(opt.trace);
+
+    std::vector<std::string> dirs;
+    if (!opt.libDir.empty()) {
+        dirs.push_back(opt.libDir);
+    } else {
+        dirs.push_back(PELVOK_LIB_DIR);
+        std::string exe = ExeDir();
+        if (!exe.empty()) dirs.push_back((std::filesystem::path(exe) / ".." / "lib").string());
+    }
+
+    // Declared before everything that can hold module objects or callbacks,
+    // so they are closed last.
+    Library da, init;
+    int rc = kOk;
+    try {
+        da.Open(dirs, kDaLibrary);
+        init.Open(dirs, kInitLibrary);
+        auto daSetMc = da.Bind<QzSetMcFn>("SetQzMcPointer");
+        auto create = da.Bind<QzCreateFn>("CreateInstanceLO");
+        auto destroy = da.Bind<QzDeleteFn>("DeleteInstanceLO");
+        auto initSetMc = init.Bind<QzSetMcFn>("SetQzMcPointer");
+
+        host.RegisterManufacturerModule(kManufacturer, create, destroy);
+        // The catalogue is there before the modules start, as in the application.
+        try {
+            host.LoadCatalogue(opt.catalogue);
+        } catch (const QzCatalogueError& e) {
+            throw InputError{"catalogue " + opt.catalogue + ": " + e.what()};
+        }
+        daSetMc(GetQzMc());
+        initSetMc(GetQzMc());
+
+        try {
+            QzScene::LoadFile(opt.scene);
+        } catch (const QzSceneError& e) {
+            throw InputError{std::string("scene ") + e.what()};
+        }
+        if (opt.developer) host.SetDeveloperMode(true);
+
+        QzSettleResult settled = host.RunUntilSettled(opt.passes);
+        if (!settled.settled) {
+            std::cerr << "tessvard: the scene did not settle after " << settled.passes << " passes; still changing:\n";
+            for (const std::string& c : settled.changing) std::cerr << "  " << c << "\n";
+            rc = kUnsettled;
+        }
+        host.CallCallbacks(100, 0);
+
+        if (opt.json)
+            std::cout << QzReport::Json();
+        else
+            PrintText();
+        std::cout.flush();
+    } catch (const InputError& e) {
+        std::cerr << "tessvard: " << e.what << "\n";
+        rc = kBadInput;
+    } catch (const std::exception& e) {
+        std::cerr << "tessvard: " << e.what() << "\n";
+        rc = kFailed;
+    }
+
+    // Module objects are freed through the module, and the callbacks point
+    // into pelvok_init: both go before the libraries do.
+    host.CloseScene();
+    CQzFunctionCallController::GetQzFunctionCallPointer()->Clear();
+    host.UnregisterManufacturerModules();
+    init.Close();
+    da.Close();
+    return rc;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"tessvard: runs a planning scene against the pelvok manufacturer module"};
+    Options opt;
+    app.add_option("--catalogue", opt.catalogue, "catalogue directory")->required();
+    app.add_option("--scene", opt.scene, "scene file (JSON)")->required();
+    app.add_flag("--json", opt.json, "print the reports as JSON");
+    app.add_option("--lib-dir", opt.libDir, "directory of libpelvok_da.so and libpelvok_init.so");
+    app.add_flag("--trace", opt.trace, "switch the host trace on");
+    app.add_flag("--developer", opt.developer, "switch the developer mode on");
+    app.add_option("--log", opt.logFile, "append the host's logs to this file");
+    app.add_option("--passes", opt.passes, "maximum number of update passes")->check(CLI::Range(1, 100));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        int code = app.exit(e);
+        return code == 0 ? kOk : kBadInput;
+    }
+    return Run(opt);
+}

@@ -1,0 +1,167 @@
+#pragma once
+// Host side: what the application itself does with the module (loading the
+// catalogue, binding modules, running scenes, drops, order view). Used by the
+// driver and the tests, never by the module libraries.
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+#include "qz_export.h"
+#include "qz_object.h"
+#include "qz_services.h"
+
+using QzCreateFn = long (*)(CPO_QZ**, const char*, long, const char*);
+using QzDeleteFn = void (*)(CPO_QZ*);
+using QzSetMcFn = void (*)(CQzMc*);
+
+struct QZ_HOST_API QzWarning {
+    long code = 0;
+    std::string function;
+    std::string text;
+};
+
+struct QZ_HOST_API QzErrorReport {
+    long line = 0;
+    long catchLine = 0;
+    std::string name;
+};
+
+// In-memory logs, in order, for tests; mirrored to a log file when set.
+struct QZ_HOST_API QzLogs {
+    std::vector<long> traceLines;
+    std::vector<QzErrorReport> errorReports;
+    std::vector<std::string> file2Lines;
+    std::vector<std::string> loggerLines;
+    std::vector<QzWarning> warnings;
+    void Clear();
+};
+
+struct QZ_HOST_API QzAccessoryEntry {
+    std::string manufacturer, model, tag, name;
+    double quantity = 0.0;
+};
+
+struct QZ_HOST_API QzDropContext {
+    std::string hitGuid;            // empty: no hit
+    double matrix[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+    CQzPoint3D pickLocal;           // pick point in the hit's frame
+    double mouseDx = 0.0, mouseDz = 0.0;  // mouse movement in the hit's XZ plane
+};
+
+struct QZ_HOST_API QzGenlineOwnerRecord {
+    std::string group;
+    double gap = 0.0;
+    double height = 0.0;
+    long classId = 0;
+};
+
+// A catalogue file that cannot be read: names the file and line.
+class QZ_HOST_API QzCatalogueError : public std::runtime_error {
+public:
+    QzCatalogueError(const std::string& file, long line, const std::string& what);
+    const std::string& File() const { return m_file; }
+    long Line() const { return m_line; }
+
+private:
+    std::string m_file;
+    long m_line;
+};
+
+// A scene file that cannot be read: names the file and position.
+class QZ_HOST_API QzSceneError : public std::runtime_error {
+public:
+    explicit QzSceneError(const std::string& what) : std::runtime_error(what) {}
+};
+
+struct QZ_HOST_API QzSettleResult {
+    int passes = 0;
+    bool settled = false;
+    std::vector<std::string> changing;  // objects that still change (I(true))
+};
+
+class QZ_HOST_API QzHost {
+public:
+    static QzHost& Instance();
+
+    // Deletes every object and clears scene state (catalogue and modules stay).
+    void CloseScene();
+    bool IsClosingScene() const;
+
+    // Catalogue directory (throws QzCatalogueError).
+    void LoadCatalogue(const std::string& dir);
+    void ClearCatalogue();
+
+    // Module binding by manufacturer text (case-insensitive).
+    void RegisterManufacturerModule(const std::string& manufacturer, QzCreateFn create, QzDeleteFn destroy);
+    void UnregisterManufacturerModules();
+    bool HasModule(const std::string& manufacturer) const;
+
+    // A planned object: a child of parent (null = scene root) at (main, sub).
+    // Module ids go through the registered factory; null when it fails.
+    CPO_QZ* PlaceObject(CPO_QZ* parent, long main, long sub, long classId, const std::string& manufacturer);
+    // Places the next free pair (main, 0..) under the scene root.
+    CPO_QZ* PlacePiece(long classId, const std::string& manufacturer);
+    void DeleteObject(CPO_QZ* obj);
+
+    // Runs one object the way the host dispatches runs.
+    void RunObject(CPO_QZ* obj);
+    // One update pass: every placed piece in pair order, then genlines.
+    void UpdatePass();
+    QzSettleResult RunUntilSettled(int maxPasses = 4);
+    void BuildGenlines();
+    // Canonical text of the whole tree, used to see whether a pass changed it.
+    std::string Snapshot() const;
+
+    // Fittings: insert an element into a fitting object (H14).
+    CPO_QZ* InsertFittingElement(CPO_QZ* fitting, long classId, double x, double z, double w, double h,
+                                 const std::string& typeCode, const std::string& hinge);
+
+    // Drops and moves.
+    QzDropContext& DropContext();
+    bool DropObject(CPO_QZ* obj, CPO_QZ* hit, const double m[4][4]);
+    CSelectionSet& MoveSelection();
+    const QzGenlineOwnerRecord* GetAddOnRecord(const std::string& guid) const;
+    void SetAddOnRecord(const std::string& guid, const QzGenlineOwnerRecord& rec);
+
+    // Scene values.
+    void SetRoomHeight(double h);
+    void AddFixedBox(CPO_QZ* owner, const QzContactBox& box);
+    CQzRangeInList& RangeInList();
+    void SetGridLevel(long level);
+    long GetGridLevel() const;
+
+    // Accessory entries and order view.
+    std::vector<QzAccessoryEntry>& Accessories();
+    void CallCallbacks(long message, long second);
+    long InitCallCount(const std::string& manufacturer) const;
+
+    // Switches and logs.
+    void SetTrace(bool on);
+    void SetDeveloperMode(bool on);
+    void SetLogFile(const std::string& path);
+    void SetWarningsToStderr(bool on);
+    QzLogs& Logs();
+
+    // The controller the host hands to the modules.
+    CQzMc* Controller();
+    bool SetQzMcCalled() const;
+    long SetQzMcInternCalls() const;
+
+private:
+    QzHost() = default;
+};
+
+// Scene files (JSON) and reports.
+namespace QzScene {
+// Loads a scene into the (closed) host; throws QzSceneError naming file and position.
+QZ_HOST_API void LoadFile(const std::string& path);
+QZ_HOST_API void LoadText(const std::string& text, const std::string& name = "<scene>");
+QZ_HOST_API std::string SaveText();
+}  // namespace QzScene
+
+namespace QzReport {
+QZ_HOST_API std::string TreeText();
+QZ_HOST_API std::string BillText();
+QZ_HOST_API std::string ConflictsText();
+QZ_HOST_API std::string Json();
+}  // namespace QzReport

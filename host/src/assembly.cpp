@@ -1,0 +1,138 @@
+// Assembly expansion: a 30000 object builds its children from the catalogue
+// definition named by its text 1000 and keeps them sized to itself.
+#include "host_internal.h"
+
+namespace {
+
+bool IsHostKindId(long id) {
+    switch (id) {
+        case QzKind::Placeholder:
+        case QzKind::Assembly:
+        case QzKind::GraphicChild:
+        case QzKind::Surcharge:
+        case QzKind::DeveloperInfo:
+        case QzKind::Element1:
+        case QzKind::Element2:
+        case QzKind::DimEdit:
+        case QzKind::Fitting:
+        case QzKind::LinkedPlaceholder:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The child at a recorded pair, provided it is still the one this assembly made.
+CPO_QZ* ExpandedChild(CPO_QZ* obj, const std::string& name, long main, long sub) {
+    CPO_QZ* child = qzi::ChildAt(obj, main, sub);
+    if (!child) return nullptr;
+    const QzObjectData& d = child->HostData();
+    if (!d.hasRow || d.rowAssembly != name || d.rowMain != main || d.rowSub != sub) return nullptr;
+    return child;
+}
+
+double Evaluate(const std::string& cell, double W, double D, double H, double emptyValue) {
+    if (cell.empty()) return emptyValue;
+    QzLinearForm f;
+    if (!QzParseLinearForm(cell, f)) return emptyValue;
+    return f.Eval(W, D, H);
+}
+
+void Place(CPO_QZ* obj, CPO_QZ* child, const QzAssemblyRow& row) {
+    const double W = obj->GetDimX(), D = obj->GetDimY(), H = obj->GetDimZ();
+    child->SetPos(Evaluate(row.place[0], W, D, H, 0.0), Evaluate(row.place[1], W, D, H, 0.0),
+                  Evaluate(row.place[2], W, D, H, 0.0));
+    child->SetDim(Evaluate(row.place[3], W, D, H, W), Evaluate(row.place[4], W, D, H, D),
+                  Evaluate(row.place[5], W, D, H, H));
+    child->SetRot(row.rot[0], row.rot[1], row.rot[2]);
+}
+
+void ApplyValue(CPO_QZ* child, const std::string& item) {
+    size_t colon = item.find(':');
+    size_t eq = item.find('=');
+    if (colon == std::string::npos || eq == std::string::npos || eq < colon) return;
+    long index = atol_QZ(item.substr(0, colon));
+    std::string type = item.substr(colon + 1, eq - colon - 1);
+    std::string value = item.substr(eq + 1);
+    if (type == "L")
+        child->AddLong(index, atol_QZ(value), true);
+    else if (type == "D")
+        child->AddDouble(index, atof_QZ(value), true);
+    else
+        child->AddString(index, value, true);
+}
+
+void DeleteExpanded(CPO_QZ* obj) {
+    QzObjectData& d = obj->HostData();
+    for (const auto& [main, sub] : d.expandedPairs)
+        if (CPO_QZ* child = ExpandedChild(obj, d.expandedName, main, sub)) qzi::DeleteTree(child);
+    d.expandedPairs.clear();
+}
+
+void Expand(CPO_QZ* obj, const std::string& name) {
+    QzObjectData& d = obj->HostData();
+    const QzAssemblyDef* def = Host().catalogue.Assembly(name);
+    if (!def) {
+        obj->DelString(1001);
+        return;
+    }
+    const std::string ownManufacturer = obj->GetStringGlobal(10499, "", 0);
+    for (const QzAssemblyRow& row : def->rows) {
+        if (ExpandedChild(obj, name, row.main, row.sub)) {
+            // Already made from this row (e.g. read from a scene file): keep it.
+            d.expandedPairs.emplace_back(row.main, row.sub);
+            continue;
+        }
+        if (qzi::ChildAt(obj, row.main, row.sub)) {
+            // A pair already taken by an object the user put there stays his.
+            qzi::AppendLog("assembly " + name + ": pair " + std::to_string(row.main) + "/" +
+                           std::to_string(row.sub) + " is taken, row skipped");
+            continue;
+        }
+        std::string manufacturer = row.manufacturer;
+        if (manufacturer.empty()) manufacturer = IsHostKindId(row.classId) ? "_global" : ownManufacturer;
+        CPO_QZ* child = qzi::MakeObject(row.classId, manufacturer, obj->GetTypeText());
+        if (!child) continue;
+        qzi::Attach(obj, child, row.main, row.sub, /*planned*/ true);
+        for (long key : row.keys) child->AddKey(key);
+        for (const auto& item : row.values) ApplyValue(child, item);
+        if (row.classId == QzKind::Fitting) {
+            child->AddString(1000, row.fittingKind, true);
+            child->AddLong(2700, 1000, true);
+            child->AddKey(QzKind::Fitting);
+            if (!child->GetTableContainer()->GetTablePointer("QZ_LINKFITTINGS"))
+                child->GetTableContainer()->CreateTable("QZ_LINKFITTINGS");
+        }
+        QzObjectData& cd = child->HostData();
+        cd.hasRow = true;
+        cd.rowAssembly = name;
+        cd.rowMain = row.main;
+        cd.rowSub = row.sub;
+        d.expandedPairs.emplace_back(row.main, row.sub);
+    }
+    obj->AddString(1001, def->label, true);
+}
+
+}  // namespace
+
+void qzi::ExpandAssembly(CPO_QZ* obj) {
+    if (!obj) return;
+    QzObjectData& d = obj->HostData();
+    const std::string name = obj->GetStringLocal(1000, "");
+    if (!d.expandedOnce || name != d.expandedName) {
+        DeleteExpanded(obj);
+        d.expandedName = name;
+        d.expandedOnce = true;
+        if (name.empty())
+            obj->DelString(1001);
+        else
+            Expand(obj, name);
+    }
+    // Every run: the rows' placement against the assembly's current size.
+    for (const auto& [main, sub] : d.expandedPairs) {
+        CPO_QZ* child = ExpandedChild(obj, d.expandedName, main, sub);
+        if (!child) continue;
+        if (const QzAssemblyRow* row = Host().catalogue.AssemblyRow(d.expandedName, main, sub))
+            Place(obj, child, *row);
+    }
+}

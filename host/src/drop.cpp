@@ -1,0 +1,222 @@
+#include <algorithm>
+#include <cmath>
+
+#include "geo_util.h"
+#include "host_internal.h"
+
+namespace {
+
+constexpr long kDropSide = 50;  // global temporary: 4 left of the hit, 8 right, 0 otherwise
+
+CPO_QZ* CurrentHit() {
+    const std::string& g = Host().drop.hitGuid;
+    if (g.empty()) return nullptr;
+    auto it = Host().registry.find(g);
+    return it == Host().registry.end() ? nullptr : it->second;
+}
+
+// Resets the drop side also when the module's drop throws.
+struct DropSideReset {
+    ~DropSideReset() { GetVarGlobalTemp()->SetLong(kDropSide, 0); }
+};
+
+bool SameAddOnGroup(const CPO_QZ* a, const CPO_QZ* b, double& gap) {
+    const QzGenlineOwnerRecord* ra = QzHost::Instance().GetAddOnRecord(a->GetGUID());
+    const QzGenlineOwnerRecord* rb = QzHost::Instance().GetAddOnRecord(b->GetGUID());
+    if (!ra || !rb || ra->group.empty() || ra->group != rb->group) return false;
+    gap = ra->gap;
+    return true;
+}
+
+// obj's world matrix when placed at `offset` in the hit's frame with the
+// hit's orientation.
+void BesideHit(const CPO_QZ* hit, const CQzPoint3D& offset, double out[4][4]) {
+    double hw[4][4], t[4][4];
+    hit->GetWorldMatrix(hw);
+    CQzMath3D::Translation(offset.x, offset.y, offset.z, t);
+    CQzMath3D::Multiply(hw, t, out);
+}
+
+}  // namespace
+
+// --- drop context and host side -----------------------------------------
+
+QzDropContext& QzHost::DropContext() { return Host().drop; }
+
+bool QzHost::DropObject(CPO_QZ* obj, CPO_QZ* hit, const double m[4][4]) {
+    if (!obj) return false;
+    QzDropContext& ctx = Host().drop;
+    ctx.hitGuid = (hit && hit != obj) ? hit->GetGUID() : std::string();
+    CQzMath3D::Copy(m, ctx.matrix);
+
+    long side = 0;
+    if (hit && hit != obj) {
+        // The dropped object's centre where it is released, in the hit's X.
+        CQzPoint3D centre = CQzMath3D::MatMulPunkt(
+            m, CQzPoint3D{obj->GetDimX() / 2.0, obj->GetDimY() / 2.0, obj->GetDimZ() / 2.0});
+        double hw[4][4];
+        hit->GetWorldMatrix(hw);
+        CQzPoint3D local;
+        CQzMath3D::MatMulPunktInverse(hw, centre, local, true);
+        double hitCentre = hit->GetDimX() / 2.0;
+        if (CQzMath3D::Lesser(local.x, hitCentre, 0.001)) side = 4;
+        else if (CQzMath3D::Greater(local.x, hitCentre, 0.001)) side = 8;
+    }
+    GetVarGlobalTemp()->SetLong(kDropSide, side);
+    DropSideReset reset;
+    double mm[4][4];
+    CQzMath3D::Copy(m, mm);
+    return obj->SetAlignByDrop(side, mm);
+}
+
+CSelectionSet& QzHost::MoveSelection() { return Host().moveSelection; }
+
+const QzGenlineOwnerRecord* QzHost::GetAddOnRecord(const std::string& guid) const {
+    auto it = Host().addOn.find(guid);
+    return it == Host().addOn.end() ? nullptr : &it->second;
+}
+
+void QzHost::SetAddOnRecord(const std::string& guid, const QzGenlineOwnerRecord& rec) { Host().addOn[guid] = rec; }
+
+void RvTools::GA_SetGrundAnbauMitNachbarFindung(CPO_QZ* obj, const std::string& group, double gap, double height,
+                                                long classId, double, bool) {
+    if (!obj) return;
+    QzGenlineOwnerRecord rec;
+    rec.group = group;
+    rec.gap = gap;
+    rec.height = height;
+    rec.classId = classId;
+    QzHost::Instance().SetAddOnRecord(obj->GetGUID(), rec);
+}
+
+// --- CRvAlignAndDrop -----------------------------------------------------
+
+CPO_QZ* CRvAlignAndDrop::SetAlignByDrop_GetCurrentHitPo(CPO_QZ* obj) {
+    CPO_QZ* hit = CurrentHit();
+    return hit == obj ? nullptr : hit;
+}
+
+bool CRvAlignAndDrop::SetAlignByDrop_Masterpo(CPO_QZ* obj, long, double m[4][4]) {
+    if (!obj || obj->IsLocked()) return false;
+    CPO_QZ* hit = SetAlignByDrop_GetCurrentHitPo(obj);
+    long side = GetVarGlobalTemp()->GetLong(kDropSide, 0);
+    if (hit && (side == 4 || side == 8)) {
+        double gap = 0.0;
+        if (!SameAddOnGroup(obj, hit, gap)) gap = 0.0;
+        double x = side == 4 ? -gap - obj->GetDimX() : hit->GetDimX() + gap;
+        double w[4][4];
+        BesideHit(hit, {x, 0, 0}, w);
+        qzgeo::PlaceAtWorld(obj, w, false);
+        return true;
+    }
+    qzgeo::PlaceAtWorld(obj, m, true);
+    return true;
+}
+
+bool CRvAlignAndDrop::SetAlignByDropWithPositionFromAlignTable(CPO_QZ* obj, long side, double[4][4], long,
+                                                               const std::string& table, const std::string&,
+                                                               const std::string&, long, long) {
+    if (!obj || obj->IsLocked()) return false;
+    CPO_QZ* hit = SetAlignByDrop_GetCurrentHitPo(obj);
+    if (!hit) return false;
+    auto row = Host().catalogue.Align(table, obj->GetStringGlobal(10901, "", 0), hit->GetStringGlobal(10901, "", 0),
+                                      side);
+    if (!row) return false;
+    double w[4][4];
+    BesideHit(hit, {row->x, row->y, row->z}, w);
+    qzgeo::PlaceAtWorld(obj, w, false);
+    return true;
+}
+
+long CRvAlignAndDrop::GetDirectionOfMouseInXZPlane(CPO_QZ*, CPO_QZ*, double threshold) {
+    const QzDropContext& ctx = Host().drop;
+    double dx = ctx.mouseDx, dz = ctx.mouseDz;
+    double t = std::fabs(threshold);
+    if (std::fabs(dx) <= std::fabs(dz)) return 0;  // not dominant
+    if (dx <= -t) return 1;
+    if (dx >= t) return 2;
+    return 0;
+}
+
+bool CRvAlignAndDrop::SetAlignByDrop_SimpleTop(CPO_QZ* obj, bool, bool) {
+    if (!obj || obj->IsLocked()) return false;
+    CPO_QZ* hit = SetAlignByDrop_GetCurrentHitPo(obj);
+    if (!hit) return false;
+    double w[4][4];
+    BesideHit(hit, {0, 0, hit->GetDimZ()}, w);
+    qzgeo::PlaceAtWorld(obj, w, false);
+    return true;
+}
+
+// --- pieces ---------------------------------------------------------------
+
+bool CPO_MASTERPO::SetAlignByDrop(long, double m[4][4]) {
+    if (IsLocked()) return false;
+    qzgeo::PlaceAtWorld(this, m, true);
+    return true;
+}
+
+bool CPO_MASTERPO::SetActionMove(long, const double*) {
+    // true = refused: a locked piece stays where it is.
+    return IsLocked();
+}
+
+bool CPO_MASTERPO::AmIMovingObject() const { return Host().moveSelection.IsLoInList(this); }
+
+// --- selection and pick ---------------------------------------------------
+
+bool CSelectionSet::IsLoInList(const CPO_QZ* obj) const {
+    if (!obj) return false;
+    return std::find(m_guids.begin(), m_guids.end(), obj->GetGUID()) != m_guids.end();
+}
+
+void CSelectionSet::Add(const std::string& guid) {
+    if (guid.empty() || std::find(m_guids.begin(), m_guids.end(), guid) != m_guids.end()) return;
+    m_guids.push_back(guid);
+}
+
+void CSelectionSet::Clear() { m_guids.clear(); }
+
+CQzPoint3D CQzMc::PickGetPickPointLocal() { return Host().drop.pickLocal; }
+
+CSelectionSet* CQzMc::GetSsMoveRotPointer() {
+    // No move in progress: no selection set.
+    CSelectionSet& s = Host().moveSelection;
+    return s.Guids().empty() ? nullptr : &s;
+}
+
+// --- grids -----------------------------------------------------------------
+
+namespace {
+constexpr double kGridE = 1e-9;
+
+// Indexes of the grid lines k*step inside [lo, hi]; false when there are none.
+bool GridRange(double step, double lo, double hi, long long& kLo, long long& kHi) {
+    if (!(step > 0.0) || lo > hi) return false;
+    kLo = static_cast<long long>(std::ceil(lo / step - kGridE));
+    kHi = static_cast<long long>(std::floor(hi / step + kGridE));
+    return kLo <= kHi;
+}
+}  // namespace
+
+bool CQzRaster::GetRounded(double min, double max, double value, double& result) const {
+    long long kLo = 0, kHi = 0;
+    if (!GridRange(m_step, min, max, kLo, kHi)) {
+        result = min <= max ? std::clamp(value, min, max) : value;
+        return false;
+    }
+    long long k = static_cast<long long>(std::floor(value / m_step + 0.5 + kGridE));  // ties upwards
+    k = std::clamp(k, kLo, kHi);
+    result = static_cast<double>(k) * m_step;
+    return true;
+}
+
+bool CQzRaster::GetHighest(double min, double max, double bound, double& result) const {
+    long long kLo = 0, kHi = 0;
+    if (!GridRange(m_step, std::max(min, bound), max, kLo, kHi)) return false;
+    long long k = static_cast<long long>(std::floor(result / m_step + kGridE));
+    if (k > kHi) k = kHi;
+    if (k < kLo) k = kLo;  // nothing at or below the held value: the smallest line
+    result = static_cast<double>(k) * m_step;
+    return true;
+}

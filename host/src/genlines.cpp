@@ -1,0 +1,287 @@
+// Genlines: pieces ask for a run of parts (plinth, cornice, back wall, cover
+// top) by key; after every pass the builder joins neighbouring pieces with the
+// same key into rows and keeps one part per row under the scene root.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <set>
+#include <stdexcept>
+
+#include "geo_util.h"
+#include "host_internal.h"
+
+void RvGenTools::AddGenlineByKey(CPO_QZ* obj, const std::string& key, const std::string& extra) {
+    if (!obj) return;
+    obj->GetGenLines()->Add(key, extra);
+}
+
+namespace {
+
+// Genline parts live at this main index of the scene root, so they never
+// collide with the pairs of placed pieces.
+constexpr long kGenlineMain = 9000;
+constexpr long kEndMeetsCorner = 4;
+constexpr double kFrontTolerance = 1.0;
+constexpr double kMaxGap = 25.0;
+constexpr double kEps = 1e-9;
+
+const char* const kOwnerTable = "QZ_GENLINE_PART_OWNER";
+const char* const kEckL = "_Eck_L";
+const char* const kEckR = "_Eck_R";
+
+struct Owner {
+    CPO_QZ* obj = nullptr;
+    size_t treeIndex = 0;
+    double world[4][4];
+    double lo = 0, hi = 0;  // X range along the row direction
+    double front = 0;       // front face along the row's Y
+};
+
+struct Row {
+    std::string key;
+    std::vector<Owner*> owners;  // left to right
+    const QzGenlinePattern* pattern = nullptr;
+    CPO_QZ* part = nullptr;
+};
+
+bool SameRotation(const double a[4][4], const double b[4][4]) {
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (std::fabs(a[r][c] - b[r][c]) > 1e-6) return false;
+    return true;
+}
+
+double Dot(const double m[4][4], int col, const CQzPoint3D& p) {
+    return m[0][col] * p.x + m[1][col] * p.y + m[2][col] * p.z;
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Joins the owners of one key into rows: same rotation, front faces within 1,
+// gaps of at most 25 along the row.
+std::vector<std::vector<Owner*>> JoinRows(std::vector<Owner>& owners) {
+    const size_t n = owners.size();
+    std::vector<size_t> root(n);
+    std::iota(root.begin(), root.end(), size_t{0});
+    auto find = [&](size_t i) {
+        while (root[i] != i) i = root[i] = root[root[i]];
+        return i;
+    };
+    // Row coordinates are measured in the frame of the first owner of the
+    // same rotation, so every member of a row shares one axis.
+    for (size_t i = 0; i < n; ++i) {
+        const double (*ref)[4] = owners[i].world;
+        for (size_t j = 0; j < i; ++j)
+            if (SameRotation(owners[j].world, owners[i].world)) {
+                ref = owners[j].world;
+                break;
+            }
+        Owner& o = owners[i];
+        CQzPoint3D p1 = o.obj->GetP1w(), p2 = o.obj->GetP2w();
+        double x1 = Dot(ref, 0, p1), x2 = Dot(ref, 0, p2);
+        o.lo = std::min(x1, x2);
+        o.hi = std::max(x1, x2);
+        o.front = Dot(ref, 1, p1);
+    }
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j) {
+            const Owner& a = owners[i];
+            const Owner& b = owners[j];
+            if (!SameRotation(a.world, b.world)) continue;
+            if (std::fabs(a.front - b.front) > kFrontTolerance + kEps) continue;
+            double gap = std::max(a.lo - b.hi, b.lo - a.hi);
+            if (gap > kMaxGap + kEps) continue;
+            root[find(i)] = find(j);
+        }
+    std::map<size_t, std::vector<Owner*>> groups;
+    for (size_t i = 0; i < n; ++i) groups[find(i)].push_back(&owners[i]);
+    std::vector<std::vector<Owner*>> rows;
+    for (auto& [r, members] : groups) {
+        std::sort(members.begin(), members.end(), [](const Owner* a, const Owner* b) {
+            if (std::fabs(a->lo - b->lo) > kEps) return a->lo < b->lo;
+            return a->treeIndex < b->treeIndex;
+        });
+        rows.push_back(members);
+    }
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return a.front()->treeIndex < b.front()->treeIndex;
+    });
+    return rows;
+}
+
+struct Insets {
+    double left = 0, right = 0, front = 0, back = 0, height = 0;
+};
+
+Insets ReadInsets(const CPO_QZ* first, const CPO_QZ* last, bool top) {
+    const std::string p = top ? "PELVOK_BLENDE_OBEN_" : "PELVOK_";
+    Insets in;
+    in.left = first->F_GD(p + "EINSTAND_SEITLICH_L_D", 0.0, 0, true);
+    in.right = last->F_GD(p + "EINSTAND_SEITLICH_R_D", 0.0, 0, true);
+    in.front = first->F_GD(p + "EINSTAND_VORNE_D", 0.0, 0, true);
+    in.back = first->F_GD(p + "EINSTAND_HINTEN_D", 0.0, 0, true);
+    in.height = first->F_GD(p + "DIMZ_D", 0.0, 0, true);
+    return in;
+}
+
+// Places the part in the first owner's frame: from its left face (plus the
+// left inset) to the last owner's right face (minus the right inset).
+void PlacePart(CPO_QZ* part, const Row& row) {
+    const Owner& first = *row.owners.front();
+    const Owner& last = *row.owners.back();
+    const std::string& placement = row.pattern->placement;
+    Insets in = ReadInsets(first.obj, last.obj, placement == "top");
+
+    qzgeo::Extent lastExt = qzgeo::ExtentIn(last.obj, first.world);
+    double startX = in.left;
+    double endX = lastExt.hi[0] - in.right;
+    double ownerDepth = first.obj->GetDimY();
+    double ownerHeight = first.obj->GetDimZ();
+
+    double x = startX, y = in.front, z = 0.0;
+    double dx = endX - startX, dy = ownerDepth - in.front - in.back, dz = in.height;
+    if (placement == "below") {
+        z = -in.height;
+    } else if (placement == "top" || placement == "ontop") {
+        z = ownerHeight;
+    } else if (placement == "back") {
+        y = ownerDepth;
+        dy = row.pattern->thickness;
+    }
+
+    double offset[4][4], world[4][4];
+    CQzMath3D::Translation(x, y, z, offset);
+    CQzMath3D::Multiply(first.world, offset, world);
+    qzgeo::PlaceAtWorld(part, world, false);
+    part->SetDim(qzgeo::Clean(dx), qzgeo::Clean(dy), qzgeo::Clean(dz));
+}
+
+// Bit 4 at an end where the corner joint is: a "_Eck_L" row's right end meets
+// the "_Eck_R" row that starts at the same owner, and the other way round.
+void EndBits(const Row& row, const std::vector<Row>& rows, long& leftBits, long& rightBits) {
+    leftBits = rightBits = 0;
+    bool isL = EndsWith(row.key, kEckL);
+    bool isR = EndsWith(row.key, kEckR);
+    if (!isL && !isR) return;
+    std::string base = row.key.substr(0, row.key.size() - std::string(kEckL).size());
+    std::string other = base + (isL ? kEckR : kEckL);
+    for (const Row& o : rows) {
+        if (o.key != other || !o.part) continue;
+        if (isL && o.owners.front()->obj == row.owners.back()->obj) rightBits = kEndMeetsCorner;
+        if (isR && o.owners.back()->obj == row.owners.front()->obj) leftBits = kEndMeetsCorner;
+    }
+}
+
+std::string PartManufacturer(const CPO_QZ* owner) {
+    std::string m = owner->GetManufacturerName();
+    if (m.empty() || m == "_global" || m == "_scene") return "pelvok";
+    return m;
+}
+
+}  // namespace
+
+void QzHost::BuildGenlines() {
+    CPO_QZ* root = GetQzMc()->PointerGetScenePointer();
+    HostState& h = Host();
+
+    // Requests by exact key, owners in tree order (an owner counts once per key).
+    std::vector<CPO_QZ*> objects = qzi::SceneObjects();
+    std::map<std::string, std::vector<Owner>> byKey;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        CPO_QZ* obj = objects[i];
+        if (obj == root || obj->IsBeingDeleted()) continue;
+        std::set<std::string> seen;
+        for (const QzGenlineRequest& r : obj->HostData().genlines.Requests()) {
+            if (!seen.insert(r.key).second) continue;
+            Owner o;
+            o.obj = obj;
+            o.treeIndex = i;
+            obj->GetWorldMatrix(o.world);
+            byKey[r.key].push_back(o);
+        }
+    }
+
+    std::vector<Row> rows;
+    for (auto& [key, owners] : byKey) {
+        const QzGenlinePattern* pattern = h.catalogue.Genline(key);
+        if (!pattern) continue;
+        for (auto& members : JoinRows(owners)) {
+            Row row;
+            row.key = key;
+            row.owners = std::move(members);
+            row.pattern = pattern;
+            rows.push_back(std::move(row));
+        }
+    }
+
+    // Existing parts by (key, first owner).
+    std::vector<CPO_QZ*> allParts;
+    std::map<std::pair<std::string, std::string>, CPO_QZ*> existing;
+    for (CPO_QZ* c : root->GetChildren()) {
+        const QzObjectData& d = c->HostData();
+        if (!d.isGenlinePart) continue;
+        allParts.push_back(c);
+        existing.emplace(std::make_pair(d.genlineKey, c->GetStringLocal(-6012, "")), c);
+    }
+
+    std::set<CPO_QZ*> kept;
+    for (Row& row : rows) {
+        const std::string firstGuid = row.owners.front()->obj->GetGUID();
+        auto it = existing.find({row.key, firstGuid});
+        CPO_QZ* part = nullptr;
+        if (it != existing.end() && !kept.count(it->second)) {
+            part = it->second;
+            if (part->GetClassId() != row.pattern->classId) part = nullptr;
+        }
+        if (!part) {
+            long sub = root->GetFreeAufrufIndexSchluessel(kGenlineMain);
+            part = PlaceObject(root, kGenlineMain, sub, row.pattern->classId,
+                               PartManufacturer(row.owners.front()->obj));
+            if (!part) continue;
+            part->HostData().isGenlinePart = true;
+            part->HostData().genlineKey = row.key;
+        }
+        kept.insert(part);
+        row.part = part;
+    }
+
+    // Parts of rows that vanished go before the others are rebuilt.
+    for (CPO_QZ* part : allParts)
+        if (!kept.count(part)) DeleteObject(part);
+
+    for (Row& row : rows) {
+        if (!row.part) continue;
+        CPO_QZ* part = row.part;
+        part->AddString(-6012, row.owners.front()->obj->GetGUID(), true);
+        CTableContainerString* tables = part->GetTableContainer();
+        CJxStringDataTable* owners = tables->GetTablePointer(kOwnerTable);
+        if (!owners) owners = tables->CreateTable(kOwnerTable);
+        owners->Reset();
+        for (const Owner* o : row.owners) owners->AddRow({o->obj->GetGUID()});
+        long leftBits = 0, rightBits = 0;
+        EndBits(row, rows, leftBits, rightBits);
+        part->AddLong(-6009, leftBits, true);
+        part->AddLong(-6010, rightBits, true);
+        PlacePart(part, row);
+    }
+
+    // A part's run may take objects down, so each is looked up again.
+    std::vector<std::string> guids;
+    for (const Row& row : rows)
+        if (row.part) guids.push_back(row.part->GetGUID());
+    // One failing part must not keep the others from running, as in a pass.
+    for (const std::string& g : guids) {
+        CPO_QZ* part = GetQzMc()->SearchLObyGuid(g, -1);
+        if (!part) continue;
+        try {
+            RunObject(part);
+        } catch (const std::exception& e) {
+            Trakon_File2("QzHost::BuildGenlines", "run of %s failed: %s", g.c_str(), e.what());
+        } catch (...) {
+            Trakon_File2("QzHost::BuildGenlines", "run of %s failed", g.c_str());
+        }
+    }
+}

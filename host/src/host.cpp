@@ -1,0 +1,207 @@
+// The host side: modules, placing and running objects, update passes.
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+#include "host_internal.h"
+
+namespace {
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+CPO_QZ* Root() { return GetQzMc()->PointerGetScenePointer(); }
+
+// One object's state in a canonical text form (children not included).
+std::string ObjectState(CPO_QZ* o) {
+    const QzObjectData& d = o->HostData();
+    std::ostringstream s;
+    s << d.classId << " " << d.guid << " " << d.typeText << " (" << d.main << "," << d.sub << ")";
+    s << " dim " << Qz2String(d.dim[0]) << "," << Qz2String(d.dim[1]) << "," << Qz2String(d.dim[2]);
+    s << " pos " << Qz2String(d.pos[0]) << "," << Qz2String(d.pos[1]) << "," << Qz2String(d.pos[2]);
+    s << " rot " << Qz2String(d.rot[0]) << "," << Qz2String(d.rot[1]) << "," << Qz2String(d.rot[2]);
+    s << (d.origin == QzOrigin::Generated ? " gen " + d.creatorGuid : std::string(" planned"));
+    for (const auto& [i, v] : d.strings) s << " S" << i << "=" << v;
+    for (const auto& [i, v] : d.longs) s << " L" << i << "=" << v;
+    for (const auto& [i, v] : d.doubles) s << " D" << i << "=" << Qz2String(v);
+    for (const auto& [i, v] : d.stringsTemp) s << " tS" << i << "=" << v;
+    for (const auto& [i, v] : d.longsTemp) s << " tL" << i << "=" << v;
+    for (const auto& [i, v] : d.doublesTemp) s << " tD" << i << "=" << Qz2String(v);
+    for (long k : d.keys) s << " K" << k;
+    for (const auto& [k, v] : d.features) {
+        s << " F" << k << "=";
+        if (auto p = std::get_if<std::string>(&v)) s << "S:" << *p;
+        if (auto p = std::get_if<long>(&v)) s << "L:" << *p;
+        if (auto p = std::get_if<double>(&v)) s << "D:" << Qz2String(*p);
+    }
+    for (const std::string& name : d.tables.GetNames()) {
+        s << " T" << name << "[";
+        for (const auto& row : d.tables.GetTablePointer(name)->Rows()) {
+            for (const auto& cell : row) s << cell << "|";
+            s << ";";
+        }
+        s << "]";
+    }
+    for (const auto& r : d.redBox) s << " R" << r;
+    for (const auto& t : d.orderTexts) s << " O" << t;
+    for (const auto& b : d.contactBoxes)
+        s << " C" << b.id << ":" << Qz2String(b.x) << "," << Qz2String(b.y) << "," << Qz2String(b.z) << ","
+          << Qz2String(b.dx) << "," << Qz2String(b.dy) << "," << Qz2String(b.dz);
+    for (const auto& b : d.pickBoxes) s << " P" << b.key;
+    for (const auto& g : d.genlines.Requests()) s << " G" << g.key << "/" << g.extra;
+    s << " graphic " << d.graphic.Entries().size() << " outline " << d.outline.Vertices().size();
+    return s.str();
+}
+
+void CollectStates(CPO_QZ* o, const std::string& path, std::vector<std::pair<std::string, std::string>>& out) {
+    out.emplace_back(path + " " + o->I(true), ObjectState(o));
+    for (CPO_QZ* c : o->HostData().childPtrs)
+        CollectStates(c, path + "/" + std::to_string(c->GetMainIndex()) + "," + std::to_string(c->GetSubIndex()), out);
+}
+}  // namespace
+
+QzCatalogueError::QzCatalogueError(const std::string& file, long line, const std::string& what)
+    : std::runtime_error(file + ":" + std::to_string(line) + ": " + what), m_file(file), m_line(line) {}
+
+QzHost& QzHost::Instance() {
+    static QzHost host;
+    return host;
+}
+
+void QzHost::CloseScene() {
+    HostState& h = Host();
+    h.closing = true;
+    CPO_QZ* root = Root();
+    while (root->GetChildCount() > 0) qzi::DeleteTree(root->GetChild(root->GetChildCount() - 1));
+    h.closing = false;
+    // A fresh root: no values, boxes or tables of the old scene survive.
+    h.sceneRoot.reset();
+    h.runStack.clear();
+    h.touchFilter.clear();
+    h.globalTemp.clear();
+    h.addOn.clear();
+    h.rangeIn.Clear();
+    h.drop = QzDropContext{};
+    h.moveSelection.Clear();
+}
+
+bool QzHost::IsClosingScene() const { return Host().closing; }
+
+void QzHost::LoadCatalogue(const std::string& dir) {
+    Catalogue fresh;
+    fresh.Load(dir);
+    Host().catalogue = std::move(fresh);
+    Host().rasters.clear();
+}
+
+void QzHost::ClearCatalogue() {
+    Host().catalogue.Clear();
+    Host().rasters.clear();
+}
+
+void QzHost::RegisterManufacturerModule(const std::string& manufacturer, QzCreateFn create, QzDeleteFn destroy) {
+    Host().modules[Lower(manufacturer)] = QzModuleBinding{create, destroy, manufacturer};
+}
+
+void QzHost::UnregisterManufacturerModules() { Host().modules.clear(); }
+
+bool QzHost::HasModule(const std::string& manufacturer) const { return Host().modules.count(Lower(manufacturer)) > 0; }
+
+CPO_QZ* QzHost::PlaceObject(CPO_QZ* parent, long main, long sub, long classId, const std::string& manufacturer) {
+    if (!parent) parent = Root();
+    if (parent->IsBeingDeleted()) return nullptr;
+    CPO_QZ* obj = qzi::MakeObject(classId, manufacturer, parent->GetTypeText());
+    if (!obj) return nullptr;
+    qzi::Attach(parent, obj, main, sub, true);
+    return obj;
+}
+
+CPO_QZ* QzHost::PlacePiece(long classId, const std::string& manufacturer) {
+    CPO_QZ* root = Root();
+    long main = 1;
+    while (root->CheckIfChildIsBorn(main, 0)) ++main;
+    return PlaceObject(root, main, 0, classId, manufacturer);
+}
+
+void QzHost::DeleteObject(CPO_QZ* obj) { qzi::DeleteTree(obj); }
+
+void QzHost::RunObject(CPO_QZ* obj) { qzi::Dispatch(obj); }
+
+void QzHost::UpdatePass() {
+    CPO_QZ* root = Root();
+    std::vector<std::pair<long, long>> pairs;
+    for (CPO_QZ* c : root->GetChildren()) {
+        if (c->IsMarkedForDeletion())
+            qzi::DeleteTree(c);
+        else if (!c->HostData().isGenlinePart)
+            pairs.emplace_back(c->GetMainIndex(), c->GetSubIndex());
+    }
+    for (const auto& [m, s] : pairs) {
+        CPO_QZ* c = qzi::ChildAt(root, m, s);
+        if (!c) continue;
+        try {
+            qzi::Dispatch(c);
+        } catch (const std::exception& e) {
+            Trakon_File2("QzHost::UpdatePass", "run of %s failed: %s", c->I(true).c_str(), e.what());
+        } catch (...) {
+            Trakon_File2("QzHost::UpdatePass", "run of %s failed", c->I(true).c_str());
+        }
+    }
+    BuildGenlines();
+}
+
+std::string QzHost::Snapshot() const {
+    std::vector<std::pair<std::string, std::string>> states;
+    CollectStates(Root(), "", states);
+    std::string out;
+    for (const auto& [k, v] : states) out += k + " :: " + v + "\n";
+    return out;
+}
+
+QzSettleResult QzHost::RunUntilSettled(int maxPasses) {
+    QzSettleResult r;
+    std::vector<std::pair<std::string, std::string>> before;
+    CollectStates(Root(), "", before);
+    for (int pass = 1; pass <= std::max(1, maxPasses); ++pass) {
+        UpdatePass();
+        std::vector<std::pair<std::string, std::string>> after;
+        CollectStates(Root(), "", after);
+        r.passes = pass;
+        if (after == before) {
+            r.settled = true;
+            r.changing.clear();
+            return r;
+        }
+        r.changing.clear();
+        std::map<std::string, std::string> old(before.begin(), before.end());
+        for (const auto& [k, v] : after) {
+            auto it = old.find(k);
+            if (it == old.end() || it->second != v) r.changing.push_back(k.substr(k.find(' ') + 1));
+        }
+        std::map<std::string, std::string> now(after.begin(), after.end());
+        for (const auto& [k, v] : before)
+            if (!now.count(k)) r.changing.push_back(k.substr(k.find(' ') + 1) + " (removed)");
+        before = std::move(after);
+    }
+    return r;
+}
+
+void QzHost::SetRoomHeight(double h) { Root()->AddDouble(-10020, h, true); }
+
+void QzHost::AddFixedBox(CPO_QZ* owner, const QzContactBox& box) {
+    QzContactBox b = box;
+    b.fixed = true;
+    (owner ? owner : Root())->AddContactBox(b);
+}
+
+void QzHost::SetGridLevel(long level) { Host().gridLevel = level; }
+long QzHost::GetGridLevel() const { return Host().gridLevel; }
+void QzHost::SetTrace(bool on) { Host().trakon.SetTraceOn(on); }
+void QzHost::SetDeveloperMode(bool on) { Host().developer = on; }
+void QzHost::SetLogFile(const std::string& path) { Host().logFile = path; }
+void QzHost::SetWarningsToStderr(bool on) { Host().warningsToStderr = on; }
+QzLogs& QzHost::Logs() { return Host().logs; }
+CQzMc* QzHost::Controller() { return &Host().controller; }
+bool QzHost::SetQzMcCalled() const { return Host().setQzMcCalled; }
+long QzHost::SetQzMcInternCalls() const { return Host().setQzMcInternCalls; }

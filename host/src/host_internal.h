@@ -1,0 +1,159 @@
+#pragma once
+// Inner state of the host layer. Only host sources include this file.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+#include "catalogue.h"
+#include "qzhost/qz_host.h"
+#include "qzhost/qzhost.h"
+
+struct QzChildSlot {
+    long main = 0;
+    long sub = 0;
+    CPO_QZ* obj = nullptr;
+};
+
+using QzFeatureValue = std::variant<std::string, long, double>;
+
+struct QzObjectData {
+    CPO_QZ* self = nullptr;
+
+    // tree
+    CPO_QZ* parent = nullptr;
+    long main = 0, sub = 0;
+    std::vector<QzChildSlot> children;  // sorted by (main, sub)
+    std::vector<CPO_QZ*> childPtrs;     // same order, for begin()/end()
+
+    // lifecycle (H3, H4)
+    QzOrigin origin = QzOrigin::Planned;
+    std::string creatorGuid;
+    bool requested = false;
+    bool deleteMark = false;
+    bool beingDeleted = false;
+    bool firstRunDone = false;
+    QzDeleteFn deleter = nullptr;  // null: plain delete
+
+    // identity (H2)
+    long classId = 0;
+    std::string guid, typeText, manufacturerName;
+
+    // values (H7)
+    std::map<long, std::string> strings, stringsTemp;
+    std::map<long, long> longs, longsTemp;
+    std::map<long, double> doubles, doublesTemp;
+    std::set<long> keys;
+    std::map<std::string, QzFeatureValue> features;
+
+    // geometry (H10)
+    double dim[3] = {0, 0, 0};
+    double pos[3] = {0, 0, 0};
+    double rot[3] = {0, 0, 0};
+
+    // members
+    std::vector<std::string> redBox;
+    std::vector<std::string> orderTexts;
+    std::vector<QzContactBox> contactBoxes;
+    std::vector<QzPickBox> pickBoxes;
+    CTableContainerString tables;
+    CGraphicObject graphic;
+    CGenLines genlines;
+    CPolyline outline;
+    std::vector<QzAnimationStep> animation;
+    bool locked = false;
+    long fittingInsertMode = 0;
+    std::vector<long> neighbourFilter;  // CQZBasicTools::TouchInfoSetFilter
+
+    // assembly expansion (H15): on a 30000 object, the name last expanded
+    // and the pairs it made; on an expanded child, the row that made it.
+    std::string expandedName;
+    bool expandedOnce = false;
+    std::vector<std::pair<long, long>> expandedPairs;
+    std::string rowAssembly;
+    long rowMain = 0, rowSub = 0;
+    bool hasRow = false;
+
+    // genline part (H16): the key and first owner it was built for
+    std::string genlineKey;
+    bool isGenlinePart = false;
+};
+
+struct QzModuleBinding {
+    QzCreateFn create = nullptr;
+    QzDeleteFn destroy = nullptr;
+    std::string name;
+};
+
+struct HostState {
+    CQzMc controller;
+    CQzInfoCenter infoCenter;
+    CQZArtikelTools articleTools;
+    RvTools rvTools;
+    CQZBasicTools basicTools;
+    CRvPolygonHelper polygonHelper;
+    CRvAlignAndDrop alignAndDrop;
+    CQzRasterVerwaltung rasterVerwaltung;
+    CVarGlobalTemp varGlobalTemp;
+    CQzDaTools daTools;
+    RvGenTools genTools;
+    IQZ_DAInfo daInfo;
+    CTrakon trakon;
+    CQzFunctionCallController callbacks;
+
+    std::unique_ptr<CPO_QZ> sceneRoot;
+    std::unordered_map<std::string, CPO_QZ*> registry;
+    std::vector<CPO_QZ*> runStack;
+    bool developer = false;
+    bool closing = false;
+    std::vector<long> touchFilter;
+    std::map<std::string, QzModuleBinding> modules;  // key: lower-case manufacturer
+    Catalogue catalogue;
+    std::map<long, long> globalTemp;
+    QzDropContext drop;
+    CSelectionSet moveSelection;
+    CQzRangeInList rangeIn;
+    std::map<std::string, QzGenlineOwnerRecord> addOn;
+    std::vector<QzAccessoryEntry> accessories;
+    std::map<std::string, long> initCalls;
+    std::map<std::string, std::unique_ptr<CQzRaster>> rasters;
+    QzLogs logs;
+    std::string logFile;
+    bool warningsToStderr = false;
+    unsigned long long guidCounter = 0;
+    bool setQzMcCalled = false;
+    long setQzMcInternCalls = 0;
+    long gridLevel = 1;
+};
+
+HostState& Host();
+
+// Lifecycle helpers shared by the host sources.
+namespace qzi {
+std::string NewGuid();
+void Register(CPO_QZ* obj);
+void Unregister(CPO_QZ* obj);
+// Attaches obj under parent at (main, sub). planned false: generated, with the
+// top of the run stack as creator (planned anyway when no run is active).
+void Attach(CPO_QZ* parent, CPO_QZ* obj, long main, long sub, bool planned);
+void Detach(CPO_QZ* obj);
+// Deletes the subtree post-order; module objects through their module.
+void DeleteTree(CPO_QZ* obj);
+// Makes an object of a host kind or through a module factory; not attached.
+CPO_QZ* MakeObject(long classId, const std::string& manufacturer, const std::string& parentTypeText);
+// Host dispatch of a run (PreFirstRun once, run stack restored, rethrows).
+void Dispatch(CPO_QZ* obj);
+// The child at a pair or null.
+CPO_QZ* ChildAt(const CPO_QZ* parent, long main, long sub);
+// Marks a returned child as requested and applies adoption.
+void MarkRequested(CPO_QZ* parent, CPO_QZ* child);
+// Run of the host kinds (fitting placement, assembly expansion).
+void HostKindRun(CPO_QZ* obj);
+void ExpandAssembly(CPO_QZ* obj);
+void PlaceFittingChildren(CPO_QZ* obj);
+void AppendLog(const std::string& line);
+// Every object attached to the scene root, pre-order.
+std::vector<CPO_QZ*> SceneObjects();
+}  // namespace qzi

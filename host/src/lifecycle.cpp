@@ -1,0 +1,192 @@
+// Object lifecycle: registry, attachment, creation through modules, the run
+// stack, dispatch and deletion.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "host_internal.h"
+
+HostState& Host() {
+    // Never freed: objects still alive at exit must not outlive their host.
+    static HostState* s = new HostState();
+    return *s;
+}
+
+namespace {
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+void MarkSubtreeDeleted(CPO_QZ* obj) {
+    QzObjectData& d = obj->HostData();
+    if (d.beingDeleted) return;
+    d.beingDeleted = true;
+    qzi::Unregister(obj);
+    for (CPO_QZ* c : d.childPtrs) MarkSubtreeDeleted(c);
+}
+
+void FreeSubtree(CPO_QZ* obj) {
+    QzObjectData& d = obj->HostData();
+    while (!d.children.empty()) FreeSubtree(d.children.back().obj);
+    qzi::Detach(obj);
+    auto& st = Host().runStack;
+    st.erase(std::remove(st.begin(), st.end(), obj), st.end());
+    QzDeleteFn deleter = d.deleter;
+    if (deleter)
+        deleter(obj);
+    else
+        delete obj;
+}
+}  // namespace
+
+namespace qzi {
+
+std::string NewGuid() {
+    unsigned long long n = ++Host().guidCounter;
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "{%08llX-0000-4000-8000-%012llX}", (n >> 48) & 0xFFFFFFFFull,
+                  n & 0xFFFFFFFFFFFFull);
+    return buf;
+}
+
+void Register(CPO_QZ* obj) { Host().registry[obj->HostData().guid] = obj; }
+
+void Unregister(CPO_QZ* obj) {
+    auto& reg = Host().registry;
+    auto it = reg.find(obj->HostData().guid);
+    if (it != reg.end() && it->second == obj) reg.erase(it);
+}
+
+CPO_QZ* ChildAt(const CPO_QZ* parent, long main, long sub) {
+    const auto& ch = parent->HostData().children;
+    auto it = std::lower_bound(ch.begin(), ch.end(), std::make_pair(main, sub),
+                               [](const QzChildSlot& c, const std::pair<long, long>& p) {
+                                   return std::make_pair(c.main, c.sub) < p;
+                               });
+    if (it != ch.end() && it->main == main && it->sub == sub) return it->obj;
+    return nullptr;
+}
+
+void Attach(CPO_QZ* parent, CPO_QZ* obj, long main, long sub, bool planned) {
+    QzObjectData& pd = parent->HostData();
+    QzObjectData& d = obj->HostData();
+    if (CPO_QZ* old = ChildAt(parent, main, sub)) DeleteTree(old);
+    const auto& st = Host().runStack;
+    if (planned || st.empty()) {
+        d.origin = QzOrigin::Planned;
+        d.creatorGuid.clear();
+    } else {
+        d.origin = QzOrigin::Generated;
+        d.creatorGuid = st.back()->GetGUID();
+    }
+    d.parent = parent;
+    d.main = main;
+    d.sub = sub;
+    QzChildSlot slot{main, sub, obj};
+    auto it = std::lower_bound(pd.children.begin(), pd.children.end(), slot, [](const QzChildSlot& a, const QzChildSlot& b) {
+        return std::make_pair(a.main, a.sub) < std::make_pair(b.main, b.sub);
+    });
+    size_t idx = static_cast<size_t>(it - pd.children.begin());
+    pd.children.insert(it, slot);
+    pd.childPtrs.insert(pd.childPtrs.begin() + static_cast<long>(idx), obj);
+}
+
+void Detach(CPO_QZ* obj) {
+    QzObjectData& d = obj->HostData();
+    if (!d.parent) return;
+    QzObjectData& pd = d.parent->HostData();
+    for (size_t i = 0; i < pd.children.size(); ++i) {
+        if (pd.children[i].obj == obj) {
+            pd.children.erase(pd.children.begin() + static_cast<long>(i));
+            pd.childPtrs.erase(pd.childPtrs.begin() + static_cast<long>(i));
+            break;
+        }
+    }
+    d.parent = nullptr;
+}
+
+void DeleteTree(CPO_QZ* obj) {
+    if (!obj || obj->HostData().beingDeleted) return;
+    // The whole subtree leaves the registry before any destructor runs, so a
+    // destructor that looks objects up never finds one being deleted.
+    MarkSubtreeDeleted(obj);
+    FreeSubtree(obj);
+}
+
+CPO_QZ* MakeObject(long classId, const std::string& manufacturer, const std::string& parentTypeText) {
+    if (Lower(manufacturer) == "_global") {
+        CPO_QZ* obj = classId == QzKind::DimEdit ? new OIF_QZ_DimEdit() : new CPO_QZ();
+        obj->SetClassId(classId);
+        obj->SetManufacturerName("_global");
+        if (classId != QzKind::Placeholder) obj->AddKey(classId);
+        if (classId == QzKind::Fitting) obj->GetTableContainer()->CreateTable("QZ_LINKFITTINGS");
+        return obj;
+    }
+    auto it = Host().modules.find(Lower(manufacturer));
+    if (it == Host().modules.end() || !it->second.create) return nullptr;
+    CPO_QZ* obj = nullptr;
+    long rc = it->second.create(&obj, manufacturer.c_str(), classId, parentTypeText.c_str());
+    if (rc != 1 || !obj) return nullptr;
+    obj->HostData().deleter = it->second.destroy;
+    return obj;
+}
+
+void MarkRequested(CPO_QZ* parent, CPO_QZ* child) {
+    QzObjectData& d = child->HostData();
+    d.requested = true;
+    const auto& st = Host().runStack;
+    if (d.origin == QzOrigin::Generated && !st.empty() && st.back() == parent) d.creatorGuid = parent->GetGUID();
+}
+
+void Dispatch(CPO_QZ* obj) {
+    if (!obj || obj->IsBeingDeleted()) return;
+    auto& st = Host().runStack;
+    const size_t depth = st.size();
+    const std::string guid = obj->GetGUID();
+    try {
+        QzObjectData& d = obj->HostData();
+        if (!d.firstRunDone) {
+            d.firstRunDone = true;
+            obj->PreFirstRun();
+            auto it = Host().registry.find(guid);
+            if (it == Host().registry.end() || it->second != obj) {
+                if (st.size() > depth) st.resize(depth);
+                return;
+            }
+        }
+        obj->Run();
+    } catch (...) {
+        if (st.size() > depth) st.resize(depth);
+        throw;
+    }
+    if (st.size() > depth) st.resize(depth);
+}
+
+void HostKindRun(CPO_QZ* obj) {
+    if (Host().closing) return;
+    QzObjectData& d = obj->HostData();
+    Host().runStack.push_back(obj);
+    for (const auto& c : d.children) {
+        QzObjectData& cd = c.obj->HostData();
+        if (cd.origin == QzOrigin::Generated && cd.creatorGuid == d.guid) cd.requested = false;
+    }
+    if (d.classId == QzKind::Assembly) ExpandAssembly(obj);
+    if (d.classId == QzKind::Fitting) PlaceFittingChildren(obj);
+    obj->ChildRun(0);
+}
+
+namespace {
+void Collect(CPO_QZ* obj, std::vector<CPO_QZ*>& out) {
+    out.push_back(obj);
+    for (CPO_QZ* c : obj->HostData().childPtrs) Collect(c, out);
+}
+}  // namespace
+
+std::vector<CPO_QZ*> SceneObjects() {
+    std::vector<CPO_QZ*> out;
+    Collect(GetQzMc()->PointerGetScenePointer(), out);
+    return out;
+}
+
+}  // namespace qzi

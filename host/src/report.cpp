@@ -1,0 +1,324 @@
+// Reports of a run scene: the tree, the order view (bill) and the conflicts,
+// as text and as JSON. Output depends only on the scene, never on addresses
+// or the clock, so two runs of one scene print the same.
+#include <cmath>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "host_internal.h"
+
+using nlohmann::json;
+
+namespace {
+
+CPO_QZ* Root() { return GetQzMc()->PointerGetScenePointer(); }
+
+std::string Num(double v) { return Qz2String(v); }
+
+// JSON numbers at the precision of the text form; -0 prints as 0.
+double JsonNum(double v) {
+    if (!std::isfinite(v)) return 0.0;
+    double r = std::round(v * 1e6) / 1e6;
+    return r == 0.0 ? 0.0 : r;
+}
+
+std::string Quote(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string PairText(const CPO_QZ* o) {
+    return "(" + std::to_string(o->GetMainIndex()) + "," + std::to_string(o->GetSubIndex()) + ")";
+}
+
+// The pairs from the scene root down to o: stable for a scene, unlike addresses.
+std::string PathOf(const CPO_QZ* o) {
+    std::string path;
+    for (const CPO_QZ* p = o; p && p->GetParent(); p = p->GetParent())
+        path = std::to_string(p->GetMainIndex()) + ":" + std::to_string(p->GetSubIndex()) +
+               (path.empty() ? "" : "/" + path);
+    return path;
+}
+
+std::string TypeOf(const CPO_QZ* o) {
+    std::string t = o->GetTypeText();
+    return t.empty() ? o->GetManufacturerName() : t;
+}
+
+bool IsPiece(const CPO_QZ* o) { return dynamic_cast<const CPO_MASTERPO*>(o) != nullptr; }
+
+template <class F>
+void Walk(const CPO_QZ* o, int depth, F&& f) {
+    for (const CPO_QZ* c : o->HostData().childPtrs) {
+        f(c, depth);
+        Walk(c, depth + 1, f);
+    }
+}
+
+// ---------------------------------------------------------------- text
+
+std::string FeatureText(const QzFeatureValue& v) {
+    if (auto s = std::get_if<std::string>(&v)) return Quote(*s);
+    if (auto l = std::get_if<long>(&v)) return std::to_string(*l);
+    return Num(std::get<double>(v));
+}
+
+void TreeLines(std::ostringstream& out, const CPO_QZ* o, int depth) {
+    const QzObjectData& d = o->HostData();
+    const std::string ind(static_cast<size_t>(depth) * 2, ' ');
+    const std::string det = ind + "    ";
+    out << ind << d.classId << " " << TypeOf(o) << " " << PairText(o) << " size " << Num(d.dim[0]) << " "
+        << Num(d.dim[1]) << " " << Num(d.dim[2]) << " pos " << Num(d.pos[0]) << " " << Num(d.pos[1]) << " "
+        << Num(d.pos[2]);
+    if (d.rot[0] != 0 || d.rot[1] != 0 || d.rot[2] != 0)
+        out << " rot " << Num(d.rot[0]) << " " << Num(d.rot[1]) << " " << Num(d.rot[2]);
+    out << "\n";
+    if (!d.longs.empty()) {
+        out << det << "long:";
+        for (const auto& [i, v] : d.longs) out << " " << i << "=" << v;
+        out << "\n";
+    }
+    if (!d.doubles.empty()) {
+        out << det << "double:";
+        for (const auto& [i, v] : d.doubles) out << " " << i << "=" << Num(v);
+        out << "\n";
+    }
+    if (!d.strings.empty()) {
+        out << det << "text:";
+        for (const auto& [i, v] : d.strings) out << " " << i << "=" << Quote(v);
+        out << "\n";
+    }
+    if (!d.keys.empty()) {
+        out << det << "keys:";
+        for (long k : d.keys) out << " " << k;
+        out << "\n";
+    }
+    if (!d.features.empty()) {
+        out << det << "features:";
+        for (const auto& [k, v] : d.features) out << " " << k << "=" << FeatureText(v);
+        out << "\n";
+    }
+    if (!d.redBox.empty()) {
+        out << det << "conflicts:";
+        for (const auto& r : d.redBox) out << " " << r;
+        out << "\n";
+    }
+    for (const CPO_QZ* c : d.childPtrs) TreeLines(out, c, depth + 1);
+}
+
+bool BillTemporary(long i) { return i == 2000 || i == 2010 || i == 2011 || i == 2020 || (i >= 2030 && i <= 2050); }
+constexpr long kBillValues[] = {10790, 10658, 10659, 10668};
+constexpr long kPieceValue = 10542;
+
+// Every local value at index i, whatever its type, in the order long, double, text.
+std::vector<std::string> ValueTexts(const QzObjectData& d, long i, bool temporary) {
+    std::vector<std::string> out;
+    const auto& longs = temporary ? d.longsTemp : d.longs;
+    const auto& doubles = temporary ? d.doublesTemp : d.doubles;
+    const auto& strings = temporary ? d.stringsTemp : d.strings;
+    if (auto it = longs.find(i); it != longs.end()) out.push_back(std::to_string(it->second));
+    if (auto it = doubles.find(i); it != doubles.end()) out.push_back(Num(it->second));
+    if (auto it = strings.find(i); it != strings.end()) out.push_back(Quote(it->second));
+    return out;
+}
+
+std::vector<long> BillTemporaryIndexes(const QzObjectData& d) {
+    std::set<long> idx;
+    for (const auto& [i, v] : d.longsTemp)
+        if (BillTemporary(i)) idx.insert(i);
+    for (const auto& [i, v] : d.doublesTemp)
+        if (BillTemporary(i)) idx.insert(i);
+    for (const auto& [i, v] : d.stringsTemp)
+        if (BillTemporary(i)) idx.insert(i);
+    return {idx.begin(), idx.end()};
+}
+
+// ---------------------------------------------------------------- JSON
+
+json JsonValues(const std::map<long, long>& longs, const std::map<long, double>& doubles,
+                const std::map<long, std::string>& strings) {
+    json v = json::object();
+    json l = json::object(), dd = json::object(), t = json::object();
+    for (const auto& [i, x] : longs) l[std::to_string(i)] = x;
+    for (const auto& [i, x] : doubles) dd[std::to_string(i)] = JsonNum(x);
+    for (const auto& [i, x] : strings) t[std::to_string(i)] = x;
+    v["long"] = l;
+    v["double"] = dd;
+    v["text"] = t;
+    return v;
+}
+
+json JsonTriple(const double v[3]) { return json::array({JsonNum(v[0]), JsonNum(v[1]), JsonNum(v[2])}); }
+
+json JsonObject(const CPO_QZ* o) {
+    const QzObjectData& d = o->HostData();
+    json j = json::object();
+    j["path"] = PathOf(o);
+    j["class"] = d.classId;
+    j["type"] = TypeOf(o);
+    j["manufacturer"] = d.manufacturerName;
+    j["guid"] = d.guid;
+    j["pair"] = json::array({d.main, d.sub});
+    j["origin"] = d.origin == QzOrigin::Generated ? "generated" : "planned";
+    if (!d.creatorGuid.empty()) j["creator"] = d.creatorGuid;
+    j["size"] = JsonTriple(d.dim);
+    j["position"] = JsonTriple(d.pos);
+    j["rotation"] = JsonTriple(d.rot);
+    j["values"] = JsonValues(d.longs, d.doubles, d.strings);
+    j["keys"] = json(std::vector<long>(d.keys.begin(), d.keys.end()));
+    json f = json::object();
+    for (const auto& [k, v] : d.features) {
+        if (auto s = std::get_if<std::string>(&v))
+            f[k] = *s;
+        else if (auto l = std::get_if<long>(&v))
+            f[k] = *l;
+        else
+            f[k] = JsonNum(std::get<double>(v));
+    }
+    j["features"] = f;
+    json tables = json::object();
+    for (const std::string& n : d.tables.GetNames()) tables[n] = d.tables.GetTablePointer(n)->Rows();
+    j["tables"] = tables;
+    j["conflicts"] = d.redBox;
+    json children = json::array();
+    for (const CPO_QZ* c : d.childPtrs) children.push_back(JsonObject(c));
+    j["children"] = children;
+    return j;
+}
+
+json JsonValueAt(const QzObjectData& d, long i, bool temporary) {
+    const auto& longs = temporary ? d.longsTemp : d.longs;
+    const auto& doubles = temporary ? d.doublesTemp : d.doubles;
+    const auto& strings = temporary ? d.stringsTemp : d.strings;
+    json v = json::object();
+    if (auto it = longs.find(i); it != longs.end()) v["long"] = it->second;
+    if (auto it = doubles.find(i); it != doubles.end()) v["double"] = JsonNum(it->second);
+    if (auto it = strings.find(i); it != strings.end()) v["text"] = it->second;
+    return v;
+}
+
+}  // namespace
+
+namespace QzReport {
+
+std::string TreeText() {
+    std::ostringstream out;
+    for (const CPO_QZ* c : Root()->HostData().childPtrs) TreeLines(out, c, 0);
+    return out.str();
+}
+
+std::string BillText() {
+    std::ostringstream out;
+    out << "surcharges:\n";
+    bool any = false;
+    Walk(Root(), 0, [&](const CPO_QZ* o, int) {
+        const QzObjectData& d = o->HostData();
+        if (d.classId != QzKind::Surcharge) return;
+        any = true;
+        out << "  " << PathOf(o) << " under " << TypeOf(o->GetParent()) << ":";
+        for (long i : BillTemporaryIndexes(d))
+            for (const std::string& v : ValueTexts(d, i, true)) out << " " << i << "=" << v;
+        for (long i : kBillValues)
+            for (const std::string& v : ValueTexts(d, i, false)) out << " " << i << "=" << v;
+        out << "\n";
+        for (const std::string& t : d.orderTexts) out << "    order text: " << t << "\n";
+    });
+    if (!any) out << "  none\n";
+
+    out << "pieces:\n";
+    any = false;
+    Walk(Root(), 0, [&](const CPO_QZ* o, int) {
+        if (!IsPiece(o)) return;
+        any = true;
+        out << "  " << PathOf(o) << " " << TypeOf(o) << ": " << kPieceValue << "=";
+        std::vector<std::string> v = ValueTexts(o->HostData(), kPieceValue, false);
+        if (v.empty()) out << "-";
+        for (size_t i = 0; i < v.size(); ++i) out << (i ? " " : "") << v[i];
+        out << "\n";
+    });
+    if (!any) out << "  none\n";
+
+    out << "accessories:\n";
+    const auto& acc = QzHost::Instance().Accessories();
+    for (const QzAccessoryEntry& a : acc)
+        out << "  " << a.manufacturer << " " << a.model << " " << a.tag << " " << a.name << ": " << Num(a.quantity)
+            << "\n";
+    if (acc.empty()) out << "  none\n";
+    return out.str();
+}
+
+std::string ConflictsText() {
+    std::ostringstream out;
+    Walk(Root(), 0, [&](const CPO_QZ* o, int) {
+        const auto& red = o->HostData().redBox;
+        if (red.empty()) return;
+        out << PathOf(o) << " " << TypeOf(o) << ":";
+        for (const auto& r : red) out << " " << r;
+        out << "\n";
+    });
+    return out.str();
+}
+
+std::string Json() {
+    json doc = json::object();
+    json tree = json::array();
+    for (const CPO_QZ* c : Root()->HostData().childPtrs) tree.push_back(JsonObject(c));
+    doc["tree"] = tree;
+
+    json surcharges = json::array(), pieces = json::array(), conflicts = json::array();
+    Walk(Root(), 0, [&](const CPO_QZ* o, int) {
+        const QzObjectData& d = o->HostData();
+        if (d.classId == QzKind::Surcharge) {
+            json s = json::object();
+            s["path"] = PathOf(o);
+            s["owner"] = TypeOf(o->GetParent());
+            json temps = json::object();
+            for (long i : BillTemporaryIndexes(d)) temps[std::to_string(i)] = JsonValueAt(d, i, true);
+            s["temporaries"] = temps;
+            json values = json::object();
+            for (long i : kBillValues) {
+                json v = JsonValueAt(d, i, false);
+                if (!v.empty()) values[std::to_string(i)] = v;
+            }
+            s["values"] = values;
+            s["order_texts"] = d.orderTexts;
+            surcharges.push_back(s);
+        }
+        if (IsPiece(o)) {
+            json p = json::object();
+            p["path"] = PathOf(o);
+            p["type"] = TypeOf(o);
+            p[std::to_string(kPieceValue)] = JsonValueAt(d, kPieceValue, false);
+            pieces.push_back(p);
+        }
+        if (!d.redBox.empty()) {
+            json c = json::object();
+            c["path"] = PathOf(o);
+            c["type"] = TypeOf(o);
+            c["guid"] = d.guid;
+            c["keys"] = d.redBox;
+            conflicts.push_back(c);
+        }
+    });
+    json accessories = json::array();
+    for (const QzAccessoryEntry& a : QzHost::Instance().Accessories())
+        accessories.push_back({{"manufacturer", a.manufacturer},
+                               {"model", a.model},
+                               {"tag", a.tag},
+                               {"name", a.name},
+                               {"quantity", JsonNum(a.quantity)}});
+    doc["bill"] = {{"surcharges", surcharges}, {"pieces", pieces}, {"accessories", accessories}};
+    doc["conflicts"] = conflicts;
+    return doc.dump(2) + "\n";
+}
+
+}  // namespace QzReport

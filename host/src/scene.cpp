@@ -1,0 +1,722 @@
+// Scene files: a human-editable JSON description of the room and the planned
+// tree. Loading goes through the host's own operations, so a loaded scene is
+// the same as one the user planned by hand.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <tuple>
+
+#include <nlohmann/json.hpp>
+
+#include "host_internal.h"
+
+using nlohmann::json;
+using ojson = nlohmann::ordered_json;
+
+namespace {
+
+constexpr long kWallBoxId = 20;
+constexpr long kDefaultFurnitureBoxId = 10;
+constexpr long kRoomText = 10782;
+constexpr long kRoomHeight = -10020;
+
+bool IsHostKind(long id) {
+    switch (id) {
+        case QzKind::Placeholder:
+        case QzKind::Assembly:
+        case QzKind::GraphicChild:
+        case QzKind::Surcharge:
+        case QzKind::DeveloperInfo:
+        case QzKind::Element1:
+        case QzKind::Element2:
+        case QzKind::DimEdit:
+        case QzKind::Fitting:
+        case QzKind::LinkedPlaceholder:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// ---------------------------------------------------------------- loading
+
+class Loader {
+public:
+    explicit Loader(std::string file) : m_file(std::move(file)) {}
+
+    [[noreturn]] void Fail(const std::string& path, const std::string& what) const {
+        throw QzSceneError(m_file + ": " + (path.empty() ? std::string("top level") : path) + ": " + what);
+    }
+
+    void Load(const json& doc) {
+        if (!doc.is_object()) Fail("", "the scene must be a JSON object");
+        Allowed(doc, "", {"version", "comment", "developer", "room", "pieces", "range_in", "drop"});
+        if (doc.contains("version")) {
+            long v = Long(doc["version"], "version");
+            if (v != 1) Fail("version", "unknown scene version " + std::to_string(v) + " (1 is supported)");
+        }
+        ReserveGuids(doc);
+        if (doc.contains("room")) Room(doc["room"], "room");
+        if (doc.contains("developer")) QzHost::Instance().SetDeveloperMode(Bool(doc["developer"], "developer"));
+        if (doc.contains("pieces")) {
+            const json& pieces = Array(doc["pieces"], "pieces");
+            for (size_t i = 0; i < pieces.size(); ++i) Object(pieces[i], Index("pieces", i), nullptr);
+        }
+        if (doc.contains("range_in")) RangeIn(doc["range_in"], "range_in");
+        if (doc.contains("drop")) Drop(doc["drop"], "drop");
+    }
+
+private:
+    std::string m_file;
+
+    static std::string Index(const std::string& path, size_t i) { return path + "[" + std::to_string(i) + "]"; }
+    static std::string Member(const std::string& path, const std::string& name) {
+        return path.empty() ? name : path + "." + name;
+    }
+
+    void Allowed(const json& j, const std::string& path, std::initializer_list<const char*> names) const {
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            bool ok = false;
+            for (const char* n : names) ok = ok || it.key() == n;
+            if (!ok) Fail(Member(path, it.key()), "unknown field");
+        }
+    }
+
+    const json& Obj(const json& j, const std::string& path) const {
+        if (!j.is_object()) Fail(path, "expected an object");
+        return j;
+    }
+    const json& Array(const json& j, const std::string& path) const {
+        if (!j.is_array()) Fail(path, "expected an array");
+        return j;
+    }
+    double Number(const json& j, const std::string& path) const {
+        if (!j.is_number()) Fail(path, "expected a number");
+        double v = j.get<double>();
+        if (!std::isfinite(v)) Fail(path, "expected a finite number");
+        return v;
+    }
+    long Long(const json& j, const std::string& path) const {
+        if (j.is_number_integer()) return j.get<long>();
+        if (j.is_number_float()) {
+            double v = j.get<double>();
+            if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9e15) return static_cast<long>(v);
+        }
+        Fail(path, "expected a whole number");
+    }
+    std::string Text(const json& j, const std::string& path) const {
+        if (!j.is_string()) Fail(path, "expected a text");
+        return j.get<std::string>();
+    }
+    bool Bool(const json& j, const std::string& path) const {
+        if (!j.is_boolean()) Fail(path, "expected true or false");
+        return j.get<bool>();
+    }
+    std::vector<double> Numbers(const json& j, const std::string& path, size_t n) const {
+        Array(j, path);
+        if (j.size() != n) Fail(path, "expected " + std::to_string(n) + " numbers");
+        std::vector<double> out;
+        for (size_t i = 0; i < n; ++i) out.push_back(Number(j[i], Index(path, i)));
+        return out;
+    }
+    long IndexKey(const std::string& key, const std::string& path) const {
+        static const std::regex re("-?[0-9]{1,18}");
+        if (!std::regex_match(key, re)) Fail(path, "'" + key + "' is not a value index");
+        return std::stol(key);
+    }
+
+    std::string Guid(const json& j, const std::string& path) const {
+        std::string g = Text(j, path);
+        for (char& c : g) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        static const std::regex re("\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}");
+        if (!std::regex_match(g, re)) Fail(path, "'" + j.get<std::string>() + "' is not a GUID {8-4-4-4-12}");
+        return g;
+    }
+
+    // GUIDs of the file that look like the host's counter GUIDs move the
+    // counter past them, so an object made later never takes one of them.
+    void ReserveGuids(const json& j) {
+        static const std::regex re("\\{([0-9A-Fa-f]{8})-0000-4000-8000-([0-9A-Fa-f]{12})\\}");
+        if (j.is_object()) {
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                std::smatch m;
+                if ((it.key() == "guid" || it.key() == "creator" || it.key() == "object" || it.key() == "hit") &&
+                    it->is_string()) {
+                    const std::string s = it->get<std::string>();
+                    if (std::regex_match(s, m, re)) {
+                        unsigned long long n = (std::stoull(m[1].str(), nullptr, 16) << 48) |
+                                               std::stoull(m[2].str(), nullptr, 16);
+                        Host().guidCounter = std::max(Host().guidCounter, n);
+                    }
+                }
+                ReserveGuids(*it);
+            }
+        } else if (j.is_array()) {
+            for (const json& e : j) ReserveGuids(e);
+        }
+    }
+
+    QzContactBox Box(const json& j, const std::string& path, long defaultId, bool wall) const {
+        Obj(j, path);
+        Allowed(j, path, {"id", "box", "comment"});
+        QzContactBox b;
+        b.id = j.contains("id") ? Long(j["id"], Member(path, "id")) : defaultId;
+        if (wall && b.id != kWallBoxId) Fail(Member(path, "id"), "walls and ceilings carry the id 20");
+        if (!j.contains("box")) Fail(path, "missing 'box' [x, y, z, dx, dy, dz]");
+        std::vector<double> v = Numbers(j["box"], Member(path, "box"), 6);
+        b.x = v[0], b.y = v[1], b.z = v[2], b.dx = v[3], b.dy = v[4], b.dz = v[5];
+        b.fixed = true;
+        return b;
+    }
+
+    void Room(const json& j, const std::string& path) {
+        Obj(j, path);
+        Allowed(j, path,
+                {"guid", "height", "text", "walls", "furniture", "values", "features", "keys", "tables", "comment"});
+        CPO_QZ* root = GetQzMc()->PointerGetScenePointer();
+        if (j.contains("guid")) SetGuid(root, j["guid"], Member(path, "guid"));
+        if (j.contains("values")) Values(root, j["values"], Member(path, "values"));
+        if (j.contains("features")) Features(root, j["features"], Member(path, "features"));
+        if (j.contains("keys")) Keys(root, j["keys"], Member(path, "keys"));
+        if (j.contains("tables")) Tables(root, j["tables"], Member(path, "tables"));
+        if (j.contains("height")) {
+            double h = Number(j["height"], Member(path, "height"));
+            if (h < 0) Fail(Member(path, "height"), "a room height cannot be negative");
+            QzHost::Instance().SetRoomHeight(h);
+        }
+        if (j.contains("text")) root->AddString(kRoomText, Text(j["text"], Member(path, "text")), true);
+        for (const char* list : {"walls", "furniture"}) {
+            if (!j.contains(list)) continue;
+            const std::string lp = Member(path, list);
+            const json& a = Array(j[list], lp);
+            bool wall = std::string(list) == "walls";
+            for (size_t i = 0; i < a.size(); ++i)
+                QzHost::Instance().AddFixedBox(root, Box(a[i], Index(lp, i), wall ? kWallBoxId : kDefaultFurnitureBoxId, wall));
+        }
+    }
+
+    void Values(CPO_QZ* obj, const json& j, const std::string& path) const {
+        Obj(j, path);
+        Allowed(j, path, {"long", "double", "text"});
+        if (j.contains("long"))
+            for (auto it = Obj(j["long"], Member(path, "long")).begin(); it != j["long"].end(); ++it) {
+                std::string p = Member(Member(path, "long"), it.key());
+                obj->AddLong(IndexKey(it.key(), p), Long(*it, p), true);
+            }
+        if (j.contains("double"))
+            for (auto it = Obj(j["double"], Member(path, "double")).begin(); it != j["double"].end(); ++it) {
+                std::string p = Member(Member(path, "double"), it.key());
+                obj->AddDouble(IndexKey(it.key(), p), Number(*it, p), true);
+            }
+        if (j.contains("text"))
+            for (auto it = Obj(j["text"], Member(path, "text")).begin(); it != j["text"].end(); ++it) {
+                std::string p = Member(Member(path, "text"), it.key());
+                obj->AddString(IndexKey(it.key(), p), Text(*it, p), true);
+            }
+    }
+
+    // Options are values at the option key: a text, a whole number or a number.
+    void Options(CPO_QZ* obj, const json& j, const std::string& path) const {
+        Obj(j, path);
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            std::string p = Member(path, it.key());
+            long index = IndexKey(it.key(), p);
+            if (it->is_string())
+                obj->AddString(index, it->get<std::string>(), true);
+            else if (it->is_number_integer())
+                obj->AddLong(index, it->get<long>(), true);
+            else if (it->is_number_float())
+                obj->AddDouble(index, Number(*it, p), true);
+            else
+                Fail(p, "an option is a text or a number");
+        }
+    }
+
+    // Finishes by finish number; the value index comes from the model.
+    void Finishes(CPO_QZ* obj, const json& j, const std::string& path) const {
+        Obj(j, path);
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            std::string p = Member(path, it.key());
+            long finish = IndexKey(it.key(), p);
+            if (finish < 0 || finish >= 1000) Fail(p, "a finish number lies between 0 and 999");
+            long index = GetRvTools()->GetAusfKey_With_DaModellNr(obj, finish);
+            obj->AddString(index, Text(*it, p), true);
+        }
+    }
+
+    void Features(CPO_QZ* obj, const json& j, const std::string& path) const {
+        Obj(j, path);
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const std::string& name = it.key();
+            std::string p = Member(path, name);
+            const json* v = &*it;
+            std::string type;
+            if (v->is_object()) {
+                if (v->size() != 1) Fail(p, "a typed feature is {\"long\": v}, {\"double\": v} or {\"text\": v}");
+                type = v->begin().key();
+                if (type != "long" && type != "double" && type != "text")
+                    Fail(p, "unknown feature type '" + type + "'");
+                p = Member(p, type);
+                v = &*v->begin();
+            } else if (v->is_string()) {
+                type = "text";
+            } else if (v->is_number()) {
+                if (EndsWith(name, "_S")) Fail(p, "a text feature (_S) needs a text");
+                if (EndsWith(name, "_D"))
+                    type = "double";
+                else if (EndsWith(name, "_L"))
+                    type = "long";
+                else
+                    type = v->is_number_integer() ? "long" : "double";
+            } else {
+                Fail(p, "a feature is a text or a number");
+            }
+            if (type == "text")
+                obj->F_SS(name, Text(*v, p));
+            else if (type == "long")
+                obj->F_SL(name, Long(*v, p));
+            else
+                obj->F_SD(name, Number(*v, p));
+        }
+    }
+
+    void Keys(CPO_QZ* obj, const json& j, const std::string& path) const {
+        Array(j, path);
+        for (size_t i = 0; i < j.size(); ++i) obj->AddKey(Long(j[i], Index(path, i)));
+    }
+
+    void Tables(CPO_QZ* obj, const json& j, const std::string& path) const {
+        Obj(j, path);
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            std::string p = Member(path, it.key());
+            const json& rows = Array(*it, p);
+            CTableContainerString* tc = obj->GetTableContainer();
+            CJxStringDataTable* t = tc->GetTablePointer(it.key());
+            if (!t) t = tc->CreateTable(it.key());
+            t->Reset();
+            for (size_t r = 0; r < rows.size(); ++r) {
+                std::string rp = Index(p, r);
+                std::vector<std::string> cells;
+                if (rows[r].is_string()) {
+                    cells.push_back(rows[r].get<std::string>());
+                } else {
+                    const json& row = Array(rows[r], rp);
+                    for (size_t c = 0; c < row.size(); ++c) cells.push_back(Text(row[c], Index(rp, c)));
+                }
+                t->AddRow(cells);
+            }
+        }
+    }
+
+    std::pair<long, long> Pair(const json& j, const std::string& path) const {
+        Array(j, path);
+        if (j.size() != 2) Fail(path, "a pair is [main, sub]");
+        return {Long(j[0], Index(path, 0)), Long(j[1], Index(path, 1))};
+    }
+
+    void SetGuid(CPO_QZ* obj, const json& j, const std::string& path) const {
+        std::string g = Guid(j, path);
+        if (CPO_QZ* other = GetQzMc()->SearchLObyGuid(g, -1); other && other != obj)
+            Fail(path, "GUID " + g + " is used twice");
+        obj->SetGUID(g);
+    }
+
+    // The members an object and a fitting element share.
+    void Contents(CPO_QZ* obj, const json& j, const std::string& path) const {
+        if (j.contains("values")) Values(obj, j["values"], Member(path, "values"));
+        if (j.contains("options")) Options(obj, j["options"], Member(path, "options"));
+        if (j.contains("finishes")) Finishes(obj, j["finishes"], Member(path, "finishes"));
+        if (j.contains("features")) Features(obj, j["features"], Member(path, "features"));
+        if (j.contains("keys")) Keys(obj, j["keys"], Member(path, "keys"));
+        if (j.contains("tables")) Tables(obj, j["tables"], Member(path, "tables"));
+        if (j.contains("locked")) obj->SetLocked(Bool(j["locked"], Member(path, "locked")));
+    }
+
+    void Skipped(const std::string& path, long classId, const std::string& manufacturer) const {
+        GetQzDaInfo()->InfoAddWarning(0, "QzScene::Load", "%s: %s: no object of class %ld from '%s'; skipped",
+                                      m_file.c_str(), path.c_str(), classId, manufacturer.c_str());
+    }
+
+    void Object(const json& j, const std::string& path, CPO_QZ* parent) {
+        Obj(j, path);
+        Allowed(j, path,
+                {"class", "manufacturer", "pair", "guid", "position", "size", "rotation", "fitting", "values",
+                 "options", "finishes", "features", "keys", "tables", "children", "fittings", "origin", "creator",
+                 "locked", "genline", "expanded", "row", "comment"});
+        if (!j.contains("class")) Fail(path, "missing 'class'");
+        long classId = Long(j["class"], Member(path, "class"));
+        std::string manufacturer = j.contains("manufacturer") ? Text(j["manufacturer"], Member(path, "manufacturer"))
+                                                              : (IsHostKind(classId) ? "_global" : "pelvok");
+        QzHost& host = QzHost::Instance();
+        CPO_QZ* under = parent ? parent : GetQzMc()->PointerGetScenePointer();
+        CPO_QZ* obj = nullptr;
+        if (j.contains("pair")) {
+            auto [main, sub] = Pair(j["pair"], Member(path, "pair"));
+            if (under->CheckIfChildIsBorn(main, sub))
+                Fail(Member(path, "pair"),
+                     "pair (" + std::to_string(main) + "," + std::to_string(sub) + ") is taken twice");
+            obj = host.PlaceObject(under, main, sub, classId, manufacturer);
+        } else if (!parent) {
+            obj = host.PlacePiece(classId, manufacturer);
+        } else {
+            long main = 1;
+            for (CPO_QZ* c : under->GetChildren()) main = std::max(main, c->GetMainIndex() + 1);
+            obj = host.PlaceObject(under, main, 0, classId, manufacturer);
+        }
+        if (!obj) {
+            Skipped(path, classId, manufacturer);
+            return;
+        }
+        if (j.contains("guid")) SetGuid(obj, j["guid"], Member(path, "guid"));
+        if (j.contains("size")) {
+            auto v = Numbers(j["size"], Member(path, "size"), 3);
+            obj->SetDim(v[0], v[1], v[2]);
+        }
+        if (j.contains("position")) {
+            auto v = Numbers(j["position"], Member(path, "position"), 3);
+            obj->SetPos(v[0], v[1], v[2]);
+        }
+        if (j.contains("rotation")) {
+            auto v = Numbers(j["rotation"], Member(path, "rotation"), 3);
+            obj->SetRot(v[0], v[1], v[2]);
+        }
+        if (j.contains("fitting")) {
+            // A root fitting object, as an assembly's fitting row makes it.
+            const std::string p = Member(path, "fitting");
+            if (classId != QzKind::Fitting) Fail(p, "only a fitting object (class 100030) has a fitting kind");
+            obj->AddString(1000, Text(j["fitting"], p), true);
+            obj->AddLong(2700, 1000, true);
+        }
+        Contents(obj, j, path);
+
+        QzObjectData& d = obj->HostData();
+        if (j.contains("origin")) {
+            std::string o = Text(j["origin"], Member(path, "origin"));
+            if (o == "generated")
+                d.origin = QzOrigin::Generated;
+            else if (o == "planned")
+                d.origin = QzOrigin::Planned;
+            else
+                Fail(Member(path, "origin"), "origin is \"planned\" or \"generated\"");
+        }
+        if (j.contains("creator")) {
+            if (d.origin != QzOrigin::Generated) Fail(Member(path, "creator"), "only a generated object has a creator");
+            d.creatorGuid = Guid(j["creator"], Member(path, "creator"));
+        }
+        if (j.contains("genline")) {
+            if (parent) Fail(Member(path, "genline"), "genline parts sit directly under the scene root");
+            d.isGenlinePart = true;
+            d.genlineKey = Text(j["genline"], Member(path, "genline"));
+        }
+        if (j.contains("expanded")) {
+            const std::string p = Member(path, "expanded");
+            const json& e = Obj(j["expanded"], p);
+            Allowed(e, p, {"name", "pairs"});
+            d.expandedOnce = true;
+            d.expandedName = e.contains("name") ? Text(e["name"], Member(p, "name")) : std::string();
+            d.expandedPairs.clear();
+            if (e.contains("pairs")) {
+                const json& a = Array(e["pairs"], Member(p, "pairs"));
+                for (size_t i = 0; i < a.size(); ++i) d.expandedPairs.push_back(Pair(a[i], Index(Member(p, "pairs"), i)));
+            }
+        }
+        if (j.contains("row")) {
+            const std::string p = Member(path, "row");
+            const json& r = Obj(j["row"], p);
+            Allowed(r, p, {"assembly", "pair"});
+            if (!r.contains("assembly") || !r.contains("pair")) Fail(p, "a row names its assembly and pair");
+            d.hasRow = true;
+            d.rowAssembly = Text(r["assembly"], Member(p, "assembly"));
+            std::tie(d.rowMain, d.rowSub) = Pair(r["pair"], Member(p, "pair"));
+        }
+
+        if (j.contains("children")) {
+            const std::string p = Member(path, "children");
+            const json& a = Array(j["children"], p);
+            for (size_t i = 0; i < a.size(); ++i) Object(a[i], Index(p, i), obj);
+        }
+        if (j.contains("fittings")) {
+            const std::string p = Member(path, "fittings");
+            if (obj->GetClassId() != QzKind::Fitting)
+                Fail(p, "elements are inserted into a fitting object (class 100030)");
+            const json& a = Array(j["fittings"], p);
+            for (size_t i = 0; i < a.size(); ++i) Fitting(obj, a[i], Index(p, i));
+        }
+    }
+
+    void Fitting(CPO_QZ* fitting, const json& j, const std::string& path) {
+        Obj(j, path);
+        Allowed(j, path,
+                {"class", "x", "z", "w", "h", "type", "hinge", "guid", "values", "options", "finishes", "features",
+                 "keys", "tables", "locked", "comment"});
+        for (const char* m : {"class", "x", "z", "w", "h"})
+            if (!j.contains(m)) Fail(path, std::string("missing '") + m + "'");
+        long classId = Long(j["class"], Member(path, "class"));
+        double x = Number(j["x"], Member(path, "x"));
+        double z = Number(j["z"], Member(path, "z"));
+        double w = Number(j["w"], Member(path, "w"));
+        double h = Number(j["h"], Member(path, "h"));
+        std::string type = j.contains("type") ? Text(j["type"], Member(path, "type")) : std::string();
+        std::string hinge = j.contains("hinge") ? Text(j["hinge"], Member(path, "hinge")) : std::string();
+        CPO_QZ* element = QzHost::Instance().InsertFittingElement(fitting, classId, x, z, w, h, type, hinge);
+        if (!element) {
+            Skipped(path, classId, "pelvok");
+            return;
+        }
+        if (j.contains("guid")) SetGuid(element, j["guid"], Member(path, "guid"));
+        Contents(element, j, path);
+    }
+
+    void RangeIn(const json& j, const std::string& path) {
+        const json& a = Array(j, path);
+        for (size_t i = 0; i < a.size(); ++i) {
+            std::string p = Index(path, i);
+            Obj(a[i], p);
+            Allowed(a[i], p, {"guid", "group", "comment"});
+            if (!a[i].contains("guid") || !a[i].contains("group")) Fail(p, "a range-in entry has 'guid' and 'group'");
+            QzHost::Instance().RangeInList().Add(Guid(a[i]["guid"], Member(p, "guid")),
+                                                 Long(a[i]["group"], Member(p, "group")));
+        }
+    }
+
+    CPO_QZ* Find(const json& j, const std::string& path) const {
+        std::string g = Guid(j, path);
+        CPO_QZ* obj = GetQzMc()->SearchLObyGuid(g, -1);
+        if (!obj) Fail(path, "no object with GUID " + g);
+        return obj;
+    }
+
+    void Drop(const json& j, const std::string& path) {
+        Obj(j, path);
+        Allowed(j, path, {"object", "hit", "matrix", "position", "rotation", "pick", "mouse", "comment"});
+        if (!j.contains("object")) Fail(path, "missing 'object' (the GUID of the dropped object)");
+        CPO_QZ* obj = Find(j["object"], Member(path, "object"));
+        CPO_QZ* hit = j.contains("hit") ? Find(j["hit"], Member(path, "hit")) : nullptr;
+        double m[4][4];
+        if (j.contains("matrix")) {
+            if (j.contains("position") || j.contains("rotation"))
+                Fail(path, "give either 'matrix' or 'position'/'rotation'");
+            auto v = Numbers(j["matrix"], Member(path, "matrix"), 16);
+            for (int r = 0; r < 4; ++r)
+                for (int c = 0; c < 4; ++c) m[r][c] = v[static_cast<size_t>(r * 4 + c)];
+        } else {
+            std::vector<double> pos{0, 0, 0}, rot{0, 0, 0};
+            if (j.contains("position")) pos = Numbers(j["position"], Member(path, "position"), 3);
+            if (j.contains("rotation")) rot = Numbers(j["rotation"], Member(path, "rotation"), 3);
+            double t[4][4], r[4][4];
+            CQzMath3D::Translation(pos[0], pos[1], pos[2], t);
+            CQzMath3D::Rotation(rot[0], rot[1], rot[2], r);
+            CQzMath3D::Multiply(t, r, m);
+        }
+        QzDropContext& ctx = QzHost::Instance().DropContext();
+        if (j.contains("pick")) {
+            auto v = Numbers(j["pick"], Member(path, "pick"), 3);
+            ctx.pickLocal = CQzPoint3D(v[0], v[1], v[2]);
+        }
+        if (j.contains("mouse")) {
+            auto v = Numbers(j["mouse"], Member(path, "mouse"), 2);
+            ctx.mouseDx = v[0];
+            ctx.mouseDz = v[1];
+        }
+        QzHost::Instance().DropObject(obj, hit, m);
+    }
+};
+
+std::string ParseErrorText(const json::parse_error& e, const std::string& text, const std::string& file) {
+    size_t byte = e.byte == 0 ? 0 : static_cast<size_t>(e.byte) - 1;
+    byte = std::min(byte, text.size());
+    long line = 1, col = 1;
+    for (size_t i = 0; i < byte; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            col = 1;
+        } else {
+            ++col;
+        }
+    }
+    // nlohmann's text starts with its own tag and position; keep the reason.
+    std::string why = e.what();
+    size_t p = why.find("parse error");
+    if (p != std::string::npos) {
+        size_t colon = why.find(": ", p);
+        if (colon != std::string::npos) why = why.substr(colon + 2);
+    }
+    return file + ": line " + std::to_string(line) + ", column " + std::to_string(col) + " (byte " +
+           std::to_string(e.byte) + "): " + why;
+}
+
+// ---------------------------------------------------------------- saving
+
+ojson SaveValues(const QzObjectData& d, const std::set<long>& skipDoubles, const std::set<long>& skipTexts) {
+    ojson v = ojson::object();
+    if (!d.longs.empty()) {
+        ojson m = ojson::object();
+        for (const auto& [i, x] : d.longs) m[std::to_string(i)] = x;
+        v["long"] = m;
+    }
+    ojson dm = ojson::object();
+    for (const auto& [i, x] : d.doubles)
+        if (!skipDoubles.count(i)) dm[std::to_string(i)] = x;
+    if (!dm.empty()) v["double"] = dm;
+    ojson tm = ojson::object();
+    for (const auto& [i, x] : d.strings)
+        if (!skipTexts.count(i)) tm[std::to_string(i)] = x;
+    if (!tm.empty()) v["text"] = tm;
+    return v;
+}
+
+// A feature is written plainly when reading it back gives the same type.
+// Doubles are written with a decimal point, so they come back as doubles.
+ojson SaveFeature(const std::string& name, const QzFeatureValue& v) {
+    if (auto s = std::get_if<std::string>(&v)) return *s;
+    if (auto l = std::get_if<long>(&v)) {
+        if (EndsWith(name, "_D") || EndsWith(name, "_S")) return ojson{{"long", *l}};
+        return *l;
+    }
+    double x = std::get<double>(v);
+    if (EndsWith(name, "_L") || EndsWith(name, "_S")) return ojson{{"double", x}};
+    return x;
+}
+
+void SaveCommon(ojson& o, const QzObjectData& d, const std::set<long>& skipDoubles = {},
+                const std::set<long>& skipTexts = {}) {
+    ojson v = SaveValues(d, skipDoubles, skipTexts);
+    if (!v.empty()) o["values"] = v;
+    if (!d.features.empty()) {
+        ojson f = ojson::object();
+        for (const auto& [k, x] : d.features) f[k] = SaveFeature(k, x);
+        o["features"] = f;
+    }
+    if (!d.keys.empty()) o["keys"] = ojson(std::vector<long>(d.keys.begin(), d.keys.end()));
+    std::vector<std::string> names = d.tables.GetNames();
+    if (!names.empty()) {
+        ojson t = ojson::object();
+        for (const std::string& n : names) {
+            ojson rows = ojson::array();
+            for (const auto& row : d.tables.GetTablePointer(n)->Rows()) rows.push_back(row);
+            t[n] = rows;
+        }
+        o["tables"] = t;
+    }
+}
+
+ojson Triple(const double v[3]) { return ojson::array({v[0], v[1], v[2]}); }
+
+ojson SaveObject(const CPO_QZ* obj) {
+    const QzObjectData& d = obj->HostData();
+    ojson o = ojson::object();
+    o["class"] = d.classId;
+    o["manufacturer"] = d.manufacturerName;
+    o["pair"] = ojson::array({d.main, d.sub});
+    o["guid"] = d.guid;
+    if (d.origin == QzOrigin::Generated) {
+        o["origin"] = "generated";
+        if (!d.creatorGuid.empty()) o["creator"] = d.creatorGuid;
+    }
+    if (d.isGenlinePart) o["genline"] = d.genlineKey;
+    o["position"] = Triple(d.pos);
+    o["size"] = Triple(d.dim);
+    if (d.rot[0] != 0 || d.rot[1] != 0 || d.rot[2] != 0) o["rotation"] = Triple(d.rot);
+    if (d.locked) o["locked"] = true;
+    SaveCommon(o, d);
+    if (d.expandedOnce) {
+        ojson e = ojson::object();
+        e["name"] = d.expandedName;
+        ojson pairs = ojson::array();
+        for (const auto& [m, s] : d.expandedPairs) pairs.push_back(ojson::array({m, s}));
+        e["pairs"] = pairs;
+        o["expanded"] = e;
+    }
+    if (d.hasRow) o["row"] = ojson{{"assembly", d.rowAssembly}, {"pair", ojson::array({d.rowMain, d.rowSub})}};
+    if (!d.childPtrs.empty()) {
+        ojson children = ojson::array();
+        for (const CPO_QZ* c : d.childPtrs) children.push_back(SaveObject(c));
+        o["children"] = children;
+    }
+    return o;
+}
+
+}  // namespace
+
+namespace QzScene {
+
+void LoadText(const std::string& text, const std::string& name) {
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        throw QzSceneError(ParseErrorText(e, text, name));
+    }
+    QzHost& host = QzHost::Instance();
+    host.CloseScene();
+    try {
+        Loader(name).Load(doc);
+    } catch (const QzSceneError&) {
+        // No half-loaded scene stays behind.
+        host.CloseScene();
+        throw;
+    } catch (const std::exception& e) {
+        host.CloseScene();
+        throw QzSceneError(name + ": " + e.what());
+    }
+}
+
+void LoadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw QzSceneError(path + ": cannot be opened");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) throw QzSceneError(path + ": cannot be read");
+    LoadText(ss.str(), path);
+}
+
+std::string SaveText() {
+    CPO_QZ* root = GetQzMc()->PointerGetScenePointer();
+    const QzObjectData& rd = root->HostData();
+    ojson doc = ojson::object();
+    doc["version"] = 1;
+    doc["developer"] = GetQzMc()->IsDeveloperMode();
+
+    ojson room = ojson::object();
+    room["guid"] = rd.guid;
+    if (rd.doubles.count(kRoomHeight)) room["height"] = rd.doubles.at(kRoomHeight);
+    if (rd.strings.count(kRoomText)) room["text"] = rd.strings.at(kRoomText);
+    ojson walls = ojson::array(), furniture = ojson::array();
+    for (const QzContactBox& b : rd.contactBoxes) {
+        if (!b.fixed) continue;
+        ojson e = ojson::object();
+        e["id"] = b.id;
+        e["box"] = ojson::array({b.x, b.y, b.z, b.dx, b.dy, b.dz});
+        (b.id == kWallBoxId ? walls : furniture).push_back(e);
+    }
+    if (!walls.empty()) room["walls"] = walls;
+    if (!furniture.empty()) room["furniture"] = furniture;
+    SaveCommon(room, rd, {kRoomHeight}, {kRoomText});
+    doc["room"] = room;
+
+    ojson pieces = ojson::array();
+    for (const CPO_QZ* c : rd.childPtrs) pieces.push_back(SaveObject(c));
+    doc["pieces"] = pieces;
+
+    CQzRangeInList& range = QzHost::Instance().RangeInList();
+    if (range.GetCount() > 0) {
+        ojson r = ojson::array();
+        for (long i = 0; i < range.GetCount(); ++i) {
+            const CQzRangeInEntry* e = range.GetEntry(i);
+            r.push_back(ojson{{"guid", e->GetLOGuid()}, {"group", e->GetMainGroupID()}});
+        }
+        doc["range_in"] = r;
+    }
+    return doc.dump(2) + "\n";
+}
+
+}  // namespace QzScene

@@ -1,0 +1,147 @@
+// Global service getters, the controller's plain operations, trace and logs.
+#include <cstdarg>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <vector>
+
+#include "host_internal.h"
+
+namespace {
+std::string VFormat(const char* format, va_list ap) {
+    if (!format) return {};
+    va_list ap2;
+    va_copy(ap2, ap);
+    int n = std::vsnprintf(nullptr, 0, format, ap);
+    std::string out;
+    if (n > 0) {
+        std::vector<char> buf(static_cast<size_t>(n) + 1);
+        std::vsnprintf(buf.data(), buf.size(), format, ap2);
+        out.assign(buf.data(), static_cast<size_t>(n));
+    }
+    va_end(ap2);
+    return out;
+}
+
+CPO_QZ* SceneRoot() {
+    HostState& h = Host();
+    if (!h.sceneRoot) {
+        h.sceneRoot = std::make_unique<CPO_QZ>();
+        h.sceneRoot->SetClassId(-1);
+        h.sceneRoot->SetTypeText("SCENE");
+        h.sceneRoot->SetManufacturerName("_scene");
+        // One fixed GUID, so a reloaded scene reads the same as the saved one.
+        h.sceneRoot->SetGUID("{00000000-0000-0000-0000-000000000000}");
+    }
+    return h.sceneRoot.get();
+}
+}  // namespace
+
+void qzi::AppendLog(const std::string& line) {
+    const std::string& path = Host().logFile;
+    if (path.empty()) return;
+    std::ofstream out(path, std::ios::app);
+    out << line << '\n';
+}
+
+void QzLogs::Clear() {
+    traceLines.clear();
+    errorReports.clear();
+    file2Lines.clear();
+    loggerLines.clear();
+    warnings.clear();
+}
+
+CQzMc* GetQzMc() { return &Host().controller; }
+void _SetQzMc(CQzMc*) { Host().setQzMcCalled = true; }
+CQzInfoCenter* GetQzInfoCenter() { return &Host().infoCenter; }
+CQZArtikelTools* GetArtikelTools() { return &Host().articleTools; }
+RvTools* GetRvTools() { return &Host().rvTools; }
+CQZBasicTools* GetBasicTools() { return &Host().basicTools; }
+CRvPolygonHelper* GetRvPolygonHelper() { return &Host().polygonHelper; }
+CRvAlignAndDrop* GetRvAlignAndDrop() { return &Host().alignAndDrop; }
+CQzRasterVerwaltung* GetQzRasterVerwaltung() { return &Host().rasterVerwaltung; }
+CVarGlobalTemp* GetVarGlobalTemp() { return &Host().varGlobalTemp; }
+CQzDaTools* GetDaTools() { return &Host().daTools; }
+RvGenTools* GetRvGenTools() { return &Host().genTools; }
+IQZ_DAInfo* GetQzDaInfo() { return &Host().daInfo; }
+CTrakon* GetTrakon() { return &Host().trakon; }
+
+CPO_QZ* CQzMc::CreateOrGetChildLO(long main, long sub, CPO_QZ* parent, long id, const std::string& manufacturer,
+                                  void*) {
+    if (!parent || parent->IsBeingDeleted()) return nullptr;
+    if (CPO_QZ* c = qzi::ChildAt(parent, main, sub)) {
+        if (c->GetClassId() == id) {
+            qzi::MarkRequested(parent, c);
+            return c;
+        }
+        // Another kind at the pair: the new kind replaces it.
+        qzi::DeleteTree(c);
+    }
+    CPO_QZ* obj = qzi::MakeObject(id, manufacturer, parent->GetTypeText());
+    if (!obj) return nullptr;
+    qzi::Attach(parent, obj, main, sub, false);
+    qzi::MarkRequested(parent, obj);
+    return obj;
+}
+
+CPO_QZ* CQzMc::SearchLObyGuid(const std::string& guid, long) {
+    if (guid.empty()) return nullptr;
+    auto it = Host().registry.find(guid);
+    return it == Host().registry.end() ? nullptr : it->second;
+}
+
+bool CQzMc::IsDeveloperMode() const { return Host().developer; }
+void CQzMc::SetDeveloperMode(bool on) { Host().developer = on; }
+CPO_QZ* CQzMc::PointerGetScenePointer() { return SceneRoot(); }
+long CQzMc::GetPickLevelGlobal() const { return 0; }
+long CQzMc::GetDimensionMode() const { return 0; }
+
+long CVarGlobalTemp::GetLong(long i, long def) const {
+    auto it = Host().globalTemp.find(i);
+    return it == Host().globalTemp.end() ? def : it->second;
+}
+void CVarGlobalTemp::SetLong(long i, long v) { Host().globalTemp[i] = v; }
+
+void IQZ_DAInfo::InfoAddWarning(long code, const char* function, const char* format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    std::string text = VFormat(format, ap);
+    va_end(ap);
+    QzWarning w{code, function ? function : "", text};
+    Host().logs.warnings.push_back(w);
+    std::string line = "warning " + std::to_string(code) + " " + w.function + ": " + text;
+    if (Host().warningsToStderr) std::cerr << line << '\n';
+    qzi::AppendLog(line);
+}
+
+void Trakon_AddLine2NumberFile(long line) {
+    Host().logs.traceLines.push_back(line);
+    qzi::AppendLog("trace " + std::to_string(line));
+}
+
+void QZTC_Handle(long line, long catchLine, const char* name, long, const char*) {
+    QzErrorReport r{line, catchLine, name ? name : ""};
+    Host().logs.errorReports.push_back(r);
+    qzi::AppendLog("error " + r.name + " " + std::to_string(line) + "/" + std::to_string(catchLine));
+}
+
+void Trakon_File2(const char* function, const char* format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    std::string text = VFormat(format, ap);
+    va_end(ap);
+    std::string line = std::string(function ? function : "") + ": " + text;
+    Host().logs.file2Lines.push_back(line);
+    qzi::AppendLog(line);
+}
+
+void LogRVFStamp2(const char* function, const char* format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    std::string text = VFormat(format, ap);
+    va_end(ap);
+    std::string line = std::string(function ? function : "") + ": " + text;
+    Host().logs.loggerLines.push_back(line);
+    qzi::AppendLog(line);
+}

@@ -1,0 +1,148 @@
+#include <cctype>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include "qzhost/qz_containers.h"
+#include "qzhost/qz_strings.h"
+
+std::string Qz2String(long v) { return std::to_string(v); }
+std::string Qz2String(int v) { return std::to_string(v); }
+
+std::string Qz2String(double v) {
+    if (std::isnan(v)) return "nan";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.6f", v);
+    std::string s = buf;
+    s.erase(s.find_last_not_of('0') + 1);
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    if (s == "-0") s = "0";
+    return s;
+}
+
+std::string Qz2String(bool v) { return v ? "true" : "false"; }
+
+std::string Qz2StringFormat(const char* format, ...) {
+    if (!format) return {};
+    va_list ap;
+    va_start(ap, format);
+    va_list ap2;
+    va_copy(ap2, ap);
+    int n = std::vsnprintf(nullptr, 0, format, ap);
+    va_end(ap);
+    std::string out;
+    if (n > 0) {
+        std::vector<char> buf(static_cast<size_t>(n) + 1);
+        std::vsnprintf(buf.data(), buf.size(), format, ap2);
+        out.assign(buf.data(), static_cast<size_t>(n));
+    }
+    va_end(ap2);
+    return out;
+}
+
+std::string QZSubstr(const std::string& s, long start, long len, const std::string& def) {
+    if (start < 0 || start >= static_cast<long>(s.size())) return def;
+    if (len <= 0) return s.substr(static_cast<size_t>(start));
+    return s.substr(static_cast<size_t>(start), static_cast<size_t>(len));
+}
+
+namespace {
+char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+bool SameChars(const std::string& a, size_t at, const std::string& b, bool ignoreCase) {
+    for (size_t i = 0; i < b.size(); ++i) {
+        char x = a[at + i], y = b[i];
+        if (ignoreCase ? Lower(x) != Lower(y) : x != y) return false;
+    }
+    return true;
+}
+std::string ReplaceAll(const std::string& s, const std::string& from, const std::string& to) {
+    if (from.empty()) return s;
+    std::string out;
+    size_t pos = 0;
+    while (true) {
+        size_t hit = s.find(from, pos);
+        if (hit == std::string::npos) break;
+        out.append(s, pos, hit - pos);
+        out += to;
+        pos = hit + from.size();
+    }
+    out.append(s, pos, std::string::npos);
+    return out;
+}
+// Reads blanks, a sign and digits with one '.' or ','; stops at anything else.
+std::string NumberPrefix(const std::string& s) {
+    size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    std::string out;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) out += s[i++];
+    bool point = false;
+    for (; i < s.size(); ++i) {
+        char c = s[i];
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            out += c;
+        } else if ((c == '.' || c == ',') && !point) {
+            point = true;
+            out += '.';
+        } else {
+            break;
+        }
+    }
+    return out;
+}
+}  // namespace
+
+bool QzStringStartsWith(const std::string& s, const std::string& part, bool ignoreCase) {
+    return part.size() <= s.size() && SameChars(s, 0, part, ignoreCase);
+}
+
+bool QzStringEndsWith(const std::string& s, const std::string& part, bool ignoreCase) {
+    return part.size() <= s.size() && SameChars(s, s.size() - part.size(), part, ignoreCase);
+}
+
+std::string QZStringAsUpperCase(const std::string& s) {
+    std::string out = s;
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+std::string JXReplaceString(const std::string& s, const std::string& from, const std::string& to) {
+    return ReplaceAll(s, from, to);
+}
+
+std::string QZReplaceStringParts(const std::string& s, const std::string& from, const std::string& to) {
+    return ReplaceAll(s, from, to);
+}
+
+double atof_QZ(const std::string& s, long, const std::string&) {
+    std::string n = NumberPrefix(s);
+    bool digits = false;
+    for (char c : n) digits = digits || std::isdigit(static_cast<unsigned char>(c));
+    if (!digits) return 0.0;
+    return std::strtod(n.c_str(), nullptr);
+}
+
+long atol_QZ(const std::string& s, long, const std::string&) {
+    double v = atof_QZ(s);
+    if (v >= 9.2e18 || v <= -9.2e18) return 0;
+    return static_cast<long>(v);
+}
+
+void QzSplit(const std::string& s, const std::string& separator, CQzVectorString& out) {
+    out.Clear();
+    if (separator.empty()) {
+        out.Add(s, true);
+        return;
+    }
+    size_t pos = 0;
+    while (true) {
+        size_t hit = s.find(separator, pos);
+        if (hit == std::string::npos) {
+            out.Add(s.substr(pos), true);
+            return;
+        }
+        out.Add(s.substr(pos, hit - pos), true);
+        pos = hit + separator.size();
+    }
+}

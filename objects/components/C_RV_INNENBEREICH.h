@@ -1,0 +1,7 @@
+#pragma once
+#include "core/C_MASTER_RV.h"
+
+class C_RV_INNENBEREICH : public C_MASTER_RV {
+public:
+    C_RV_INNENBEREICH();
+};

@@ -1,0 +1,29 @@
+#include "objects/components/C_RV_MITTELSEITE.h"
+
+#include "core/CDaUtil.h"
+#include "core/module_numbers.h"
+#include "core/run_frame.h"
+#include "objects/components/side_common.h"
+
+namespace {
+
+constexpr long BG_MAIN = 874654, BG_SUB = 5512;
+const std::string PART = "Mittelseite";
+
+}  // namespace
+
+C_RV_MITTELSEITE::C_RV_MITTELSEITE() { SetClassId(pelvok::cls::C_RV_MITTELSEITE); }
+
+void C_RV_MITTELSEITE::Run() {
+    pelvok::RunFrame(__LINE__, "C_RV_MITTELSEITE::Run", [&] {
+        CPO_QZ* cabinet = pelvok::sides::FindCabinet(this);
+        std::string bgName = GetStringGlobal(pelvok::val::COMPONENT_BG_NAME, "", 0);
+        C_MASTER_RV::Run();
+        // The hinged-door wardrobes hand their lighting down in the assembly
+        // name; the sliding-door wardrobe keeps it on itself.
+        if (pelvok::sides::CabinetClassId(cabinet) == pelvok::cls::C_PO_SCHIEBETUERENSCHRANK)
+            bgName += pelvok::sides::CabinetFeature(cabinet, pelvok::feat::BELEUCHTUNG_INNENSEITE_ZUSATZ_S);
+        GetDaUtil()->ErstelleBaugruppe(this, pelvok::sides::GRAFIK_PREFIX + PART + bgName, BG_MAIN, BG_SUB);
+        ChildRun(0);
+    });
+}

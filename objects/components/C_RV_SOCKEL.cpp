@@ -1,0 +1,48 @@
+#include "objects/components/C_RV_SOCKEL.h"
+
+#include "core/CDaUtil.h"
+#include "core/module_numbers.h"
+#include "core/run_frame.h"
+#include "objects/components/side_common.h"
+
+namespace {
+
+namespace finish = pelvok::finish;
+namespace sides = pelvok::sides;
+
+constexpr long BG_MAIN = 8745, BG_SUB = 12;
+
+}  // namespace
+
+C_RV_SOCKEL::C_RV_SOCKEL() { SetClassId(pelvok::cls::C_RV_SOCKEL); }
+
+void C_RV_SOCKEL::Run() {
+    pelvok::RunFrame(__LINE__, "C_RV_SOCKEL::Run", [&] {
+        CDaUtil* util = GetDaUtil();
+        CPO_QZ* cabinet = sides::FindCabinet(this);
+        const std::string bgName = GetStringGlobal(pelvok::val::COMPONENT_BG_NAME, "", 0);
+        const std::string outerColour = util->GetAusfuehrung(this, finish::AUSSENSEITENFARBE, false);
+        const std::string cabinetPlinth = sides::CabinetFinish(cabinet, finish::SOCKELFARBE);
+
+        C_MASTER_RV::Run();
+
+        // Without a cabinet nothing names the plinth colour; it stays as it is.
+        if (cabinet) {
+            if (cabinetPlinth == sides::REF_AUSSENSEITENFARBE) {
+                // The outer-side colour may itself be "Korpusfarbe"; the plinth
+                // needs the colour it stands for, as the outer side does.
+                util->SetAusfuehrung(this, finish::SOCKELFARBE, sides::SettleOuterSideColour(outerColour, this));
+            } else if (cabinetPlinth == sides::REF_KORPUSFARBE) {
+                util->SetAusfuehrung(this, finish::SOCKELFARBE,
+                                     util->GetAusfuehrung(this, finish::KORPUSFARBE, false));
+            } else {
+                // A colour settled in an earlier run would hide the cabinet's
+                // present choice.
+                (void)0;
+            }
+        }
+
+        util->ErstelleBaugruppe(this, bgName, BG_MAIN, BG_SUB);
+        ChildRun(0);
+    });
+}

@@ -1,0 +1,7 @@
+#pragma once
+#include "core/C_MASTER_RV.h"
+
+class C_FI_DREHTUER_DREN : public C_MASTER_RV {
+public:
+    C_FI_DREHTUER_DREN();
+};

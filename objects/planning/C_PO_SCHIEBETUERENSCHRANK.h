@@ -1,0 +1,7 @@
+#pragma once
+#include "core/C_MASTER_PO.h"
+
+class C_PO_SCHIEBETUERENSCHRANK : public C_MASTER_PO {
+public:
+    C_PO_SCHIEBETUERENSCHRANK();
+};

@@ -1,0 +1,289 @@
+// The genline builder: rows by key, the part per row, its owners, end bits,
+// placement and the lifetime of parts across passes.
+#include <gtest/gtest.h>
+
+#include "host_internal.h"
+#include "scene_test_module.h"
+
+using namespace scene_test;
+
+namespace {
+
+const char* const kGenlines =
+    "pattern;class;placement;thickness\n"
+    "Sockel*;22000600;below;\n"
+    "Sockelplatte_Eck*;22000601;below;\n"
+    "*_Rueckwand*;22000600;back;19\n"
+    "Abdeck*;22000600;ontop;\n"
+    "BLENDEOBEN*;22000600;top;\n";
+
+class GenlineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetUpHost();
+        m_cat.Load();
+    }
+    void TearDown() override { QzHost::Instance().CloseScene(); }
+
+    CPO_QZ* Piece(const std::string& keys, double x, double y, double w, double rotZ = 0) {
+        CPO_QZ* p = QzHost::Instance().PlacePiece(kGenPiece, "pelvok");
+        p->SetDim(w, 580, 2000);
+        p->SetPos(x, y, 0);
+        p->SetRotZ(rotZ);
+        p->AddString(900, keys);
+        return p;
+    }
+
+    static std::vector<CPO_QZ*> Parts() {
+        std::vector<CPO_QZ*> out;
+        for (CPO_QZ* c : Root()->GetChildren())
+            if (c->HostData().isGenlinePart) out.push_back(c);
+        return out;
+    }
+
+    static std::vector<std::string> Owners(CPO_QZ* part) {
+        std::vector<std::string> out;
+        CJxStringDataTable* t = part->GetTableContainer()->GetTablePointer("QZ_GENLINE_PART_OWNER");
+        if (!t) return out;
+        for (long r = 0; r < t->GetRowCount(); ++r) out.push_back(t->GetString(0, r, ""));
+        return out;
+    }
+
+    static CPO_QZ* PartWithKey(const std::string& key) {
+        for (CPO_QZ* p : Parts())
+            if (p->HostData().genlineKey == key) return p;
+        return nullptr;
+    }
+
+    pelvok_test::TempCatalogue m_cat{{{"genlines.csv", kGenlines}}};
+};
+
+TEST_F(GenlineTest, AddGenlineByKeyAppendsToTheObject) {
+    CPO_QZ* p = QzHost::Instance().PlacePiece(kComponent, "pelvok");
+    GetRvGenTools()->AddGenlineByKey(p, "Sockelplatte", "x");
+    GetRvGenTools()->AddGenlineByKey(p, "Sockelplatte", "");
+    GetRvGenTools()->AddGenlineByKey(nullptr, "Sockelplatte", "");
+    const auto& req = p->GetGenLines()->Requests();
+    ASSERT_EQ(req.size(), 2u);
+    EXPECT_EQ(req[0].key, "Sockelplatte");
+    EXPECT_EQ(req[0].extra, "x");
+    EXPECT_EQ(req[1].extra, "");
+}
+
+TEST_F(GenlineTest, NeighboursJoinIntoOneRowLeftToRight) {
+    // Placed right to left on purpose: the owner table follows X, not pairs.
+    CPO_QZ* c = Piece("Sockelplatte", 1020, 0, 400);
+    CPO_QZ* b = Piece("Sockelplatte", 600, 0, 420);
+    CPO_QZ* a = Piece("Sockelplatte", 0, 0, 600);
+    a->F_SD("PELVOK_EINSTAND_SEITLICH_L_D", 10);
+    a->F_SD("PELVOK_EINSTAND_VORNE_D", 30);
+    a->F_SD("PELVOK_EINSTAND_HINTEN_D", 20);
+    a->F_SD("PELVOK_DIMZ_D", 100);
+    c->F_SD("PELVOK_EINSTAND_SEITLICH_R_D", -5);
+    QzHost::Instance().UpdatePass();
+
+    auto parts = Parts();
+    ASSERT_EQ(parts.size(), 1u);
+    CPO_QZ* part = parts[0];
+    EXPECT_EQ(part->GetClassId(), kPart);
+    EXPECT_EQ(part->HostData().genlineKey, "Sockelplatte");
+    EXPECT_EQ(part->GetParent(), Root());
+    EXPECT_EQ(part->GetStringLocal(-6012, ""), a->GetGUID());
+    EXPECT_EQ(Owners(part), (std::vector<std::string>{a->GetGUID(), b->GetGUID(), c->GetGUID()}));
+    EXPECT_EQ(part->GetLongLocal(-6009, -1), 0);
+    EXPECT_EQ(part->GetLongLocal(-6010, -1), 0);
+    // below: from the left inset to 5 beyond the last right face, under the owners.
+    EXPECT_DOUBLE_EQ(part->GetPosX(), 10);
+    EXPECT_DOUBLE_EQ(part->GetPosY(), 30);
+    EXPECT_DOUBLE_EQ(part->GetPosZ(), -100);
+    EXPECT_DOUBLE_EQ(part->GetDimX(), 1425 - 10);
+    EXPECT_DOUBLE_EQ(part->GetDimY(), 530);
+    EXPECT_DOUBLE_EQ(part->GetDimZ(), 100);
+    // The builder runs the part it made.
+    EXPECT_EQ(PartRuns()[part->GetGUID()], 1);
+}
+
+struct JoinCase {
+    const char* name;
+    double x, y, rotZ;
+    size_t parts;
+};
+
+TEST_F(GenlineTest, JoinRulesGapFrontAndRotation) {
+    const JoinCase cases[] = {
+        {"touching", 600, 0, 0, 1},
+        {"gap of 25", 625, 0, 0, 1},
+        {"gap beyond 25", 625.5, 0, 0, 2},
+        {"overlapping", 500, 0, 0, 1},
+        {"front 1 behind", 600, 1, 0, 1},
+        {"front 1.5 behind", 600, 1.5, 0, 2},
+        {"front 1 ahead", 600, -1, 0, 1},
+        {"other rotation", 600, 0, 10, 2},
+    };
+    for (const JoinCase& jc : cases) {
+        SCOPED_TRACE(jc.name);
+        QzHost::Instance().CloseScene();
+        Piece("Sockelplatte", 0, 0, 600);
+        Piece("Sockelplatte", jc.x, jc.y, 600, jc.rotZ);
+        QzHost::Instance().UpdatePass();
+        EXPECT_EQ(Parts().size(), jc.parts);
+    }
+}
+
+TEST_F(GenlineTest, KeysAreGroupedExactlyAndUnmatchedKeysMakeNoPart) {
+    CPO_QZ* a = Piece("Sockelplatte|Ohne_Muster", 0, 0, 600);
+    CPO_QZ* b = Piece("Sockelplatte_2", 600, 0, 600);
+    QzHost::Instance().UpdatePass();
+    auto parts = Parts();
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(Owners(PartWithKey("Sockelplatte")), std::vector<std::string>{a->GetGUID()});
+    EXPECT_EQ(Owners(PartWithKey("Sockelplatte_2")), std::vector<std::string>{b->GetGUID()});
+    EXPECT_EQ(PartWithKey("Ohne_Muster"), nullptr);
+}
+
+TEST_F(GenlineTest, LongestPatternChoosesTheClass) {
+    Piece("Sockelplatte_Eck_L", 0, 0, 600);
+    Piece("Sockel_X", 2000, 0, 600);
+    QzHost::Instance().UpdatePass();
+    ASSERT_NE(PartWithKey("Sockelplatte_Eck_L"), nullptr);
+    EXPECT_EQ(PartWithKey("Sockelplatte_Eck_L")->GetClassId(), kCornerPart);
+    EXPECT_EQ(PartWithKey("Sockel_X")->GetClassId(), kPart);
+}
+
+TEST_F(GenlineTest, PartsKeepTheirGuidWhileKeyAndFirstOwnerStay) {
+    CPO_QZ* a = Piece("Sockelplatte", 0, 0, 600);
+    QzHost::Instance().UpdatePass();
+    ASSERT_EQ(Parts().size(), 1u);
+    const std::string guid = Parts()[0]->GetGUID();
+
+    // The row grows to the right: same key, same first owner, same part.
+    CPO_QZ* b = Piece("Sockelplatte", 600, 0, 600);
+    QzHost::Instance().UpdatePass();
+    ASSERT_EQ(Parts().size(), 1u);
+    EXPECT_EQ(Parts()[0]->GetGUID(), guid);
+    EXPECT_EQ(Owners(Parts()[0]), (std::vector<std::string>{a->GetGUID(), b->GetGUID()}));
+    EXPECT_DOUBLE_EQ(Parts()[0]->GetDimX(), 1200);
+    EXPECT_EQ(PartRuns()[guid], 2);
+
+    // The first owner goes: the old part goes with its row, a new one follows b.
+    QzHost::Instance().DeleteObject(a);
+    QzHost::Instance().UpdatePass();
+    ASSERT_EQ(Parts().size(), 1u);
+    EXPECT_EQ(GetQzMc()->SearchLObyGuid(guid, -1), nullptr);
+    EXPECT_NE(Parts()[0]->GetGUID(), guid);
+    EXPECT_EQ(Parts()[0]->GetStringLocal(-6012, ""), b->GetGUID());
+
+    // The key goes: no part is left.
+    b->AddString(900, "");
+    QzHost::Instance().UpdatePass();
+    EXPECT_TRUE(Parts().empty());
+}
+
+TEST_F(GenlineTest, CornerEndsCarryBitFourWhereTheLegsMeet) {
+    CPO_QZ* corner = Piece("BLENDEOBEN_Eck_L|BLENDEOBEN_Eck_R", 0, 0, 1000);
+    Piece("BLENDEOBEN", 3000, 0, 600);
+    QzHost::Instance().UpdatePass();
+    CPO_QZ* l = PartWithKey("BLENDEOBEN_Eck_L");
+    CPO_QZ* r = PartWithKey("BLENDEOBEN_Eck_R");
+    CPO_QZ* plain = PartWithKey("BLENDEOBEN");
+    ASSERT_TRUE(l && r && plain);
+    EXPECT_EQ(l->GetStringLocal(-6012, ""), corner->GetGUID());
+    EXPECT_EQ(l->GetLongLocal(-6009, -1), 0);
+    EXPECT_EQ(l->GetLongLocal(-6010, -1), 4);
+    EXPECT_EQ(r->GetLongLocal(-6009, -1), 4);
+    EXPECT_EQ(r->GetLongLocal(-6010, -1), 0);
+    EXPECT_EQ(plain->GetLongLocal(-6009, -1), 0);
+    EXPECT_EQ(plain->GetLongLocal(-6010, -1), 0);
+
+    // Without its partner a corner leg has free ends again.
+    corner->AddString(900, "BLENDEOBEN_Eck_L");
+    QzHost::Instance().UpdatePass();
+    ASSERT_NE(PartWithKey("BLENDEOBEN_Eck_L"), nullptr);
+    EXPECT_EQ(PartWithKey("BLENDEOBEN_Eck_L")->GetLongLocal(-6010, -1), 0);
+    EXPECT_EQ(PartWithKey("BLENDEOBEN_Eck_R"), nullptr);
+}
+
+TEST_F(GenlineTest, PlacementKinds) {
+    CPO_QZ* top = Piece("BLENDEOBEN", 0, 0, 600);
+    top->F_SD("PELVOK_BLENDE_OBEN_EINSTAND_SEITLICH_L_D", -19);
+    top->F_SD("PELVOK_BLENDE_OBEN_EINSTAND_SEITLICH_R_D", -40);
+    top->F_SD("PELVOK_BLENDE_OBEN_DIMZ_D", 80);
+    top->F_SD("PELVOK_DIMZ_D", 999);  // the plinth height is not the cornice's
+    CPO_QZ* ontop = Piece("Abdeckplatte", 3000, 0, 600);
+    ontop->F_SD("PELVOK_DIMZ_D", 25);
+    ontop->F_SD("PELVOK_EINSTAND_VORNE_D", -10);
+    CPO_QZ* back = Piece("M1_Rueckwand", 6000, 0, 600);
+    back->F_SD("PELVOK_DIMZ_D", 1500);
+    QzHost::Instance().UpdatePass();
+
+    struct Expect {
+        const char* key;
+        double x, y, z, dx, dy, dz;
+    };
+    const Expect expects[] = {
+        {"BLENDEOBEN", -19, 0, 2000, 659, 580, 80},
+        {"Abdeckplatte", 3000, -10, 2000, 600, 590, 25},
+        {"M1_Rueckwand", 6000, 580, 0, 600, 19, 1500},
+    };
+    for (const Expect& e : expects) {
+        SCOPED_TRACE(e.key);
+        CPO_QZ* p = PartWithKey(e.key);
+        ASSERT_NE(p, nullptr);
+        EXPECT_NEAR(p->GetPosX(), e.x, 1e-9);
+        EXPECT_NEAR(p->GetPosY(), e.y, 1e-9);
+        EXPECT_NEAR(p->GetPosZ(), e.z, 1e-9);
+        EXPECT_NEAR(p->GetDimX(), e.dx, 1e-9);
+        EXPECT_NEAR(p->GetDimY(), e.dy, 1e-9);
+        EXPECT_NEAR(p->GetDimZ(), e.dz, 1e-9);
+    }
+}
+
+TEST_F(GenlineTest, RotatedRowsArePlacedInTheFirstOwnersFrame) {
+    // Turned by 90 degrees: the row runs along world Y.
+    CPO_QZ* a = Piece("Sockelplatte", 2000, 0, 600, 90);
+    CPO_QZ* b = Piece("Sockelplatte", 2000, 600, 600, 90);
+    a->F_SD("PELVOK_DIMZ_D", 100);
+    a->F_SD("PELVOK_EINSTAND_VORNE_D", 30);
+    QzHost::Instance().UpdatePass();
+    ASSERT_EQ(Parts().size(), 1u);
+    CPO_QZ* part = Parts()[0];
+    EXPECT_EQ(Owners(part), (std::vector<std::string>{a->GetGUID(), b->GetGUID()}));
+    EXPECT_NEAR(part->GetRotZ(), 90, 1e-9);
+    // Local (0, 30, -100) of a is world (2000 - 30, 0, -100).
+    EXPECT_NEAR(part->GetPosX(), 1970, 1e-9);
+    EXPECT_NEAR(part->GetPosY(), 0, 1e-9);
+    EXPECT_NEAR(part->GetPosZ(), -100, 1e-9);
+    EXPECT_NEAR(part->GetDimX(), 1200, 1e-9);
+    CQzPoint3D end = part->GetP2w();
+    EXPECT_NEAR(end.x, 1970, 1e-9);
+    EXPECT_NEAR(end.y, 1200, 1e-9);
+}
+
+TEST_F(GenlineTest, AFailingPartDoesNotStopTheOthers) {
+    // Keys are built in order: the failing "Abdeckplatte" part runs first.
+    CPO_QZ* a = Piece("Abdeckplatte", 0, 0, 600);
+    Piece("Sockelplatte", 0, 0, 600);
+    a->AddLong(901, 1);
+    EXPECT_NO_THROW(QzHost::Instance().UpdatePass());
+    ASSERT_NE(PartWithKey("Abdeckplatte"), nullptr);
+    ASSERT_NE(PartWithKey("Sockelplatte"), nullptr);
+    EXPECT_EQ(PartRuns()[PartWithKey("Abdeckplatte")->GetGUID()], 1);
+    EXPECT_EQ(PartRuns()[PartWithKey("Sockelplatte")->GetGUID()], 1);
+    const auto& lines = QzHost::Instance().Logs().file2Lines;
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("part failed"), std::string::npos);
+}
+
+TEST_F(GenlineTest, NoPartWithoutAModuleForTheOwner) {
+    CPO_QZ* a = Piece("Sockelplatte", 0, 0, 600);
+    QzHost::Instance().UpdatePass();
+    ASSERT_EQ(Parts().size(), 1u);
+    // A catalogue whose class the module refuses: the old part goes, none comes.
+    pelvok_test::TempCatalogue refused({{"genlines.csv", "pattern;class;placement;thickness\nSockel*;23999999;below;\n"}});
+    refused.Load();
+    QzHost::Instance().UpdatePass();
+    EXPECT_TRUE(Parts().empty());
+    EXPECT_FALSE(a->IsBeingDeleted());
+}
+
+}  // namespace

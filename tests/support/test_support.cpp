@@ -1,0 +1,49 @@
+#include "test_support.h"
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace pelvok_test {
+
+void ResetHost() {
+    QzHost& h = QzHost::Instance();
+    h.CloseScene();
+    h.SetTrace(false);
+    h.SetDeveloperMode(false);
+    h.Logs().Clear();
+    h.Accessories().clear();
+    h.RangeInList().Clear();
+    h.DropContext() = QzDropContext{};
+    h.MoveSelection().Clear();
+    GetQzMc()->TouchInfoFilterReset();
+}
+
+TempCatalogue::TempCatalogue(const std::map<std::string, std::string>& files) {
+    static std::atomic<int> counter{0};
+    std::filesystem::path base = std::filesystem::temp_directory_path() /
+                                 ("pelvok_cat_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    std::filesystem::create_directories(base);
+    m_dir = base.string();
+    for (const auto& [name, content] : files) {
+        std::ofstream out(base / name, std::ios::binary);
+        out << content;
+    }
+}
+
+TempCatalogue::~TempCatalogue() {
+    std::error_code ec;
+    std::filesystem::remove_all(m_dir, ec);
+}
+
+void TempCatalogue::Load() const { QzHost::Instance().LoadCatalogue(m_dir); }
+
+std::string ReadFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+}  // namespace pelvok_test

@@ -1,0 +1,37 @@
+#pragma once
+// Shared fixtures: a clean host per test and catalogues written on the fly.
+#include <filesystem>
+#include <initializer_list>
+#include <utility>
+#include <map>
+#include <string>
+#include "qzhost/qz_host.h"
+#include "qzhost/qzhost.h"
+
+namespace pelvok_test {
+
+// Closes the scene, clears logs, switches and registered accessories.
+void ResetHost();
+
+// A temporary catalogue directory; files are written as given (file name -> content).
+class TempCatalogue {
+public:
+    explicit TempCatalogue(const std::map<std::string, std::string>& files);
+    // Braced lists of (file, content) pairs; a single pair would otherwise
+    // read as an iterator range.
+    TempCatalogue(std::initializer_list<std::pair<const std::string, std::string>> files)
+        : TempCatalogue(std::map<std::string, std::string>(files)) {}
+    TempCatalogue(const TempCatalogue&) = delete;
+    TempCatalogue& operator=(const TempCatalogue&) = delete;
+    ~TempCatalogue();
+    const std::string& Dir() const { return m_dir; }
+    // Writes the files and loads the directory into the host.
+    void Load() const;
+
+private:
+    std::string m_dir;
+};
+
+std::string ReadFile(const std::filesystem::path& p);
+
+}  // namespace pelvok_test
