@@ -16,8 +16,6 @@ using namespace pelvok;
 namespace {
 
 constexpr double TOLERANCE = 0.001;
-constexpr long FACE_MASK = 63;
-constexpr long PICK_LEVEL = 50010;
 constexpr long SEARCH_DEPTH = 16;
 
 // Drawer in front of an element: searched from its back through its depth
@@ -342,6 +340,6 @@ void CDaUtil::VazFrontenGenlineRueckwandKeysFuerLokaleUebertragungAdden(CPO_QZ* 
 
 double CDaUtil::VazOptionalDurchgehendesBauteil(CPO_QZ* object, long key, double dicke) {
     object->AddKey(key);
-    GetRvPolygonHelper()->PPQuader11(object, key, FACE_MASK, false, PICK_LEVEL, 0);
+    GetRvPolygonHelper()->PPQuader11(object, key, pick::FACE_MASK, false, pick::PICK_LEVEL, 0);
     return object->GetLongGlobal(key, 0, 0) == 1 ? dicke : 0.0;
 }

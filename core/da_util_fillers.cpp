@@ -17,8 +17,6 @@ struct Pair {
     long sub;
 };
 
-constexpr long FACE_MASK = 63;
-constexpr long PICK_LEVEL = 50010;
 constexpr long SINGLE = 1;
 constexpr long SURCHARGE_TYPE = 0;
 constexpr double TOLERANCE = 0.001;
@@ -74,7 +72,7 @@ void DropChild(CPO_QZ* object, Pair p) {
 
 std::string Offer(CPO_QZ* object, long key) {
     object->AddKey(key);
-    GetRvPolygonHelper()->PPQuader11(object, key, FACE_MASK, false, PICK_LEVEL, 0);
+    GetRvPolygonHelper()->PPQuader11(object, key, pick::FACE_MASK, false, pick::PICK_LEVEL, 0);
     return object->GetStringGlobal(key, "", 0);
 }
 

@@ -29,8 +29,6 @@ constexpr ESollIstType COLOUR_SURCHARGE_TYPE = 0;
 constexpr long FAMILY_SOURCE = 7;
 
 // Option pick box: face mask and the host's pick mode.
-constexpr long PICK_FACES = 63;
-constexpr long PICK_MODE = 50010;
 
 // Edge letters and the suffixes of the two code schemes.
 const std::string EDGE_LEFT = "L";
@@ -79,7 +77,7 @@ std::string GroovePositionOf(const CPO_QZ* other) { return other->F_GS(feat::GRI
 bool OfferGrooveOption(CPO_QZ* front, long key, bool offer) {
     if (offer) {
         front->AddKey(key);
-        GetRvPolygonHelper()->PPQuader11(front, key, PICK_FACES, false, PICK_MODE, 0);
+        GetRvPolygonHelper()->PPQuader11(front, key, pick::FACE_MASK, false, pick::PICK_LEVEL, 0);
     } else {
         front->DelKey(key);
     }

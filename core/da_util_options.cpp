@@ -24,8 +24,6 @@ struct Box {
 };
 
 // Pick-box arguments every option offer passes to the host.
-constexpr long FACE_MASK = 63;
-constexpr long PICK_LEVEL = 50010;
 
 // Interior lighting of a compartment.
 constexpr Pair LIGHT_ASSEMBLY{1, 1};
@@ -98,13 +96,13 @@ std::string Choice(const CPO_QZ* object, long key) { return object->GetStringGlo
 
 std::string OfferOverObject(CPO_QZ* object, long key) {
     object->AddKey(key);
-    GetRvPolygonHelper()->PPQuader11(object, key, FACE_MASK, false, PICK_LEVEL, 0);
+    GetRvPolygonHelper()->PPQuader11(object, key, pick::FACE_MASK, false, pick::PICK_LEVEL, 0);
     return Choice(object, key);
 }
 
 std::string OfferOverBox(CPO_QZ* object, long key, const Box& b) {
     object->AddKey(key);
-    GetRvPolygonHelper()->PPQuader11(object, b.x, b.y, b.z, b.dx, b.dy, b.dz, key, FACE_MASK, false, PICK_LEVEL,
+    GetRvPolygonHelper()->PPQuader11(object, b.x, b.y, b.z, b.dx, b.dy, b.dz, key, pick::FACE_MASK, false, pick::PICK_LEVEL,
                                      0);
     return Choice(object, key);
 }

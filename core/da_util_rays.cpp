@@ -9,7 +9,6 @@ using namespace pelvok;
 namespace {
 
 // Long on an insert master: 1 when the insert may be moved (and so snapped).
-constexpr long INSERT_MOVABLE = 2002;
 // Inserts whose faces lie this close snap together.
 constexpr double SNAP_DISTANCE = 100.0;
 
@@ -68,7 +67,7 @@ void CDaUtil::FittingSnappingAuszugselemente(CPO_QZ* auszug) {
     // A non-zero guard means the insert's run, started below, came back here.
     if (auszug->GetLongLocal(val::SNAP_GUARD, 0) != 0) return;
     if (fitting == nullptr || insert == nullptr) return;
-    if (insert->GetLongLocal(INSERT_MOVABLE, -1) != 1) return;
+    if (insert->GetLongLocal(val::INSERT_MOVABLE, -1) != 1) return;
     if (!SnapsAtAll(auszug->GetClassId())) return;
 
     const double bottom = insert->GetPosZ();

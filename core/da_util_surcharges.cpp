@@ -10,8 +10,6 @@ using namespace pelvok;
 namespace {
 
 // Doubles the bed classes write: the bed's actual width and depth.
-constexpr long BED_WIDTH = 10491;
-constexpr long BED_DEPTH = 10493;
 
 // Columns of the programme table holding the standard sizes.
 constexpr long PROG_COLUMN_WIDTH = 9;
@@ -130,8 +128,8 @@ void CDaUtil::AufpreisBettSonderlaenge(CPO_QZ* bett, std::string modell, std::st
 }
 
 void CDaUtil::AufpreisBettkuerzung(CPO_QZ* bett, std::string modell, double standardBreite, double standardTiefe) {
-    const double w = bett->GetDoubleGlobal(BED_WIDTH, 0.0, 0);
-    const double d = bett->GetDoubleGlobal(BED_DEPTH, 0.0, 0);
+    const double w = bett->GetDoubleGlobal(val::BED_WIDTH, 0.0, 0);
+    const double d = bett->GetDoubleGlobal(val::BED_DEPTH, 0.0, 0);
     if (!CQzMath3D::Equal(standardBreite, w, 0.0)) {
         const std::string article = ArticleQuery(modell, ANY_SIZE, ANY_SIZE, ANY_SIZE, TYPE_BED_WIDTH_SHORTENING);
         if (article.empty())

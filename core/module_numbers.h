@@ -137,6 +137,9 @@ inline constexpr long LINKED_PLACEHOLDER = QzKind::LinkedPlaceholder;
 // Value indexes: host range and module range (from 22001000).
 namespace val {
 // host values
+inline constexpr long INSERT_MOVABLE = 2002;      // long on an insert master: 1 movable (may snap), 0 fixed
+inline constexpr long BED_WIDTH = 10491;          // double, lying-surface width written by the bed classes
+inline constexpr long BED_DEPTH = 10493;          // double, lying-surface depth written by the bed classes
 inline constexpr long ASSEMBLY_NAME = 1000;       // text, name of an assembly to expand
 inline constexpr long ASSEMBLY_LABEL = 1001;      // text, written by the host on expansion
 inline constexpr long TYPE_CODE = 1003;           // text on an insert master
@@ -230,6 +233,12 @@ inline constexpr long SCENE_CALLBACK_MARK = 22001032;    // double, 4.5
 inline constexpr long TELSAN_SHELF_SUFFIX = 22001033;    // assembly data
 inline constexpr long HANDLE_GROOVE_POSITION = 22002000; // text, user choice
 }  // namespace val
+
+// Arguments of an option's pick box: every face, the host's pick level.
+namespace pick {
+inline constexpr long FACE_MASK = 63;
+inline constexpr long PICK_LEVEL = 50010;
+}  // namespace pick
 
 // Option keys offered with a pick box; the choice is read back at the same index.
 namespace opt {

@@ -27,6 +27,15 @@ constexpr int kFailed = 1;    // a run threw
 constexpr int kBadInput = 2;  // usage, libraries, catalogue or scene
 constexpr int kUnsettled = 3;
 
+// Under AddressSanitizer the libraries stay mapped after dlclose: the module
+// keeps a few objects for the life of the process on purpose, and they must
+// stay reachable (and their frames nameable) when the leak check runs at exit.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kOpenFlags = RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE;
+#else
+constexpr int kOpenFlags = RTLD_NOW | RTLD_LOCAL;
+#endif
+
 constexpr const char* kManufacturer = "pelvok";
 constexpr const char* kDaLibrary = "libpelvok_da.so";
 constexpr const char* kInitLibrary = "libpelvok_init.so";
@@ -58,7 +67,7 @@ public:
                 errors += "\n  " + path + ": not found";
                 continue;
             }
-            m_handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+            m_handle = dlopen(path.c_str(), kOpenFlags);
             if (m_handle) {
                 m_path = path;
                 return;

@@ -4,24 +4,6 @@
 
 namespace {
 
-bool IsHostKindId(long id) {
-    switch (id) {
-        case QzKind::Placeholder:
-        case QzKind::Assembly:
-        case QzKind::GraphicChild:
-        case QzKind::Surcharge:
-        case QzKind::DeveloperInfo:
-        case QzKind::Element1:
-        case QzKind::Element2:
-        case QzKind::DimEdit:
-        case QzKind::Fitting:
-        case QzKind::LinkedPlaceholder:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // The child at a recorded pair, provided it is still the one this assembly made.
 CPO_QZ* ExpandedChild(CPO_QZ* obj, const std::string& name, long main, long sub) {
     CPO_QZ* child = qzi::ChildAt(obj, main, sub);
@@ -45,21 +27,6 @@ void Place(CPO_QZ* obj, CPO_QZ* child, const QzAssemblyRow& row) {
     child->SetDim(Evaluate(row.place[3], W, D, H, W), Evaluate(row.place[4], W, D, H, D),
                   Evaluate(row.place[5], W, D, H, H));
     child->SetRot(row.rot[0], row.rot[1], row.rot[2]);
-}
-
-void ApplyValue(CPO_QZ* child, const std::string& item) {
-    size_t colon = item.find(':');
-    size_t eq = item.find('=');
-    if (colon == std::string::npos || eq == std::string::npos || eq < colon) return;
-    long index = atol_QZ(item.substr(0, colon));
-    std::string type = item.substr(colon + 1, eq - colon - 1);
-    std::string value = item.substr(eq + 1);
-    if (type == "L")
-        child->AddLong(index, atol_QZ(value), true);
-    else if (type == "D")
-        child->AddDouble(index, atof_QZ(value), true);
-    else
-        child->AddString(index, value, true);
 }
 
 void DeleteExpanded(CPO_QZ* obj) {
@@ -90,12 +57,12 @@ void Expand(CPO_QZ* obj, const std::string& name) {
             continue;
         }
         std::string manufacturer = row.manufacturer;
-        if (manufacturer.empty()) manufacturer = IsHostKindId(row.classId) ? "_global" : ownManufacturer;
+        if (manufacturer.empty()) manufacturer = qzi::IsHostKindId(row.classId) ? "_global" : ownManufacturer;
         CPO_QZ* child = qzi::MakeObject(row.classId, manufacturer, obj->GetTypeText());
         if (!child) continue;
         qzi::Attach(obj, child, row.main, row.sub, /*planned*/ true);
         for (long key : row.keys) child->AddKey(key);
-        for (const auto& item : row.values) ApplyValue(child, item);
+        for (const auto& item : row.values) qzi::WriteValueItem(child, item);
         if (row.classId == QzKind::Fitting) {
             child->AddString(1000, row.fittingKind, true);
             child->AddLong(2700, 1000, true);

@@ -1,5 +1,6 @@
 #pragma once
 // Inner state of the host layer. Only host sources include this file.
+#include <cstdarg>
 #include <map>
 #include <memory>
 #include <set>
@@ -154,6 +155,12 @@ void HostKindRun(CPO_QZ* obj);
 void ExpandAssembly(CPO_QZ* obj);
 void PlaceFittingChildren(CPO_QZ* obj);
 void AppendLog(const std::string& line);
+// The kinds the host makes itself (H2).
+bool IsHostKindId(long id);
+// Writes one catalogue value item "index:type=value" (type L, D or S) as a local value.
+void WriteValueItem(CPO_QZ* obj, const std::string& item);
+// printf into a string.
+std::string VFormat(const char* format, va_list ap);
 // Every object attached to the scene root, pre-order.
 std::vector<CPO_QZ*> SceneObjects();
 }  // namespace qzi

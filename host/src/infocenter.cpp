@@ -31,21 +31,6 @@ long FinishOfValueIndex(long valueIndex, long modelNumber) {
     return modelNumber > 0 && valueIndex >= modelNumber ? valueIndex - modelNumber : valueIndex;
 }
 
-void WriteValueItem(CPO_QZ* obj, const std::string& item) {
-    size_t colon = item.find(':');
-    size_t eq = item.find('=');
-    if (colon == std::string::npos || eq == std::string::npos || eq < colon) return;
-    long index = atol_QZ(item.substr(0, colon));
-    std::string type = item.substr(colon + 1, eq - colon - 1);
-    std::string value = item.substr(eq + 1);
-    if (type == "L")
-        obj->AddLong(index, atol_QZ(value), true);
-    else if (type == "D")
-        obj->AddDouble(index, atof_QZ(value), true);
-    else if (type == "S")
-        obj->AddString(index, value, true);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -158,7 +143,7 @@ void CQzInfoCenter::ApTable_WriteInfoValuesToVariableIndex(CPO_QZ* obj, long, lo
     try {
         std::string article = obj->ExistsStringLocal(10542) ? obj->GetStringLocal(10542, "")
                                                             : obj->GetStringGlobal(10501, "", 0);
-        for (const auto& item : Cat().ApValues(ManufacturerOf(obj), ModelOf(obj), article)) WriteValueItem(obj, item);
+        for (const auto& item : Cat().ApValues(ManufacturerOf(obj), ModelOf(obj), article)) qzi::WriteValueItem(obj, item);
     } catch (...) {
     }
 }

@@ -42,6 +42,39 @@ void FreeSubtree(CPO_QZ* obj) {
 
 namespace qzi {
 
+bool IsHostKindId(long id) {
+    switch (id) {
+        case QzKind::Placeholder:
+        case QzKind::Assembly:
+        case QzKind::GraphicChild:
+        case QzKind::Surcharge:
+        case QzKind::DeveloperInfo:
+        case QzKind::Element1:
+        case QzKind::Element2:
+        case QzKind::DimEdit:
+        case QzKind::Fitting:
+        case QzKind::LinkedPlaceholder:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void WriteValueItem(CPO_QZ* obj, const std::string& item) {
+    const size_t colon = item.find(':');
+    const size_t eq = item.find('=');
+    if (!obj || colon == std::string::npos || eq == std::string::npos || eq < colon) return;
+    const long index = atol_QZ(item.substr(0, colon));
+    const std::string type = item.substr(colon + 1, eq - colon - 1);
+    const std::string value = item.substr(eq + 1);
+    if (type == "L")
+        obj->AddLong(index, atol_QZ(value), true);
+    else if (type == "D")
+        obj->AddDouble(index, atof_QZ(value), true);
+    else if (type == "S")
+        obj->AddString(index, value, true);
+}
+
 std::string NewGuid() {
     unsigned long long n = ++Host().guidCounter;
     char buf[40];

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
-#include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -41,6 +41,28 @@ bool IsHostKind(long id) {
         default:
             return false;
     }
+}
+
+bool IsHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
+
+// "{8-4-4-4-12}" in hex digits.
+bool IsGuidForm(const std::string& g) {
+    static const size_t kGroups[] = {8, 4, 4, 4, 12};
+    if (g.size() != 38 || g.front() != '{' || g.back() != '}') return false;
+    size_t at = 1;
+    for (size_t n = 0; n < 5; ++n) {
+        for (size_t i = 0; i < kGroups[n]; ++i, ++at)
+            if (!IsHex(g[at])) return false;
+        if (n < 4 && g[at++] != '-') return false;
+    }
+    return true;
+}
+
+// The number behind a GUID of the host's counter form
+// "{XXXXXXXX-0000-4000-8000-XXXXXXXXXXXX}", or nothing.
+std::optional<unsigned long long> CounterOf(const std::string& g) {
+    if (!IsGuidForm(g) || g.compare(9, 16, "-0000-4000-8000-") != 0) return std::nullopt;
+    return (std::stoull(g.substr(1, 8), nullptr, 16) << 48) | std::stoull(g.substr(25, 12), nullptr, 16);
 }
 
 bool EndsWith(const std::string& s, const std::string& tail) {
@@ -129,34 +151,30 @@ private:
         return out;
     }
     long IndexKey(const std::string& key, const std::string& path) const {
-        static const std::regex re("-?[0-9]{1,18}");
-        if (!std::regex_match(key, re)) Fail(path, "'" + key + "' is not a value index");
+        size_t start = !key.empty() && key[0] == '-' ? 1 : 0;
+        bool ok = key.size() > start && key.size() - start <= 18;
+        for (size_t i = start; ok && i < key.size(); ++i) ok = std::isdigit(static_cast<unsigned char>(key[i])) != 0;
+        if (!ok) Fail(path, "'" + key + "' is not a value index");
         return std::stol(key);
     }
 
     std::string Guid(const json& j, const std::string& path) const {
         std::string g = Text(j, path);
         for (char& c : g) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        static const std::regex re("\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}");
-        if (!std::regex_match(g, re)) Fail(path, "'" + j.get<std::string>() + "' is not a GUID {8-4-4-4-12}");
+        if (!IsGuidForm(g)) Fail(path, "'" + j.get<std::string>() + "' is not a GUID {8-4-4-4-12}");
         return g;
     }
 
     // GUIDs of the file that look like the host's counter GUIDs move the
     // counter past them, so an object made later never takes one of them.
     void ReserveGuids(const json& j) {
-        static const std::regex re("\\{([0-9A-Fa-f]{8})-0000-4000-8000-([0-9A-Fa-f]{12})\\}");
         if (j.is_object()) {
             for (auto it = j.begin(); it != j.end(); ++it) {
-                std::smatch m;
                 if ((it.key() == "guid" || it.key() == "creator" || it.key() == "object" || it.key() == "hit") &&
                     it->is_string()) {
-                    const std::string s = it->get<std::string>();
-                    if (std::regex_match(s, m, re)) {
-                        unsigned long long n = (std::stoull(m[1].str(), nullptr, 16) << 48) |
-                                               std::stoull(m[2].str(), nullptr, 16);
-                        Host().guidCounter = std::max(Host().guidCounter, n);
-                    }
+                    std::string g = it->get<std::string>();
+                    for (char& c : g) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                    if (auto n = CounterOf(g)) Host().guidCounter = std::max(Host().guidCounter, *n);
                 }
                 ReserveGuids(*it);
             }

@@ -8,21 +8,6 @@
 #include "host_internal.h"
 
 namespace {
-std::string VFormat(const char* format, va_list ap) {
-    if (!format) return {};
-    va_list ap2;
-    va_copy(ap2, ap);
-    int n = std::vsnprintf(nullptr, 0, format, ap);
-    std::string out;
-    if (n > 0) {
-        std::vector<char> buf(static_cast<size_t>(n) + 1);
-        std::vsnprintf(buf.data(), buf.size(), format, ap2);
-        out.assign(buf.data(), static_cast<size_t>(n));
-    }
-    va_end(ap2);
-    return out;
-}
-
 CPO_QZ* SceneRoot() {
     HostState& h = Host();
     if (!h.sceneRoot) {
@@ -106,7 +91,7 @@ void CVarGlobalTemp::SetLong(long i, long v) { Host().globalTemp[i] = v; }
 void IQZ_DAInfo::InfoAddWarning(long code, const char* function, const char* format, ...) {
     va_list ap;
     va_start(ap, format);
-    std::string text = VFormat(format, ap);
+    std::string text = qzi::VFormat(format, ap);
     va_end(ap);
     QzWarning w{code, function ? function : "", text};
     Host().logs.warnings.push_back(w);
@@ -129,7 +114,7 @@ void QZTC_Handle(long line, long catchLine, const char* name, long, const char*)
 void Trakon_File2(const char* function, const char* format, ...) {
     va_list ap;
     va_start(ap, format);
-    std::string text = VFormat(format, ap);
+    std::string text = qzi::VFormat(format, ap);
     va_end(ap);
     std::string line = std::string(function ? function : "") + ": " + text;
     Host().logs.file2Lines.push_back(line);
@@ -139,7 +124,7 @@ void Trakon_File2(const char* function, const char* format, ...) {
 void LogRVFStamp2(const char* function, const char* format, ...) {
     va_list ap;
     va_start(ap, format);
-    std::string text = VFormat(format, ap);
+    std::string text = qzi::VFormat(format, ap);
     va_end(ap);
     std::string line = std::string(function ? function : "") + ": " + text;
     Host().logs.loggerLines.push_back(line);

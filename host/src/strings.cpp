@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "qzhost/qz_containers.h"
-#include "qzhost/qz_strings.h"
+#include "host_internal.h"
 
 std::string Qz2String(long v) { return std::to_string(v); }
 std::string Qz2String(int v) { return std::to_string(v); }
@@ -23,14 +22,11 @@ std::string Qz2String(double v) {
 
 std::string Qz2String(bool v) { return v ? "true" : "false"; }
 
-std::string Qz2StringFormat(const char* format, ...) {
+std::string qzi::VFormat(const char* format, va_list ap) {
     if (!format) return {};
-    va_list ap;
-    va_start(ap, format);
     va_list ap2;
     va_copy(ap2, ap);
-    int n = std::vsnprintf(nullptr, 0, format, ap);
-    va_end(ap);
+    const int n = std::vsnprintf(nullptr, 0, format, ap);
     std::string out;
     if (n > 0) {
         std::vector<char> buf(static_cast<size_t>(n) + 1);
@@ -38,6 +34,14 @@ std::string Qz2StringFormat(const char* format, ...) {
         out.assign(buf.data(), static_cast<size_t>(n));
     }
     va_end(ap2);
+    return out;
+}
+
+std::string Qz2StringFormat(const char* format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    std::string out = qzi::VFormat(format, ap);
+    va_end(ap);
     return out;
 }
 

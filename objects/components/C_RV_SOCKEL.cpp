@@ -38,7 +38,7 @@ void C_RV_SOCKEL::Run() {
             } else {
                 // A colour settled in an earlier run would hide the cabinet's
                 // present choice.
-                (void)0;
+                DelString(util->GetAusfuehrungKey(this, finish::SOCKELFARBE));
             }
         }
 

@@ -12,7 +12,6 @@ namespace pelvok::drehtuerenschrank {
 namespace {
 
 constexpr double TOL = 0.001;
-constexpr long FACE_MASK = 63;
 constexpr long PLAIN_PICK_BOX = 1;
 constexpr long PROBE_MODE = 1;
 
@@ -139,7 +138,8 @@ struct Lauf {
     CQzPoint3D LinksRichtung() const { return {-1.0, 0.0, 0.0}; }
     // The corner wardrobe's right neighbour stands in front of its right leg.
     CQzPoint3D RechtsStart() const {
-        return eck ? CQzPoint3D{ECK_RECHTS_PROBE_X * X, 0.0, PROBE_Z * Z} : CQzPoint3D{X, RECHTS_PROBE_Y * Y, PROBE_Z * Z};
+        return eck ? CQzPoint3D{ECK_RECHTS_PROBE_X * X, 0.0, PROBE_Z * Z}
+                   : CQzPoint3D{X, RECHTS_PROBE_Y * Y, PROBE_Z * Z};
     }
     CQzPoint3D RechtsRichtung() const { return eck ? CQzPoint3D{0.0, -1.0, 0.0} : CQzPoint3D{1.0, 0.0, 0.0}; }
 
@@ -190,9 +190,8 @@ void Lauf::Vorbereitung() {
 }
 
 void Lauf::Decke() {
-    const double deckenabstand =
-        GetQzInfoCenter()->CtpTableGetInfoValue(&s, keys::DIMZ_D, DEFAULT_DECKENABSTAND, CTP_SCHRANK, CTP_DECKENABSTAND,
-                                                false);
+    const double deckenabstand = GetQzInfoCenter()->CtpTableGetInfoValue(&s, keys::DIMZ_D, DEFAULT_DECKENABSTAND,
+                                                                         CTP_SCHRANK, CTP_DECKENABSTAND, false);
     CPO_QZ* szene = GetQzMc()->PointerGetScenePointer();
     const double raumhoehe = szene ? szene->GetDoubleLocal(val::ROOM_HEIGHT, 0.0) : 0.0;
     // Without a room (or in a model scene) there is no ceiling to keep clear of.
@@ -385,9 +384,8 @@ void Lauf::Front() {
         // Each component's own finish decides; a lacquered drawer after a
         // veneered one has no veneer direction to name.
         const bool furniert =
-            schubkasten &&
-            rv->GetAusfFamilie_VonProgproperties(b, util->GetAusfuehrungKey(b, finish::FRONTFARBE), 0, false) ==
-                FAMILIE_FURNIER;
+            schubkasten && rv->GetAusfFamilie_VonProgproperties(b, util->GetAusfuehrungKey(b, finish::FRONTFARBE), 0,
+                                                                false) == FAMILIE_FURNIER;
         furnierSchubkasten = furnierSchubkasten || furniert;
         std::string text = b->GetClassId() == cls::C_RV_DREHTUER_TELSAN ? TEXT_DREHTUER : TEXT_SCHUBKASTEN;
         text += Qz2String(n) + ": " + info->GetFinishTextFromManufacturerDirectory(names::MANUFACTURER, farbe, "");
@@ -510,7 +508,7 @@ void Run(C_MASTER_PO& schrank, Bauart bauart, const std::function<void()>& grund
     schrank.F_SS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, l.konstruktion);
 
     l.Decke();
-    GetRvPolygonHelper()->MakeContactpolyQuader11(&schrank, schrank.GetClassId(), FACE_MASK, false, false);
+    GetRvPolygonHelper()->MakeContactpolyQuader11(&schrank, schrank.GetClassId(), pick::FACE_MASK, false, false);
     GetRvPolygonHelper()->PPQuader12(&schrank, 0.0, 0.0, 0.0, l.X, l.Y, l.Z, PLAIN_PICK_BOX, false);
 
     l.Nachbarn();
@@ -540,7 +538,7 @@ void Grundanbauverhalten(CPO_QZ& schrank) {
     const std::string gruppe = schrank.GetStringGlobal(val::ADDON_TYPE_GROUP, "", 0);
     // Both wardrobes add on as the hinged-door wardrobe.
     GetRvTools()->GA_SetGrundAnbauMitNachbarFindung(&schrank, gruppe, g + TOL, schrank.GetDimZ(),
-                                                   cls::C_PO_DREHTUERENSCHRANK, 0.0, false);
+                                                    cls::C_PO_DREHTUERENSCHRANK, 0.0, false);
     schrank.AddDouble(val::ADDON_MIDDLE_SIDE, g, true);
     schrank.AddLong(val::ADDON_MODE, ADDON_MODE_OFF, true);
 }

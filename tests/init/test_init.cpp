@@ -560,13 +560,13 @@ TEST_F(InitModule, RangeInListSortsStablyAndFindsLiveMembers) {
     list->Add(a->GetGUID(), 1);
     list->Add(d->GetGUID(), 2);
     list->Add(b->GetGUID(), 1);
-    list->Add("{00000000-0000-0000-0000-000000000000}", 2);
+    list->Add("{DEADBEEF-0000-0000-0000-000000000000}", 2);
 
     list->SortByGroup();
     std::vector<std::string> order;
     for (long i = 0; i < list->GetCount(); ++i) order.push_back(list->GetEntry(i)->GetLOGuid());
     EXPECT_EQ(order, (std::vector<std::string>{a->GetGUID(), b->GetGUID(), c->GetGUID(), d->GetGUID(),
-                                               "{00000000-0000-0000-0000-000000000000}"}));
+                                               "{DEADBEEF-0000-0000-0000-000000000000}"}));
     EXPECT_EQ(list->GetEntry(-1), nullptr);
     EXPECT_EQ(list->GetEntry(list->GetCount()), nullptr);
 

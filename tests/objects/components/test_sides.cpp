@@ -489,4 +489,26 @@ TEST_F(SidesTest, AllComponentsOfACabinetRunTwiceToTheSameTree) {
     EXPECT_EQ(plinth->GetStringLocal(FinishKey(finish::SOCKELFARBE), ""), "Eiche_Dekor");
 }
 
+TEST_F(SidesTest, FreeStandingWardrobeSellsOnlyItsRightOuterSide) {
+    LoadCatalogue(Catalogue());
+    CPO_QZ* wardrobe = Cabinet();
+    SetFinish(wardrobe, finish::AUSSENSEITENFARBE, "Eiche");
+    QzHost::Instance().RunObject(wardrobe);
+    const std::string once = QzHost::Instance().Snapshot();
+    QzHost::Instance().RunObject(wardrobe);
+    EXPECT_EQ(QzHost::Instance().Snapshot(), once);
+
+    CPO_QZ* left = wardrobe->GetChildAt(LEFT_SIDE_MAIN, LEFT_SIDE_SUB);
+    CPO_QZ* right = wardrobe->GetChildAt(RIGHT_SIDE_MAIN, RIGHT_SIDE_SUB);
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(left->GetChildAt(ARTICLE_MAIN, ARTICLE_SUB), nullptr);
+    EXPECT_TRUE(left->RedBoxGetEntries().empty());
+    ASSERT_NE(right->GetChildAt(ARTICLE_MAIN, ARTICLE_SUB), nullptr);
+    EXPECT_EQ(right->GetChildAt(ARTICLE_MAIN, ARTICLE_SUB)->GetStringTemp(val::TMP_ARTICLE, ""), "AS-600");
+    EXPECT_EQ(AssemblyName(left, SIDE_BG_MAIN, SIDE_BG_SUB), "Grafik_Aussenseite");
+    EXPECT_EQ(AssemblyName(right, SIDE_BG_MAIN, SIDE_BG_SUB), "Grafik_Aussenseite");
+    EXPECT_EQ(right->GetStringLocal(FinishKey(finish::AUSSENSEITENFARBE), ""), "Eiche");
+}
+
 }  // namespace

@@ -39,8 +39,8 @@ inline std::string Article(const std::string& t1, const std::string& t2, const s
 inline std::string Component(const std::string& assembly, long sub, long classId, const std::string& x,
                              const std::string& dx, const std::string& colour) {
     return assembly + ";1;" + std::to_string(sub) + ";;" + std::to_string(classId) + ";pelvok;" + x + ";;;" + dx +
-           ";;;;;;" + std::to_string(mark::LOWEST_PRICE_GROUP_FRONT) + ";" + std::to_string(FinishKey(finish::FRONTFARBE)) +
-           ":S=" + colour + ";;\n";
+           ";;;;;;" + std::to_string(mark::LOWEST_PRICE_GROUP_FRONT) + ";" +
+           std::to_string(FinishKey(finish::FRONTFARBE)) + ":S=" + colour + ";;\n";
 }
 
 // The catalogue most scenes use: model number, side inset of plinth variant
@@ -62,8 +62,9 @@ inline Files BaseCatalogue() {
                           Component("Front_Tuer_Doppel", 1, cls::C_RV_DREHTUER_TELSAN, "0.5*W", "0.5*W", "Weiss");
     f["price_groups.csv"] = "manufacturer;model;colour;group\npelvok;M1;Weiss;3\npelvok;M1;Eiche;5\npelvok;M1;3-5;7\n";
     f["families.csv"] = "manufacturer;model;finish;text;family\npelvok;*;508;Eiche;Furnier\n";
-    f["directory.csv"] = "manufacturer;directory;key;text\npelvok;finish;Weiss;Weiss matt\npelvok;finish;Eiche;Eiche natur\n"
-                         "pelvok;finish;Laengs;laengs\npelvok;finish;Nussbaum;Nussbaum dunkel\n";
+    f["directory.csv"] =
+        "manufacturer;directory;key;text\npelvok;finish;Weiss;Weiss matt\npelvok;finish;Eiche;Eiche natur\n"
+        "pelvok;finish;Laengs;laengs\npelvok;finish;Nussbaum;Nussbaum dunkel\n";
     return f;
 }
 
@@ -99,9 +100,7 @@ inline void AddWall(double x, double y, double z, double dx, double dy, double d
     QzHost::Instance().AddFixedBox(nullptr, b);
 }
 
-inline void Translation(double x, double y, double z, double m[4][4]) {
-    CQzMath3D::Translation(x, y, z, m);
-}
+inline void Translation(double x, double y, double z, double m[4][4]) { CQzMath3D::Translation(x, y, z, m); }
 
 class WardrobeTest : public ::testing::Test {
 protected:
@@ -143,6 +142,13 @@ protected:
     static CPO_QZ* PlaceWardrobe(double x, double w = 600, double d = 580, double h = 2000,
                                  const std::string& frontType = "Front_Tuer") {
         return Place(cls::C_PO_DREHTUERENSCHRANK, x, w, d, h, frontType);
+    }
+    // Error reports the wardrobes made (other classes' reports are theirs).
+    static std::vector<std::string> WardrobeErrorReports() {
+        std::vector<std::string> out;
+        for (const auto& r : QzHost::Instance().Logs().errorReports)
+            if (r.name.rfind("C_PO_DREHTUERENSCHRANK", 0) == 0) out.push_back(r.name);
+        return out;
     }
     static void Settle() {
         QzSettleResult r = QzHost::Instance().RunUntilSettled();

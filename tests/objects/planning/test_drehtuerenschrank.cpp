@@ -16,8 +16,8 @@ namespace {
 
 class Drehtuerenschrank : public WardrobeTest {};
 
-constexpr double T = 19.0;             // middle-side thickness of the catalogue
-constexpr double OVERLAP = T - 1.5;    // side overlap towards a free side
+constexpr double T = 19.0;                // middle-side thickness of the catalogue
+constexpr double OVERLAP = T - 1.5;       // side overlap towards a free side
 constexpr double SHARED = (T - 3) * 0.5;  // side overlap towards a touching wardrobe
 
 CPO_QZ* FrontSurcharge(CPO_QZ* s) { return s->GetChildAt(34845, 875); }
@@ -165,7 +165,8 @@ TEST_F(Drehtuerenschrank, CeilingIsCheckedOnlyInARoomHigherThan1000) {
         bool conflict;
     };
     // Wardrobe 2000 high, ceiling distance 30 (default): it needs 2030.
-    const std::vector<Case> cases = {{0, false}, {900, false}, {1000, false}, {2029.9, true}, {2030, false}, {2500, false}};
+    const std::vector<Case> cases = {{0, false},     {900, false},  {1000, false},
+                                     {2029.9, true}, {2030, false}, {2500, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
         pelvok_test::ResetHost();
@@ -378,8 +379,9 @@ TEST_F(Drehtuerenschrank, WithoutFrontNothingOfTheFrontStays) {
 // article has no hinge; the components decide the lowest price group and the
 // colour-contrast surcharges.
 TEST_F(Drehtuerenschrank, PriceGroupsAndColourContrastOfTheComponents) {
-    LoadCatalogue({{"assemblies.csv", Component("Front_Mix", 0, cls::C_RV_DREHTUER_TELSAN, "0", "0.5*W", "Weiss") +
-                                          Component("Front_Mix", 1, cls::C_RV_SCHUBKASTEN_TELSAN, "0.5*W", "0.5*W", "Eiche")}});
+    LoadCatalogue({{"assemblies.csv",
+                    Component("Front_Mix_Doppel", 0, cls::C_RV_DREHTUER_TELSAN, "0", "0.5*W", "Weiss") +
+                        Component("Front_Mix_Doppel", 1, cls::C_RV_SCHUBKASTEN_TELSAN, "0.5*W", "0.5*W", "Eiche")}});
     CPO_QZ* s = PlaceWardrobe(0, 600, 580, 2000, "Front_Mix");
     Settle();
 
@@ -404,8 +406,9 @@ TEST_F(Drehtuerenschrank, PriceGroupsAndColourContrastOfTheComponents) {
 }
 
 TEST_F(Drehtuerenschrank, UnknownColoursGiveNoPriceGroupAndNoContrast) {
-    LoadCatalogue({{"assemblies.csv", Component("Front_Mix", 0, cls::C_RV_DREHTUER_TELSAN, "0", "0.5*W", "Weiss") +
-                                          Component("Front_Mix", 1, cls::C_RV_SCHUBKASTEN_TELSAN, "0.5*W", "0.5*W", "Eiche")}});
+    LoadCatalogue({{"assemblies.csv",
+                    Component("Front_Mix_Doppel", 0, cls::C_RV_DREHTUER_TELSAN, "0", "0.5*W", "Weiss") +
+                        Component("Front_Mix_Doppel", 1, cls::C_RV_SCHUBKASTEN_TELSAN, "0.5*W", "0.5*W", "Eiche")}});
     CPO_QZ* s = PlaceWardrobe(0, 600, 580, 2000, "Front_Mix");
     Settle();
     ASSERT_EQ(FrontSurcharge(s)->GetLongLocal(val::PRICE_GROUP, 0), 3);
@@ -427,10 +430,11 @@ TEST_F(Drehtuerenschrank, UnknownColoursGiveNoPriceGroupAndNoContrast) {
 // The veneer part of an order text belongs to a veneered drawer front alone,
 // whatever stands before it in the list.
 TEST_F(Drehtuerenschrank, VeneerTextAndOptionAreDecidedPerComponent) {
-    const std::string mix = Component("Front_Mix", 0, cls::C_RV_SCHUBKASTEN_TELSAN, "0", "0.25*W", "Weiss") +
-                            Component("Front_Mix", 1, cls::C_RV_SCHUBKASTEN_TELSAN, "0.25*W", "0.25*W", "Eiche") +
-                            Component("Front_Mix", 2, cls::C_RV_SCHUBKASTEN_TELSAN, "0.5*W", "0.25*W", "Weiss") +
-                            Component("Front_Mix", 3, cls::C_RV_DREHTUER_TELSAN, "0.75*W", "0.25*W", "Eiche");
+    const std::string mix =
+        Component("Front_Mix_Doppel", 0, cls::C_RV_SCHUBKASTEN_TELSAN, "0", "0.25*W", "Weiss") +
+        Component("Front_Mix_Doppel", 1, cls::C_RV_SCHUBKASTEN_TELSAN, "0.25*W", "0.25*W", "Eiche") +
+        Component("Front_Mix_Doppel", 2, cls::C_RV_SCHUBKASTEN_TELSAN, "0.5*W", "0.25*W", "Weiss") +
+        Component("Front_Mix_Doppel", 3, cls::C_RV_DREHTUER_TELSAN, "0.75*W", "0.25*W", "Eiche");
     LoadCatalogue({{"assemblies.csv", mix}});
     CPO_QZ* s = PlaceWardrobe(0, 600, 580, 2000, "Front_Mix");
     s->AddString(FinishKey(finish::FURNIERRICHTUNG), "Laengs", true);
@@ -488,7 +492,7 @@ struct DropCase {
     const char* name;
     double hitDepth, hitHeight;
     long hitClass;
-    double dropX;        // where the dragged wardrobe is released (world X)
+    double dropX;          // where the dragged wardrobe is released (world X)
     double expectedShift;  // beyond the host's placement beside the hit
 };
 
@@ -506,8 +510,8 @@ TEST_F(Drehtuerenschrank, DropShiftsByOneMiddleSideBesideAPieceOfAnotherSize) {
     for (const DropCase& c : cases) {
         SCOPED_TRACE(c.name);
         pelvok_test::ResetHost();
-        CPO_QZ* hit = Place(c.hitClass, 1000, c.hitClass == cls::C_PO_DREHTUERENSCHRANK ? 600 : 1200, c.hitDepth,
-                            c.hitHeight);
+        CPO_QZ* hit =
+            Place(c.hitClass, 1000, c.hitClass == cls::C_PO_DREHTUERENSCHRANK ? 600 : 1200, c.hitDepth, c.hitHeight);
         CPO_QZ* s = PlaceWardrobe(0);
         QzHost::Instance().RunObject(hit);
         QzHost::Instance().RunObject(s);  // the wardrobes know their add-on and thickness
@@ -543,8 +547,9 @@ TEST_F(Drehtuerenschrank, DropWithoutHitPlacesByTheMatrixAndLockedRefuses) {
 // --- settled scenes --------------------------------------------------------
 
 TEST_F(Drehtuerenschrank, ThreeWardrobesSettleAndAFurtherPassChangesNothing) {
-    LoadCatalogue({{"assemblies.csv", Component("Front_Mix", 0, cls::C_RV_DREHTUER_TELSAN, "0", "0.5*W", "Weiss") +
-                                          Component("Front_Mix", 1, cls::C_RV_SCHUBKASTEN_TELSAN, "0.5*W", "0.5*W", "Eiche")},
+    LoadCatalogue({{"assemblies.csv",
+                    Component("Front_Mix_Doppel", 0, cls::C_RV_DREHTUER_TELSAN, "0", "0.5*W", "Weiss") +
+                        Component("Front_Mix_Doppel", 1, cls::C_RV_SCHUBKASTEN_TELSAN, "0.5*W", "0.5*W", "Eiche")},
                    {"genlines.csv", "pattern;class;placement;thickness\nSockelplatte*;22000004;below;\n"}});
     QzHost::Instance().SetRoomHeight(2500);
     AddWall(-251, -100, 0, 200, 2000, 2500);  // a wall 40 beyond the first one's filler joint
@@ -563,4 +568,10 @@ TEST_F(Drehtuerenschrank, ThreeWardrobesSettleAndAFurtherPassChangesNothing) {
     EXPECT_DOUBLE_EQ(c->F_GD(feat::SOCKEL_EINSTAND_LINKS_D, 0), -T);
     EXPECT_NE(a->GetChildAt(8465, 187), nullptr);
     EXPECT_NE(b->GetChildAt(6758, 346), nullptr);
+    // One plinth part under the row of the first two; the third stands apart.
+    long plinthParts = 0;
+    for (CPO_QZ* part : Root()->GetChildren())
+        if (part->GetClassId() == cls::C_GL_SOCKEL) ++plinthParts;
+    EXPECT_EQ(plinthParts, 2);
+    EXPECT_TRUE(WardrobeErrorReports().empty());
 }
