@@ -8,15 +8,18 @@
 #include <vector>
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 
 using namespace pelvok;
+using namespace pelvok::da_util;
 
 namespace {
 
-constexpr double TOLERANCE = 0.001;
 constexpr long SEARCH_DEPTH = 16;
+// A front area counts as filled when less than this is left uncovered.
+constexpr double AREA_TOLERANCE = 0.001;
 
 // Drawer in front of an element: searched from its back through its depth
 // and this far beyond the face.
@@ -60,19 +63,6 @@ const std::string FAMILY_LACK_MATT = "Lack_matt";
 const std::string FAMILY_LACK_HOCHGLANZ = "Lack_hochglanz";
 const std::string FAMILY_FURNIER = "Furnier";
 
-// Probes along a line with the host's touch filter set to `ids`; the length
-// becomes the distance on a hit.
-CPO_QZ* Probe(CPO_QZ* object, const std::vector<long>& ids, const CQzPoint3D& start, const CQzPoint3D& dir,
-              double& length) {
-    CQzMc* mc = GetQzMc();
-    mc->TouchInfoFilterReset();
-    std::vector<long> filter = ids;
-    filter.push_back(0);
-    mc->TouchInfoSetFilterList(filter);
-    CQzPoint3D hit;
-    return mc->TouchInfoGetIntersectionLineWithPoly(object, start, dir, hit, length, 1, "");
-}
-
 // X range of `part` in the frame of `frame`, from its world corner P1.
 struct Interval {
     double from;
@@ -80,9 +70,8 @@ struct Interval {
 };
 
 Interval IntervalIn(const CPO_QZ* part, const double frame[4][4]) {
-    CQzPoint3D p1;
-    CQzMath3D::MatMulPunktInverse(frame, part->GetP1w(), p1, true);
-    return {p1.x, p1.x + part->GetDimX()};
+    const double x = InFrameOf(frame, part->GetP1w()).x;
+    return {x, x + part->GetDimX()};
 }
 
 // The frame the shelving parts below a board are measured in: its topmost
@@ -104,8 +93,10 @@ std::vector<CPO_QZ*> NeighboursBelow(CPO_QZ* board) {
     return out;
 }
 
+// Positions come from world corners taken into another frame, so a part that
+// starts where a span starts matches within the length tolerance, not bit for bit.
 bool ContainsLength(const std::vector<double>& list, double v) {
-    return std::any_of(list.begin(), list.end(), [v](double x) { return CQzMath3D::Equal(x, v, TOLERANCE); });
+    return std::any_of(list.begin(), list.end(), [v](double x) { return CQzMath3D::Equal(x, v, LENGTH_TOLERANCE); });
 }
 
 bool IsOpenCompartmentPair(const CPO_QZ* child) {
@@ -115,12 +106,10 @@ bool IsOpenCompartmentPair(const CPO_QZ* child) {
 
 void SetFinishKey(CPO_QZ* object, long finishNumber, bool on) {
     const long index = GetDaUtil()->GetAusfuehrungKey(object, finishNumber);
-    if (on) {
+    if (on)
         object->AddKey(index);
-    } else {
-        object->DelKey(index);
-        object->DelString(index);
-    }
+    else
+        WithdrawKeyAndText(object, index);
 }
 
 }  // namespace
@@ -134,7 +123,7 @@ bool CDaUtil::CheckObBauteilAbgeschaltetWerdenMuss(CPO_QZ* element) {
 
 double CDaUtil::PruefungInneneinteilungObGlastuerVorMir(CPO_QZ* element) {
     double length = GLASS_DOOR_SEARCH;
-    CPO_QZ* door = Probe(element, {cls::C_FI_DREHTUER},
+    CPO_QZ* door = ProbeWithFilter(element, {cls::C_FI_DREHTUER},
                          CQzPoint3D(element->GetDimX() * 0.5, 0.0, element->GetDimZ() * 0.5),
                          CQzPoint3D(0.0, -1.0, 0.0), length);
     if (door != nullptr && door->GetLongGlobal(val::GLASS_FRONT, 0, 0) != 0) return GLASS_DOOR_SETBACK;
@@ -145,7 +134,7 @@ double CDaUtil::InnenbereichElementeKuerzen(CPO_QZ* element) {
     const long id = element->GetClassId();
     double length =
         id == cls::C_FI_SCHUBKASTEN || id == cls::C_FI_SCHUBKASTEN_DREN ? COMPARTMENT_SEARCH_DRAWER : COMPARTMENT_SEARCH;
-    CPO_QZ* compartment = Probe(element, {cls::C_RV_FACHBEREICH, cls::C_RV_FACHBEREICH_DREN},
+    CPO_QZ* compartment = ProbeWithFilter(element, {cls::C_RV_FACHBEREICH, cls::C_RV_FACHBEREICH_DREN},
                                 CQzPoint3D(element->GetDimX() * 0.5, COMPARTMENT_SEARCH_START, element->GetDimZ() * 0.5),
                                 CQzPoint3D(0.0, 1.0, 0.0), length);
     return compartment != nullptr ? compartment->F_GD(feat::INNENBEREICH_KUERZUNG_D, 0.0) : 0.0;
@@ -154,16 +143,13 @@ double CDaUtil::InnenbereichElementeKuerzen(CPO_QZ* element) {
 bool CDaUtil::PruefungInneneinteilungAuszugKlotzGenerierung(CPO_QZ* element, CPO_QZ* schrank, std::string frontSeite,
                                                             std::string seite, bool standard) {
     if (schrank == nullptr || schrank->GetClassId() != cls::C_PO_SCHIEBETUERENSCHRANK) return standard;
-    double frame[4][4];
-    schrank->GetWorldMatrix(frame);
-    CQzPoint3D p1, p2;
-    CQzMath3D::MatMulPunktInverse(frame, element->GetP1w(), p1, true);
-    CQzMath3D::MatMulPunktInverse(frame, element->GetP2w(), p2, true);
+    const CQzPoint3D p1 = InFrameOf(schrank, element->GetP1w());
+    const CQzPoint3D p2 = InFrameOf(schrank, element->GetP2w());
     // Close to the wardrobe's side the door's frame holds the pull-out.
-    if (frontSeite == SIDE_LEFT && seite == SIDE_LEFT && CQzMath3D::LesserOrEqual(p1.x, SPACER_FREE_ZONE, TOLERANCE))
+    if (frontSeite == SIDE_LEFT && seite == SIDE_LEFT && CQzMath3D::LesserOrEqual(p1.x, SPACER_FREE_ZONE, LENGTH_TOLERANCE))
         return false;
     if (frontSeite == SIDE_RIGHT && seite == SIDE_RIGHT &&
-        CQzMath3D::GreaterOrEqual(p2.x, schrank->GetDimX() - SPACER_FREE_ZONE, TOLERANCE))
+        CQzMath3D::GreaterOrEqual(p2.x, schrank->GetDimX() - SPACER_FREE_ZONE, LENGTH_TOLERANCE))
         return false;
     return standard;
 }
@@ -171,14 +157,14 @@ bool CDaUtil::PruefungInneneinteilungAuszugKlotzGenerierung(CPO_QZ* element, CPO
 bool CDaUtil::IsFittingCompletelyFilled(CPO_QZ* bereich) {
     double remaining = bereich->GetDimX() * bereich->GetDimZ();
     for (const CPO_QZ* child : bereich->GetChildren()) remaining -= child->GetDimX() * child->GetDimZ();
-    return remaining < TOLERANCE;
+    return remaining < AREA_TOLERANCE;
 }
 
 void CDaUtil::FurnierVerlaufQuerMaximalHoehePruefen(CPO_QZ* object, std::string zeile, std::string teil) {
     const double h = object->GetDimZ();
     const double max =
         GetQzInfoCenter()->CtpTableGetInfoValue(object, keys::MAXIMAL_HOEHE_QUERFURNIER_D, h, zeile, teil, true);
-    if (CQzMath3D::IsGreaterNotEqual(h, max, TOLERANCE))
+    if (CQzMath3D::IsGreaterNotEqual(h, max, LENGTH_TOLERANCE))
         object->RedBoxAddEntry(keys::MAXIMALHOEHE_QUERFURNIER_UEBERSCHRITTEN);
 }
 
@@ -301,21 +287,21 @@ void CDaUtil::VazErzeugeFittingbereicheAufFreiflaechen(CPO_QZ* boden) {
     const double probeLength = std::min(boden->GetP1w().z, OPEN_MAX_HEIGHT);
     for (size_t i = 0; i + 1 < edges.size(); i += 2) {
         const double gap = std::fabs(edges[i] - edges[i + 1]);
-        if (!CQzMath3D::GreaterOrEqual(gap, OPEN_MIN_WIDTH, TOLERANCE)) continue;
-        const long whole = static_cast<long>(std::trunc(gap + TOLERANCE));
+        if (!CQzMath3D::GreaterOrEqual(gap, OPEN_MIN_WIDTH, LENGTH_TOLERANCE)) continue;
+        const long whole = static_cast<long>(std::trunc(gap + LENGTH_TOLERANCE));
         if ((whole + OPEN_WIDTH_OFFSET) % OPEN_WIDTH_STEP != 0) continue;
 
         // The compartment reaches down to what stands below; without anything
         // below within reach there is no compartment.
         double distance = probeLength;
-        CPO_QZ* below = Probe(boden,
+        CPO_QZ* below = ProbeWithFilter(boden,
                               {cls::C_PO_VAZ_REGALBODEN, cls::C_PO_VAZ_REGAL_TEILER_SLIM_BODEN,
                                cls::C_PO_VAZ_REGAL_TEILER_SLIM_SET, cls::C_PO_VAZ_REGAL_RUECKWAND,
                                cls::C_PO_VAZ_REGALFRONT_DREHTUER, cls::C_PO_VAZ_REGALFRONT_KLAPPE,
                                cls::C_PO_VAZ_REGALFRONT_SCHUBKASTEN},
                               CQzPoint3D(edges[i] + gap * 0.5, d * 0.5, 0.0), CQzPoint3D(0.0, 0.0, -1.0), distance);
-        if (below == nullptr || !CQzMath3D::GreaterOrEqual(distance, OPEN_MIN_HEIGHT, TOLERANCE) ||
-            CQzMath3D::Equal(distance, OPEN_MAX_HEIGHT, TOLERANCE))
+        if (below == nullptr || !CQzMath3D::GreaterOrEqual(distance, OPEN_MIN_HEIGHT, LENGTH_TOLERANCE) ||
+            CQzMath3D::Equal(distance, OPEN_MAX_HEIGHT, LENGTH_TOLERANCE))
             continue;
         const long n = static_cast<long>(i);
         CPO_QZ* area = ErstelleBaugruppe(boden, OPEN_COMPARTMENT, OPEN_COMPARTMENT_MAIN + n, OPEN_COMPARTMENT_SUB + n);
@@ -339,7 +325,6 @@ void CDaUtil::VazFrontenGenlineRueckwandKeysFuerLokaleUebertragungAdden(CPO_QZ* 
 }
 
 double CDaUtil::VazOptionalDurchgehendesBauteil(CPO_QZ* object, long key, double dicke) {
-    object->AddKey(key);
-    GetRvPolygonHelper()->PPQuader11(object, key, pick::FACE_MASK, false, pick::PICK_LEVEL, 0);
+    OfferOption(object, key);
     return object->GetLongGlobal(key, 0, 0) == 1 ? dicke : 0.0;
 }

@@ -5,21 +5,16 @@
 #include <string>
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 
 using namespace pelvok;
+using namespace pelvok::da_util;
 
 namespace {
 
-struct Pair {
-    long main;
-    long sub;
-};
-
-constexpr long SINGLE = 1;
-constexpr long SURCHARGE_TYPE = 0;
-constexpr double TOLERANCE = 0.001;
+using Pair = ChildPair;
 
 constexpr double DEFAULT_MIDDLE_SIDE = 19.0;
 constexpr double FILLER_DEPTH = 83.0;
@@ -66,14 +61,9 @@ const Side RIGHT{opt::FILLER_RIGHT,
                  feat::BLENDEN_BREITE_NACH_MITTELSEITE_RECHTS_D,
                  opt::FILLER_LEFT};
 
-void DropChild(CPO_QZ* object, Pair p) {
-    if (CPO_QZ* child = object->GetChildAt(p.main, p.sub)) child->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
-}
-
 std::string Offer(CPO_QZ* object, long key) {
-    object->AddKey(key);
-    GetRvPolygonHelper()->PPQuader11(object, key, pick::FACE_MASK, false, pick::PICK_LEVEL, 0);
-    return object->GetStringGlobal(key, "", 0);
+    OfferOption(object, key);
+    return OptionChoice(object, key);
 }
 
 double MiddleSide(const CPO_QZ* wardrobe, double def) {
@@ -89,15 +79,14 @@ void RemovePlinthFeatures(CPO_QZ* wardrobe, const Side& s) {
 // The sliding-door graphic suffix belongs to both fillers; it goes once
 // neither side has a filler any more.
 bool OtherSideHasFiller(const CPO_QZ* wardrobe, const Side& s) {
-    return wardrobe->IfIsKey(s.otherKey) && !wardrobe->GetStringGlobal(s.otherKey, "", 0).empty();
+    return wardrobe->IfIsKey(s.otherKey) && !OptionChoice(wardrobe, s.otherKey).empty();
 }
 
 // Nothing of this side's filler stays: its parts, surcharge and insets.
 double NoFiller(CPO_QZ* wardrobe, const Side& s) {
     RemovePlinthFeatures(wardrobe, s);
     if (!OtherSideHasFiller(wardrobe, s)) wardrobe->FeatureDelFeature(feat::GRAFIKZUSATZ_BLENDEN_S);
-    DropChild(wardrobe, s.assembly);
-    DropChild(wardrobe, s.surcharge);
+    DropChildrenAt(wardrobe, {s.assembly, s.surcharge});
     return 0.0;
 }
 
@@ -107,7 +96,7 @@ bool WallGap(CPO_QZ* wardrobe, double x, double y, double z, double dirX, double
     CDaUtil* util = GetDaUtil();
     if (!util->Strahlsuche(wardrobe, mark::WALL, x, y, z, dirX, 0.0, dirZ, WALL_SEARCH_LENGTH)) return false;
     gap = util->StrahlsucheAufAbstand(wardrobe, mark::WALL, x, y, z, dirX, 0.0, dirZ, WALL_SEARCH_LENGTH);
-    return CQzMath3D::Greater(gap, 0.0, TOLERANCE);
+    return CQzMath3D::Greater(gap, 0.0, LENGTH_TOLERANCE);
 }
 
 // "<finish group>: <finish>" of the wardrobe's front colour, for the order.
@@ -124,8 +113,7 @@ std::string FrontColourOrderText(CPO_QZ* wardrobe) {
 double SideFiller(CPO_QZ* wardrobe, bool switchedOff, const Side& s) {
     if (switchedOff) {
         // A neighbouring wardrobe stands there: the option and its choice go.
-        wardrobe->DelKey(s.key);
-        wardrobe->DelString(s.key);
+        WithdrawKeyAndText(wardrobe, s.key);
         return NoFiller(wardrobe, s);
     }
     const double w = wardrobe->GetDimX(), d = wardrobe->GetDimY(), h = wardrobe->GetDimZ();
@@ -177,23 +165,17 @@ double SideFiller(CPO_QZ* wardrobe, bool switchedOff, const Side& s) {
         }
     }
 
-    const std::string article = GetArtikelTools()->GetArtikelNrFromProgTable(
-        names::MANUFACTURER, wardrobe->GetStringGlobal(val::MODEL, "", 0), gap, FILLER_DEPTH, h, 0, choice, "", "",
-        "", "", -1, "", nullptr);
+    const std::string article = ProgArticle(wardrobe, gap, FILLER_DEPTH, h, choice);
     CPO_QZ* filler = GetDaUtil()->ErstelleBaugruppe(wardrobe, choice, s.assembly.main, s.assembly.sub);
     filler->SetDim(gap, FILLER_DEPTH, h);
     filler->SetPos(x, y, 0.0);
     filler->SetRot(0.0, 0.0, rotation);
 
     if (article.empty()) {
-        DropChild(wardrobe, s.surcharge);
+        DropChildAt(wardrobe, s.surcharge);
         wardrobe->RedBoxAddEntry(keys::ARTIKELNICHTGEFUNDEN);
     } else {
-        CPO_QZ* surcharge =
-            GetDaUtil()->ErstelleAufpreis(wardrobe, article, s.surcharge.main, s.surcharge.sub, SINGLE, SURCHARGE_TYPE);
-        surcharge->AddDoubleTemp(val::TMP_DIM_X, gap);
-        surcharge->AddDoubleTemp(val::TMP_DIM_Y, FILLER_DEPTH);
-        surcharge->AddDoubleTemp(val::TMP_DIM_Z, h);
+        CPO_QZ* surcharge = SizedSurcharge(wardrobe, article, s.surcharge, SINGLE, gap, FILLER_DEPTH, h);
         GetBasicTools()->SetPropertyKeysViaAusfBit(surcharge, article, false, false);
         GetRvTools()->ErpVarnokPutAdditonalArticleText(surcharge, FrontColourOrderText(wardrobe), nullptr);
     }
@@ -219,8 +201,7 @@ double CDaUtil::SchrankVerblendungRechts(CPO_QZ* schrank, bool abgeschaltet) {
 
 double CDaUtil::SchrankVerblendungOben(CPO_QZ* schrank, bool abgeschaltet, bool nachbarRechts, bool eckschrank) {
     if (abgeschaltet) {
-        schrank->DelKey(opt::FILLER_TOP);
-        schrank->DelString(opt::FILLER_TOP);
+        WithdrawKeyAndText(schrank, opt::FILLER_TOP);
         RemoveTopFeatures(schrank);
         return 0.0;
     }
@@ -268,8 +249,8 @@ void CDaUtil::ErzeugeGenlineByKey(CPO_QZ* object, std::string key, double hoehe,
     // A filler beside the piece moves the genline's end out to the filler.
     const double fillerLeft = object->F_GD(feat::SOCKEL_EINSTAND_LINKS_D, 0.0);
     const double fillerRight = object->F_GD(feat::SOCKEL_EINSTAND_RECHTS_D, 0.0);
-    if (!CQzMath3D::Equal(fillerLeft, 0.0, TOLERANCE)) left = fillerLeft;
-    if (!CQzMath3D::Equal(fillerRight, 0.0, TOLERANCE)) right = fillerRight;
+    if (!CQzMath3D::Equal(fillerLeft, 0.0, LENGTH_TOLERANCE)) left = fillerLeft;
+    if (!CQzMath3D::Equal(fillerRight, 0.0, LENGTH_TOLERANCE)) right = fillerRight;
 
     object->F_SD(feat::EINSTAND_VORNE_D, front);
     object->F_SD(feat::EINSTAND_HINTEN_D, back);

@@ -1,12 +1,13 @@
 // Front display codes, handle grooves and the colour surcharge of a front.
 // Everything here is learnt from the objects passed in, their neighbours in
 // the host's touch information and the catalogue; nothing is remembered.
-#include <cmath>
 #include "core/CDaUtil.h"
 #include "core/keys.h"
+#include "core/da_util_support.h"
 #include "core/module_numbers.h"
 
 using namespace pelvok;
+using namespace pelvok::da_util;
 
 namespace {
 
@@ -18,17 +19,12 @@ constexpr double DRAWER_PROBE_INSET = 1.0;
 // Neighbouring fronts whose groove meets this front's edge.
 constexpr double GROOVE_PROBE = 20.0;
 constexpr long PROBE_MODE = 1;
-constexpr double FLUSH_TOLERANCE = 0.001;
 
 // Child pair of the colour surcharge, shifted by the caller's offset.
 constexpr long COLOUR_SURCHARGE_MAIN = 8448;
 constexpr long COLOUR_SURCHARGE_SUB = 4412;
-constexpr long COLOUR_SURCHARGE_COUNT = 1;
-constexpr ESollIstType COLOUR_SURCHARGE_TYPE = 0;
 // Query of the finish family: the host's family source for finishes.
 constexpr long FAMILY_SOURCE = 7;
-
-// Option pick box: face mask and the host's pick mode.
 
 // Edge letters and the suffixes of the two code schemes.
 const std::string EDGE_LEFT = "L";
@@ -52,9 +48,9 @@ Flushness FlushWithArea(CPO_QZ* front, CPO_QZ* area) {
     Flushness f;
     CPO_QZ* fitting = GetRvTools()->GetFittingPointer(front);
     if (fitting == nullptr || area == nullptr) return f;
-    f.bottom = CQzMath3D::Equal(fitting->GetPosZ(), area->GetPosZ(), FLUSH_TOLERANCE);
+    f.bottom = CQzMath3D::Equal(fitting->GetPosZ(), area->GetPosZ(), LENGTH_TOLERANCE);
     f.top = CQzMath3D::Equal(fitting->GetPosZ() + fitting->GetDimZ(), area->GetPosZ() + area->GetDimZ(),
-                             FLUSH_TOLERANCE);
+                             LENGTH_TOLERANCE);
     return f;
 }
 
@@ -75,12 +71,10 @@ std::string GroovePositionOf(const CPO_QZ* other) { return other->F_GS(feat::GRI
 // Offers one groove option on the front, or withdraws it; returns whether it
 // stands offered.
 bool OfferGrooveOption(CPO_QZ* front, long key, bool offer) {
-    if (offer) {
-        front->AddKey(key);
-        GetRvPolygonHelper()->PPQuader11(front, key, pick::FACE_MASK, false, pick::PICK_LEVEL, 0);
-    } else {
+    if (offer)
+        OfferOption(front, key);
+    else
         front->DelKey(key);
-    }
     return offer;
 }
 
@@ -155,11 +149,9 @@ std::string CDaUtil::ErmittlungGriffNutVariante(CPO_QZ* front, const std::string
 std::string CDaUtil::UebertragungGriffNutPosition(CPO_QZ* front, bool ersterSchalter, bool zweiterSchalter) {
     const bool first = OfferGrooveOption(front, opt::HANDLE_GROOVE_1, ersterSchalter);
     const bool second = OfferGrooveOption(front, opt::HANDLE_GROOVE_2, zweiterSchalter);
-    if (!first && !second) {
-        // Neither option applies any longer: the choice made on them goes too.
-        front->DelString(val::HANDLE_GROOVE_POSITION);
-        return names::GRIFF_NUT_OBEN;
-    }
+    // Neither option applies any longer: the keys go, but the user's choice
+    // stays stored so it counts again once an option is offered again.
+    if (!first && !second) return names::GRIFF_NUT_OBEN;
     const std::string chosen = front->GetStringGlobal(val::HANDLE_GROOVE_POSITION, "", 0);
     return chosen.empty() ? names::GRIFF_NUT_OBEN : chosen;
 }
@@ -176,20 +168,16 @@ void CDaUtil::ErmittlungFrontAufpreisFarbe(CPO_QZ* object, CPO_QZ* besitzer, lon
     // No colour group: this finish costs nothing extra.
     if (colourGroup.empty()) return;
 
-    const double width = CQzMath3D::Equal(breite, 0.0, FLUSH_TOLERANCE) ? object->GetDimX() : breite;
+    const double width = CQzMath3D::Equal(breite, 0.0, LENGTH_TOLERANCE) ? object->GetDimX() : breite;
     const double depth = object->GetDimY();
     const double height = object->GetDimZ();
-    const std::string article = GetArtikelTools()->GetArtikelNrFromProgTable(
-        names::MANUFACTURER, model, width, depth, height, 0, colourGroup, "", "", "", "", -1, "", nullptr);
+    const std::string article = ProgArticle(object, width, depth, height, colourGroup);
     if (article.empty()) {
         object->RedBoxAddEntry(keys::FRONT_FARB_AUFPREIS_NICHT_GEFUNDEN_S);
         return;
     }
-    CPO_QZ* surcharge = ErstelleAufpreis(object, article, COLOUR_SURCHARGE_MAIN + indexVersatz,
-                                         COLOUR_SURCHARGE_SUB + indexVersatz, COLOUR_SURCHARGE_COUNT,
-                                         COLOUR_SURCHARGE_TYPE);
-    surcharge->AddDoubleTemp(val::TMP_DIM_X, width);
-    surcharge->AddDoubleTemp(val::TMP_DIM_Y, depth);
-    surcharge->AddDoubleTemp(val::TMP_DIM_Z, height);
+    CPO_QZ* surcharge =
+        SizedSurcharge(object, article, {COLOUR_SURCHARGE_MAIN + indexVersatz, COLOUR_SURCHARGE_SUB + indexVersatz},
+                       SINGLE, width, depth, height);
     surcharge->AddString(val::FRONT_SURCHARGE_GUID, besitzer->GetGUID(), true);
 }

@@ -2,10 +2,12 @@
 // linked to it: placeholders of components and construction bottoms at fronts.
 #include "core/CDaUtil.h"
 #include "core/C_MASTER_RV.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 
 using namespace pelvok;
+using namespace pelvok::da_util;
 
 namespace {
 
@@ -27,7 +29,6 @@ constexpr long BOTTOM_MIDDLE_SUB = 54;
 
 // Fronts closer than this to the fitting's bottom or top need no bottom there.
 constexpr double EDGE_MARGIN = 20.0;
-constexpr double LENGTH_TOLERANCE = 0.001;
 // A drawer narrower than this sitting on another kind of front has its bottom lowered.
 constexpr double NARROW_DRAWER = 840.0;
 constexpr double NARROW_DRAWER_LOWERING = 7.0;
@@ -92,14 +93,6 @@ long PlaceholderSubIndex(CPO_QZ* component, CPO_QZ* linked) {
         component->AddLong(val::PLACEHOLDER_SUB_INDEX, sub, true);
     }
     return sub;
-}
-
-CQzPoint3D InFrameOf(const CPO_QZ* frame, const CQzPoint3D& world) {
-    double m[4][4];
-    frame->GetWorldMatrix(m);
-    CQzPoint3D local;
-    CQzMath3D::MatMulPunktInverse(m, world, local, true);
-    return local;
 }
 
 struct BottomTable {

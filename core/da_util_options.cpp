@@ -7,23 +7,20 @@
 #include <string>
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 
 using namespace pelvok;
+using namespace pelvok::da_util;
 
 namespace {
 
-struct Pair {
-    long main;
-    long sub;
-};
+using Pair = ChildPair;
 
 struct Box {
     double x, y, z, dx, dy, dz;
 };
-
-// Pick-box arguments every option offer passes to the host.
 
 // Interior lighting of a compartment.
 constexpr Pair LIGHT_ASSEMBLY{1, 1};
@@ -87,46 +84,24 @@ constexpr Pair TRAY_SURCHARGE{546798546, 752584};
 const std::string MIRROR_COMPOSED_ENDING = "EIG";  // ordered without it, kept in 10668
 const char* const TRAY_LOG_FUNCTION = "CDaUtil::UebertragungAblageDrehbar";
 
-constexpr long SINGLE = 1;
-constexpr long SURCHARGE_TYPE = 0;
-
 // --- the shared steps of an option transfer ----------------------------------
 
-std::string Choice(const CPO_QZ* object, long key) { return object->GetStringGlobal(key, "", 0); }
-
 std::string OfferOverObject(CPO_QZ* object, long key) {
-    object->AddKey(key);
-    GetRvPolygonHelper()->PPQuader11(object, key, pick::FACE_MASK, false, pick::PICK_LEVEL, 0);
-    return Choice(object, key);
+    OfferOption(object, key);
+    return OptionChoice(object, key);
 }
 
 std::string OfferOverBox(CPO_QZ* object, long key, const Box& b) {
     object->AddKey(key);
     GetRvPolygonHelper()->PPQuader11(object, b.x, b.y, b.z, b.dx, b.dy, b.dz, key, pick::FACE_MASK, false, pick::PICK_LEVEL,
                                      0);
-    return Choice(object, key);
-}
-
-// A part of an earlier run that this run does not order any more goes at the
-// object's ChildRun, also for a caller whose run does not sweep.
-void DropChild(CPO_QZ* object, Pair p) {
-    if (CPO_QZ* child = object->GetChildAt(p.main, p.sub)) child->SetDeleteThisLoNextRunFromParentOrCheckToDo(true);
-}
-
-void DropChildren(CPO_QZ* object, std::initializer_list<Pair> pairs) {
-    for (const Pair& p : pairs) DropChild(object, p);
+    return OptionChoice(object, key);
 }
 
 // The option does not apply here: no offer, and nothing it built stays.
 void Withdraw(CPO_QZ* object, long key, std::initializer_list<Pair> pairs) {
     object->DelKey(key);
-    DropChildren(object, pairs);
-}
-
-std::string Article(const CPO_QZ* object, double w, double d, double h, const std::string& first,
-                    const std::string& second = "") {
-    return GetArtikelTools()->GetArtikelNrFromProgTable(names::MANUFACTURER, object->GetStringGlobal(val::MODEL, "", 0),
-                                                        w, d, h, 0, first, second, "", "", "", -1, "", nullptr);
+    DropChildrenAt(object, pairs);
 }
 
 CPO_QZ* Assembly(CPO_QZ* object, const std::string& name, Pair p, const Box& b) {
@@ -141,15 +116,11 @@ CPO_QZ* Assembly(CPO_QZ* object, const std::string& name, Pair p, const Box& b) 
 CPO_QZ* Order(CPO_QZ* object, const std::string& article, Pair p, long count, double w, double d, double h,
               CPO_QZ* conflictOn, const std::string& conflict) {
     if (article.empty()) {
-        DropChild(object, p);
+        DropChildAt(object, p);
         conflictOn->RedBoxAddEntry(conflict);
         return nullptr;
     }
-    CPO_QZ* surcharge = GetDaUtil()->ErstelleAufpreis(object, article, p.main, p.sub, count, SURCHARGE_TYPE);
-    surcharge->AddDoubleTemp(val::TMP_DIM_X, w);
-    surcharge->AddDoubleTemp(val::TMP_DIM_Y, d);
-    surcharge->AddDoubleTemp(val::TMP_DIM_Z, h);
-    return surcharge;
+    return SizedSurcharge(object, article, p, count, w, d, h);
 }
 
 std::string LastCharacter(const std::string& text) { return text.empty() ? std::string() : text.substr(text.size() - 1); }
@@ -210,14 +181,14 @@ void TransferMetalOption(CPO_QZ* object, const std::string& row, const MetalOpti
     const std::string choice = OfferOverBox(object, o.key, {0.0, 0.0, 0.0, w, d, h});
     if (o.logFunction) LogRVFStamp2(o.logFunction, "uebertragung: %s", choice.c_str());
     if (choice.empty()) {
-        DropChildren(object, {o.assembly, o.surcharge});
+        DropChildrenAt(object, {o.assembly, o.surcharge});
         return;
     }
     const double pw = CtpDouble(object, keys::DIMX_D, 0.0, row, choice);
     const double pd = CtpDouble(object, keys::DIMY_D, 0.0, row, choice);
     const double ph = CtpDouble(object, keys::DIMZ_D, 0.0, row, choice);
     if (o.logFunction) LogRVFStamp2(o.logFunction, "dimX: %f \t dimY: %f \t dimZ: %f", pw, pd, ph);
-    const std::string article = Article(object, pw, pd, ph, choice);
+    const std::string article = ProgArticle(object, pw, pd, ph, choice);
     if (o.logFunction) LogRVFStamp2(o.logFunction, "artikelnummer: %s", article.c_str());
 
     Assembly(object, row + "_" + choice, o.assembly, {0.0, 0.0, 0.0, w, d, h});
@@ -239,13 +210,13 @@ void CDaUtil::UebertragungInnenbeleuchtungFachbereich(CPO_QZ* object, double hoe
     const double w = object->GetDimX(), d = object->GetDimY(), z0 = OptionBase(object);
     const std::string choice = OfferOverBox(object, opt::COMPARTMENT_LIGHTING, {0.0, 0.0, z0, w, d, hoehe});
     if (choice.empty()) {
-        DropChildren(object, {LIGHT_ASSEMBLY, LIGHT_SURCHARGE});
+        DropChildrenAt(object, {LIGHT_ASSEMBLY, LIGHT_SURCHARGE});
         return;
     }
     const double depth = CtpDouble(object, keys::DIMY_D, LIGHT_DEPTH, choice);
     const double position = CtpDouble(object, keys::DIMY_D, LIGHT_POSITION, choice, LIGHT_POSITION_PART);
     const double height = CtpDouble(object, keys::DIMZ_D, LIGHT_HEIGHT, choice);
-    const std::string article = Article(object, CQzMath3D::Round1mm(w), depth, height, choice);
+    const std::string article = ProgArticle(object, CQzMath3D::Round1mm(w), depth, height, choice);
 
     Assembly(object, choice, LIGHT_ASSEMBLY,
              {0.0, position, z0 + hoehe - height, w, depth, height + LIGHT_ASSEMBLY_EXTRA_HEIGHT});
@@ -262,12 +233,12 @@ double CDaUtil::UebertragungSpiegelrueckwand(CPO_QZ* object, double versatz, dou
     }
     const std::string choice = OfferOverBox(object, opt::MIRROR_BACK_WALL, {0.0, 0.0, z0, w, d, hoehe});
     if (choice.empty()) {
-        DropChildren(object, {MIRROR_WALL_ASSEMBLY, MIRROR_WALL_SURCHARGE});
+        DropChildrenAt(object, {MIRROR_WALL_ASSEMBLY, MIRROR_WALL_SURCHARGE});
         return 0.0;
     }
     const double depth = CtpDouble(object, keys::DIMY_D, MIRROR_WALL_DEPTH, choice);
     const std::string article =
-        Article(object, CQzMath3D::Round1mm(w), depth, CQzMath3D::Round1mm(hoehe), choice);
+        ProgArticle(object, CQzMath3D::Round1mm(w), depth, CQzMath3D::Round1mm(hoehe), choice);
     CPO_QZ* wall = Assembly(object, choice, MIRROR_WALL_ASSEMBLY, {0.0, d - (depth + versatz), z0, w, depth, hoehe});
     Order(object, article, MIRROR_WALL_SURCHARGE, SINGLE, w, depth, hoehe, wall, keys::ARTIKELNICHTGEFUNDEN);
     return depth;
@@ -281,13 +252,13 @@ double CDaUtil::UbertragungDoppelteRueckwand(CPO_QZ* object, double /*versatz*/,
     const long finishKey = GetAusfuehrungKey(object, finish::DOPPELTE_RUECKWAND);
     if (choice.empty()) {
         object->DelKey(finishKey);
-        DropChildren(object, {DOUBLE_WALL_ASSEMBLY, DOUBLE_WALL_SURCHARGE});
+        DropChildrenAt(object, {DOUBLE_WALL_ASSEMBLY, DOUBLE_WALL_SURCHARGE});
         return 0.0;
     }
     object->AddKey(finishKey);
     const double depth = CtpDouble(object, keys::DIMY_D, DOUBLE_WALL_DEPTH, choice);
     const std::string article =
-        Article(object, CQzMath3D::Round1mm(w), depth, CQzMath3D::Round1mm(hoehe), choice);
+        ProgArticle(object, CQzMath3D::Round1mm(w), depth, CQzMath3D::Round1mm(hoehe), choice);
     CPO_QZ* wall = Assembly(object, choice, DOUBLE_WALL_ASSEMBLY, {0.0, d - depth, z0, w, depth, hoehe});
     Order(object, article, DOUBLE_WALL_SURCHARGE, SINGLE, w, depth, hoehe, wall, keys::ARTIKELNICHTGEFUNDEN);
     return depth;
@@ -295,28 +266,24 @@ double CDaUtil::UbertragungDoppelteRueckwand(CPO_QZ* object, double /*versatz*/,
 
 void CDaUtil::UebertragungUnterBodenKleiderstange(CPO_QZ* boden) {
     const double w = boden->GetDimX(), d = boden->GetDimY();
-    CQzMc* mc = GetQzMc();
-    mc->TouchInfoFilterReset();
-    mc->TouchInfoSetFilter(mark::INTERIOR_PART, 0);
-    CQzPoint3D hit;
     double length = RAIL_CLEARANCE;
-    if (mc->TouchInfoGetIntersectionLineWithPoly(boden, CQzPoint3D(w * 0.5, d * 0.5, 0.0), CQzPoint3D(0.0, 0.0, -1.0),
-                                                 hit, length, 1, "") != nullptr) {
+    if (ProbeWithFilter(boden, {mark::INTERIOR_PART}, CQzPoint3D(w * 0.5, d * 0.5, 0.0), CQzPoint3D(0.0, 0.0, -1.0),
+                        length) != nullptr) {
         // Something stands right below: no room for a rail, and the stored
         // choice goes with the option.
-        Withdraw(boden, opt::HANGING_RAIL_BELOW_BOTTOM, {RAIL_ASSEMBLY, RAIL_SURCHARGE});
-        boden->DelString(opt::HANGING_RAIL_BELOW_BOTTOM);
+        WithdrawKeyAndText(boden, opt::HANGING_RAIL_BELOW_BOTTOM);
+        DropChildrenAt(boden, {RAIL_ASSEMBLY, RAIL_SURCHARGE});
         return;
     }
     const std::string choice = OfferOverObject(boden, opt::HANGING_RAIL_BELOW_BOTTOM);
     if (choice.empty()) {
-        DropChildren(boden, {RAIL_ASSEMBLY, RAIL_SURCHARGE});
+        DropChildrenAt(boden, {RAIL_ASSEMBLY, RAIL_SURCHARGE});
         return;
     }
     const double rw = w - RAIL_WIDTH_LOSS;
     Assembly(boden, choice, RAIL_ASSEMBLY,
              {RAIL_INSET_X, (d - RAIL_DEPTH) * 0.5, -RAIL_HEIGHT, rw, RAIL_DEPTH, RAIL_HEIGHT});
-    const std::string article = Article(boden, rw, RAIL_DEPTH, RAIL_HEIGHT, choice);
+    const std::string article = ProgArticle(boden, rw, RAIL_DEPTH, RAIL_HEIGHT, choice);
     Order(boden, article, RAIL_SURCHARGE, SINGLE, rw, RAIL_DEPTH, RAIL_HEIGHT, boden,
           keys::INNENEINTEILUNG_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
 }
@@ -325,7 +292,7 @@ void CDaUtil::UebertragungBeleuchtungSchrankSeitlich(CPO_QZ* schrank) {
     const std::string choice = OfferOverObject(schrank, opt::WARDROBE_SIDE_LIGHTING);
     if (choice.empty()) {
         schrank->FeatureDelFeature(feat::BELEUCHTUNG_INNENSEITE_ZUSATZ_S);
-        DropChild(schrank, SIDE_LIGHT_SURCHARGE);
+        DropChildAt(schrank, SIDE_LIGHT_SURCHARGE);
         return;
     }
     schrank->F_SS(feat::BELEUCHTUNG_INNENSEITE_ZUSATZ_S, "_" + choice);
@@ -333,15 +300,15 @@ void CDaUtil::UebertragungBeleuchtungSchrankSeitlich(CPO_QZ* schrank) {
     if (schrank->GetClassId() == cls::C_PO_SCHIEBETUERENSCHRANK)
         variant = LastCharacter(schrank->F_GS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, ""));
     const double w = schrank->GetDimX(), d = schrank->GetDimY(), h = schrank->GetDimZ();
-    const std::string article = Article(schrank, w, d, h, choice, variant);
+    const std::string article = ProgArticle(schrank, w, d, h, choice, variant);
     if (article.empty()) {
-        DropChild(schrank, SIDE_LIGHT_SURCHARGE);
+        DropChildAt(schrank, SIDE_LIGHT_SURCHARGE);
         schrank->RedBoxAddEntry(keys::ARTIKELNICHTGEFUNDEN);
         return;
     }
     // Only the height is ordered; the profile runs the full height of the side.
     CPO_QZ* surcharge = ErstelleAufpreis(schrank, article, SIDE_LIGHT_SURCHARGE.main, SIDE_LIGHT_SURCHARGE.sub, SINGLE,
-                                         SURCHARGE_TYPE);
+                                         PLAIN_SURCHARGE);
     surcharge->AddDoubleTemp(val::TMP_DIM_Z, h);
 }
 
@@ -360,7 +327,7 @@ double CDaUtil::UebertragungSichtrueckwand(CPO_QZ* schrank, bool linksAnMittelse
     }
     std::string choice = OfferOverObject(schrank, opt::VISIBLE_BACK_WALL);
     if (choice.empty()) {
-        DropChildren(schrank, parts);
+        DropChildrenAt(schrank, parts);
         return 0.0;
     }
 
@@ -389,12 +356,12 @@ double CDaUtil::UebertragungSichtrueckwand(CPO_QZ* schrank, bool linksAnMittelse
         cornerPanel->SetRot(0.0, 0.0, CORNER_PANEL_ROTATION);
         panelWidth += VISIBLE_WALL_THICKNESS - eR;
     } else {
-        DropChild(schrank, VISIBLE_WALL_CORNER_ASSEMBLY);
+        DropChildAt(schrank, VISIBLE_WALL_CORNER_ASSEMBLY);
     }
 
     CPO_QZ* panel =
         Assembly(schrank, choice, VISIBLE_WALL_ASSEMBLY, {panelX, d, 0.0, panelWidth, VISIBLE_WALL_THICKNESS, h});
-    const std::string article = Article(schrank, articleWidth, VISIBLE_WALL_THICKNESS, h, choice);
+    const std::string article = ProgArticle(schrank, articleWidth, VISIBLE_WALL_THICKNESS, h, choice);
     CPO_QZ* surcharge = Order(schrank, article, VISIBLE_WALL_SURCHARGE, count, panelWidth, VISIBLE_WALL_THICKNESS, h,
                               schrank, keys::ARTIKELNICHTGEFUNDEN);
     if (surcharge != nullptr) {

@@ -142,6 +142,15 @@ std::string CheckValueItem(const std::string& item) {
     return {};
 }
 
+// A checked value item with the blanks around its parts removed, so the
+// writer of values reads exactly what the check accepted.
+std::string CanonicalValueItem(const std::string& item) {
+    size_t colon = item.find(':');
+    size_t eq = item.find('=');
+    return Trim(item.substr(0, colon)) + ":" + Trim(item.substr(colon + 1, eq - colon - 1)) + "=" +
+           Trim(item.substr(eq + 1));
+}
+
 const std::vector<FileLayout>& Layouts() {
     static const std::vector<FileLayout> layouts = {
         {"ctp.csv",
@@ -569,7 +578,7 @@ struct CatalogueLoader {
             for (const auto& item : ListItems(row[16])) {
                 std::string why = CheckValueItem(item);
                 if (!why.empty()) fail(why);
-                a.values.push_back(item);
+                a.values.push_back(CanonicalValueItem(item));
             }
             for (const auto& item : ListItems(row[17])) {
                 size_t eq = item.find('=');
@@ -810,7 +819,9 @@ std::vector<std::string> Catalogue::ApValues(const std::string& manufacturer, co
         return ManufacturerMatch(row[0], manufacturer) && KeyMatch(row[2], articleOrType);
     });
     if (r < 0) return {};
-    return ListItems(t->rows[static_cast<size_t>(r)][3]);
+    std::vector<std::string> items;
+    for (const auto& item : ListItems(t->rows[static_cast<size_t>(r)][3])) items.push_back(CanonicalValueItem(item));
+    return items;
 }
 
 std::optional<QzAlignRow> Catalogue::Align(const std::string& table, const std::string& own, const std::string& hit,

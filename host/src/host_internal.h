@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 #include "catalogue.h"
@@ -19,6 +20,38 @@ struct QzChildSlot {
 };
 
 using QzFeatureValue = std::variant<std::string, long, double>;
+
+struct QzObjectData;
+
+// The contact boxes of one object. Every change is mirrored in the host's
+// index of box owners by id (HostState::boxOwners), so a probe visits the few
+// objects that carry a wanted id instead of the whole scene. Only the owner
+// is indexed, never geometry: boxes and frames are read when a probe runs.
+class QzContactBoxList {
+public:
+    using iterator = std::vector<QzContactBox>::iterator;
+    using const_iterator = std::vector<QzContactBox>::const_iterator;
+
+    explicit QzContactBoxList(const QzObjectData& owner) : m_owner(owner) {}
+    QzContactBoxList(const QzContactBoxList&) = delete;
+    QzContactBoxList& operator=(const QzContactBoxList&) = delete;
+    ~QzContactBoxList();
+
+    void push_back(const QzContactBox& box);
+    iterator erase(const_iterator first, const_iterator last);
+    iterator begin() { return m_boxes.begin(); }
+    iterator end() { return m_boxes.end(); }
+    const_iterator begin() const { return m_boxes.begin(); }
+    const_iterator end() const { return m_boxes.end(); }
+    bool empty() const { return m_boxes.empty(); }
+    size_t size() const { return m_boxes.size(); }
+    operator const std::vector<QzContactBox>&() const { return m_boxes; }
+
+private:
+    const QzObjectData& m_owner;
+    std::vector<QzContactBox> m_boxes;
+    std::vector<long> m_indexedIds;  // ids under which the owner is indexed
+};
 
 struct QzObjectData {
     CPO_QZ* self = nullptr;
@@ -57,7 +90,7 @@ struct QzObjectData {
     // members
     std::vector<std::string> redBox;
     std::vector<std::string> orderTexts;
-    std::vector<QzContactBox> contactBoxes;
+    QzContactBoxList contactBoxes{*this};
     std::vector<QzPickBox> pickBoxes;
     CTableContainerString tables;
     CGraphicObject graphic;
@@ -104,6 +137,10 @@ struct HostState {
     CTrakon trakon;
     CQzFunctionCallController callbacks;
 
+    // Box id -> objects holding a box of that id, attached or not (kept by
+    // QzContactBoxList). Declared before the scene root, so the root's boxes
+    // can still leave the index when the root is destroyed.
+    std::unordered_map<long, std::unordered_set<CPO_QZ*>> boxOwners;
     std::unique_ptr<CPO_QZ> sceneRoot;
     std::unordered_map<std::string, CPO_QZ*> registry;
     std::vector<CPO_QZ*> runStack;

@@ -150,13 +150,12 @@ CPO_QZ* CPO_QZ::CreateAndGetLo(long, long main, long sub, long) {
         return c;
     }
     if (!m_d->beingDeleted) {
-        auto* obj = new CPO_QZ();
-        obj->SetManufacturerName("_global");
-        if (AddLO(obj, main, sub)) {
+        CPO_QZ* obj = qzi::MakeObject(QzKind::Placeholder, "_global", GetTypeText());
+        if (obj && AddLO(obj, main, sub)) {
             qzi::MarkRequested(this, obj);
             return obj;
         }
-        delete obj;
+        if (obj) qzi::DeleteTree(obj);
     }
     Trakon_File2("CPO_QZ::CreateAndGetLo", "FEHLER/Error konnte LO nicht erzeugen!!! Kind %ld|%ld fuer %ld|%s", main,
                  sub, GetClassId(), I(false).c_str());

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "geo_util.h"
 #include "host_internal.h"
@@ -20,15 +23,111 @@ std::vector<long> UpToZero(const std::vector<long>& ids) {
 
 bool Contains(const std::vector<long>& v, long x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
-// Objects that can carry boxes, in tree order: the scene root first (its
-// fixed wall and ceiling boxes), then everything attached below it.
-std::vector<CPO_QZ*> ProbeCandidates() {
+struct Matrix {
+    double m[4][4];
+};
+
+// World matrices of the parents met during one query. Siblings share their
+// parent's frame, so a scene of many pieces costs one parent matrix, not one
+// per candidate. Lives for one query only: nothing moves while it runs.
+class ParentFrames {
+public:
+    const Matrix& Of(const CPO_QZ* obj) {
+        const CPO_QZ* parent = obj->GetParent();
+        auto [it, added] = m_frames.try_emplace(parent);
+        if (added) {
+            if (parent)
+                parent->GetWorldMatrix(it->second.m);
+            else
+                CQzMath3D::Identity(it->second.m);
+        }
+        return it->second;
+    }
+    // obj's world matrix, as CPO_QZ::GetWorldMatrix builds it.
+    void World(const CPO_QZ* obj, double out[4][4]) {
+        double local[4][4];
+        obj->GetLocalMatrix(local);
+        if (obj->GetParent())
+            CQzMath3D::Multiply(Of(obj).m, local, out);
+        else
+            CQzMath3D::Copy(local, out);
+    }
+    // obj's origin in world coordinates, without building its own matrix.
+    CQzPoint3D Origin(const CPO_QZ* obj) {
+        const double* pos = obj->HostData().pos;
+        return CQzMath3D::MatMulPunkt(Of(obj).m, CQzPoint3D{pos[0], pos[1], pos[2]});
+    }
+
+private:
+    std::unordered_map<const CPO_QZ*, Matrix> m_frames;
+};
+
+double Length(const CQzPoint3D& p) { return std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z); }
+
+double Distance(const CQzPoint3D& a, const CQzPoint3D& b) { return Length(a - b); }
+
+// Frames are rigid, so every point of a box (x, y, z, dx, dy, dz) lies within
+// |(x, y, z)| + |(dx, dy, dz)| of its owner's origin, however the owner turns.
+double BoxReach(const QzContactBox& b) { return Length({b.x, b.y, b.z}) + Length({b.dx, b.dy, b.dz}); }
+
+// Slack for the ball tests below: they only throw out what cannot possibly
+// count, so a generous margin costs nothing but a few exact tests.
+constexpr double kRejectMargin = 0.01;
+
+// True when obj hangs below the scene root (or is the root): the objects a
+// scene walk from the root would meet.
+bool InScene(const CPO_QZ* obj, const CPO_QZ* root) {
+    for (const CPO_QZ* p = obj; p; p = p->HostData().parent)
+        if (p == root) return true;
+    return false;
+}
+
+// Position in a pre-order walk from the root: the (main, sub) pairs from the
+// root down. Children are kept sorted by pair, so comparing these paths
+// lexicographically compares tree order, and an ancestor comes first.
+std::vector<std::pair<long, long>> TreePath(const CPO_QZ* obj) {
+    std::vector<std::pair<long, long>> path;
+    for (const CPO_QZ* p = obj; p && p->GetParent(); p = p->GetParent())
+        path.emplace_back(p->GetMainIndex(), p->GetSubIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+bool OwnsBoxOf(const CPO_QZ* obj, long id) {
+    const QzContactBoxList& boxes = obj->HostData().contactBoxes;
+    return std::any_of(boxes.begin(), boxes.end(), [id](const QzContactBox& b) { return b.id == id; });
+}
+
+// Scene objects holding a box of one of the ids, each once, in no set order.
+std::vector<CPO_QZ*> BoxOwners(const std::vector<long>& ids, const CPO_QZ* root) {
+    const auto& index = Host().boxOwners;
     std::vector<CPO_QZ*> out;
-    CPO_QZ* root = GetQzMc()->PointerGetScenePointer();
-    if (root) out.push_back(root);
-    for (CPO_QZ* o : qzi::SceneObjects())
-        if (o != root) out.push_back(o);
+    for (size_t k = 0; k < ids.size(); ++k) {
+        auto it = index.find(ids[k]);
+        if (it == index.end()) continue;
+        for (CPO_QZ* o : it->second) {
+            bool metBefore = false;  // under an earlier id of the list
+            for (size_t j = 0; j < k && !metBefore; ++j) metBefore = OwnsBoxOf(o, ids[j]);
+            if (!metBefore && InScene(o, root)) out.push_back(o);
+        }
+    }
     return out;
+}
+
+// Sorts objects into tree order (paths are built once per object).
+void SortByTreeOrder(std::vector<CPO_QZ*>& objs) {
+    std::vector<std::pair<std::vector<std::pair<long, long>>, CPO_QZ*>> keyed;
+    keyed.reserve(objs.size());
+    for (CPO_QZ* o : objs) keyed.emplace_back(TreePath(o), o);
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < objs.size(); ++i) objs[i] = keyed[i].second;
+}
+
+// Distance of p from the segment s + t*d, t in [0, len], d of unit length.
+double DistanceToSegment(const CQzPoint3D& p, const CQzPoint3D& s, const CQzPoint3D& d, double len) {
+    const CQzPoint3D v = p - s;
+    const double t = std::clamp(v.x * d.x + v.y * d.y + v.z * d.z, 0.0, len);
+    return Distance(p, s + d * t);
 }
 
 // Segment [0, len] of the ray s + t*d against a closed box. Returns the
@@ -90,26 +189,44 @@ CPO_QZ* CQzMc::TouchInfoGetIntersectionLineWithPoly(CPO_QZ* obj, const CQzPoint3
     if (n < 1e-12) return nullptr;
     wd = wd * (1.0 / n);
 
-    CPO_QZ* best = nullptr;
-    double bestT = 0.0;
-    for (CPO_QZ* cand : ProbeCandidates()) {
+    // Only objects holding a box of a filtered id can be hit; of those, the
+    // ones whose boxes are too far from the segment are dropped before any
+    // exact test.
+    CPO_QZ* root = GetQzMc()->PointerGetScenePointer();
+    ParentFrames frames;
+    std::vector<CPO_QZ*> hitOwners;
+    std::unordered_map<CPO_QZ*, std::vector<double>> entries;  // per owner, in box order
+    for (CPO_QZ* cand : BoxOwners(filter, root)) {
         if (cand == obj) continue;
         const std::vector<QzContactBox>& boxes = cand->GetContactBoxes();
-        bool any = false;
+        double reach = 0.0;
         for (const QzContactBox& b : boxes)
-            if (Contains(filter, b.id)) any = true;
-        if (!any) continue;
+            if (Contains(filter, b.id)) reach = std::max(reach, BoxReach(b));
+        if (DistanceToSegment(frames.Origin(cand), ws, wd, len) > reach + kRejectMargin) continue;
         // Rigid frames keep lengths, so parameters stay distances.
         double cw[4][4], inv[4][4];
-        cand->GetWorldMatrix(cw);
+        frames.World(cand, cw);
         CQzMath3D::InvertRigid(cw, inv);
         CQzPoint3D ls = CQzMath3D::MatMulPunkt(inv, ws);
         CQzPoint3D ld = CQzMath3D::MatMulRichtung(inv, wd);
+        std::vector<double> ts;
         for (const QzContactBox& b : boxes) {
             if (!Contains(filter, b.id)) continue;
             double t = RayBox(ls, ld, len, b);
-            if (t < 0.0) continue;
-            if (!best || t < bestT - kE) {  // ties keep the earlier object
+            if (t >= 0.0) ts.push_back(t);
+        }
+        if (ts.empty()) continue;
+        hitOwners.push_back(cand);
+        entries[cand] = std::move(ts);
+    }
+    // The nearest wins; near-ties keep the earlier object in tree order, so
+    // the hits are weighed in that order, as a walk of the scene would.
+    SortByTreeOrder(hitOwners);
+    CPO_QZ* best = nullptr;
+    double bestT = 0.0;
+    for (CPO_QZ* cand : hitOwners) {
+        for (double t : entries[cand]) {
+            if (!best || t < bestT - kE) {
                 best = cand;
                 bestT = t;
             }
@@ -143,6 +260,28 @@ CJxStringDataTable* FreshTable(CPO_QZ* obj, const std::string& name) {
 // Sort key that is stable against rounding noise.
 double Key(double v) { return std::round(v * 1e6) / 1e6; }
 
+// Pre-order walk of the scene as qzi::SceneObjects lists it, without building
+// the list. `visit` must leave the tree as it is.
+template <class Visit>
+void WalkScene(CPO_QZ* obj, Visit& visit) {
+    visit(obj);
+    for (CPO_QZ* c : obj->HostData().childPtrs) WalkScene(c, visit);
+}
+
+// qzgeo::ExtentIn from the matrix into obj's frame already at hand.
+qzgeo::Extent CornerExtent(const CPO_QZ* cand, const double rel[4][4]) {
+    qzgeo::Extent e;
+    for (int n = 1; n <= 8; ++n) {
+        CQzPoint3D p = CQzMath3D::MatMulPunkt(rel, cand->GetP(n));
+        double v[3] = {p.x, p.y, p.z};
+        for (int a = 0; a < 3; ++a) {
+            if (n == 1 || v[a] < e.lo[a]) e.lo[a] = v[a];
+            if (n == 1 || v[a] > e.hi[a]) e.hi[a] = v[a];
+        }
+    }
+    return e;
+}
+
 struct NeighbourRow {
     double x, y, z;
     size_t order;
@@ -161,25 +300,37 @@ void CQZBasicTools::CheckNeighboursAndWriteToTable(CPO_QZ* obj, bool checkIntrus
         return;
     }
 
-    double ow[4][4];
+    double ow[4][4], owInv[4][4];
     obj->GetWorldMatrix(ow);
+    CQzMath3D::InvertRigid(ow, owInv);
     qzgeo::Extent own = qzgeo::OwnExtent(obj);
     const double dims[3] = {obj->GetDimX(), obj->GetDimY(), obj->GetDimZ()};
     constexpr double kTol = 0.001;
 
+    // A candidate that touches or enters obj has a corner-box point within
+    // kTol of obj's box; its corner box lies within sqrt(3) * |size| of its
+    // origin, obj's box within |size| of obj's. Farther ones are dropped
+    // before the exact test.
+    const CQzPoint3D ownOrigin{ow[0][3], ow[1][3], ow[2][3]};
+    const double ownReach = Length({dims[0], dims[1], dims[2]});
+    ParentFrames frames;
+
     std::vector<NeighbourRow> rows[6];
     bool intrudes = false;
     size_t order = 0;
-    for (CPO_QZ* cand : qzi::SceneObjects()) {
+    auto visit = [&](CPO_QZ* cand) {
         ++order;
-        if (cand == obj || !Contains(filter, cand->GetClassId())) continue;
-        if (qzgeo::IsAncestorOrSelf(cand, obj) || qzgeo::IsAncestorOrSelf(obj, cand)) continue;
-        qzgeo::Extent e = qzgeo::ExtentIn(cand, ow);
+        if (cand == obj || !Contains(filter, cand->HostData().classId)) return;
+        if (qzgeo::IsAncestorOrSelf(cand, obj) || qzgeo::IsAncestorOrSelf(obj, cand)) return;
+        const double candReach = 2.0 * Length({cand->GetDimX(), cand->GetDimY(), cand->GetDimZ()});
+        if (Distance(frames.Origin(cand), ownOrigin) > ownReach + candReach + kTol + kRejectMargin) return;
+        double cw[4][4], rel[4][4];
+        frames.World(cand, cw);
+        CQzMath3D::Multiply(owInv, cw, rel);
+        qzgeo::Extent e = CornerExtent(cand, rel);
         double ov[3] = {qzgeo::Overlap(own, e, 0), qzgeo::Overlap(own, e, 1), qzgeo::Overlap(own, e, 2)};
         if (ov[0] > kTol && ov[1] > kTol && ov[2] > kTol) intrudes = true;
 
-        double rel[4][4];
-        qzgeo::RelativeMatrix(cand, ow, rel);
         CQzPoint3D p1 = CQzMath3D::MatMulPunkt(rel, CQzPoint3D{0, 0, 0});
         NeighbourRow row{Key(p1.x), Key(p1.y), Key(p1.z), order, cand->GetGUID()};
         // Per axis: the low face meets obj's low face (0), the high face obj's far face.
@@ -191,7 +342,8 @@ void CQZBasicTools::CheckNeighboursAndWriteToTable(CPO_QZ* obj, bool checkIntrus
             if (CQzMath3D::Equal(e.hi[axis], 0.0, kTol)) rows[lowTable].push_back(row);
             if (CQzMath3D::Equal(e.lo[axis], dims[axis], kTol)) rows[lowTable + 1].push_back(row);
         }
-    }
+    };
+    WalkScene(GetQzMc()->PointerGetScenePointer(), visit);
     for (int i = 0; i < 6; ++i) {
         std::stable_sort(rows[i].begin(), rows[i].end(), [](const NeighbourRow& a, const NeighbourRow& b) {
             if (a.x != b.x) return a.x < b.x;
@@ -205,6 +357,43 @@ void CQZBasicTools::CheckNeighboursAndWriteToTable(CPO_QZ* obj, bool checkIntrus
 }
 
 // --- contact and pick boxes ---------------------------------------------
+
+// The index holds an owner under an id exactly while it has a box of that id.
+void QzContactBoxList::push_back(const QzContactBox& box) {
+    m_boxes.push_back(box);
+    if (Contains(m_indexedIds, box.id)) return;
+    m_indexedIds.push_back(box.id);
+    Host().boxOwners[box.id].insert(m_owner.self);
+}
+
+QzContactBoxList::iterator QzContactBoxList::erase(const_iterator first, const_iterator last) {
+    iterator next = m_boxes.erase(first, last);
+    auto& index = Host().boxOwners;
+    for (auto it = m_indexedIds.begin(); it != m_indexedIds.end();) {
+        const long id = *it;
+        if (std::any_of(m_boxes.begin(), m_boxes.end(), [id](const QzContactBox& b) { return b.id == id; })) {
+            ++it;
+            continue;
+        }
+        auto owners = index.find(id);
+        if (owners != index.end()) {
+            owners->second.erase(m_owner.self);
+            if (owners->second.empty()) index.erase(owners);
+        }
+        it = m_indexedIds.erase(it);
+    }
+    return next;
+}
+
+QzContactBoxList::~QzContactBoxList() {
+    auto& index = Host().boxOwners;
+    for (long id : m_indexedIds) {
+        auto owners = index.find(id);
+        if (owners == index.end()) continue;
+        owners->second.erase(m_owner.self);
+        if (owners->second.empty()) index.erase(owners);
+    }
+}
 
 void CRvPolygonHelper::MakeContactpolyQuader11(CPO_QZ* obj, long id, long mask, bool a, bool b) {
     if (!obj) return;

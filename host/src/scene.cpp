@@ -25,24 +25,6 @@ constexpr long kDefaultFurnitureBoxId = 10;
 constexpr long kRoomText = 10782;
 constexpr long kRoomHeight = -10020;
 
-bool IsHostKind(long id) {
-    switch (id) {
-        case QzKind::Placeholder:
-        case QzKind::Assembly:
-        case QzKind::GraphicChild:
-        case QzKind::Surcharge:
-        case QzKind::DeveloperInfo:
-        case QzKind::Element1:
-        case QzKind::Element2:
-        case QzKind::DimEdit:
-        case QzKind::Fitting:
-        case QzKind::LinkedPlaceholder:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool IsHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
 // "{8-4-4-4-12}" in hex digits.
@@ -373,7 +355,7 @@ private:
         if (!j.contains("class")) Fail(path, "missing 'class'");
         long classId = Long(j["class"], Member(path, "class"));
         std::string manufacturer = j.contains("manufacturer") ? Text(j["manufacturer"], Member(path, "manufacturer"))
-                                                              : (IsHostKind(classId) ? "_global" : "pelvok");
+                                                              : (qzi::IsHostKindId(classId) ? "_global" : "pelvok");
         QzHost& host = QzHost::Instance();
         CPO_QZ* under = parent ? parent : GetQzMc()->PointerGetScenePointer();
         CPO_QZ* obj = nullptr;
@@ -685,6 +667,10 @@ void LoadText(const std::string& text, const std::string& name) {
     } catch (const std::exception& e) {
         host.CloseScene();
         throw QzSceneError(name + ": " + e.what());
+    } catch (...) {
+        // A module's drop may throw anything; the caller still gets a scene error.
+        host.CloseScene();
+        throw QzSceneError(name + ": loading failed with an unknown error");
     }
 }
 

@@ -55,16 +55,21 @@ CTrakon* GetTrakon() { return &Host().trakon; }
 CPO_QZ* CQzMc::CreateOrGetChildLO(long main, long sub, CPO_QZ* parent, long id, const std::string& manufacturer,
                                   void*) {
     if (!parent || parent->IsBeingDeleted()) return nullptr;
-    if (CPO_QZ* c = qzi::ChildAt(parent, main, sub)) {
-        if (c->GetClassId() == id) {
-            qzi::MarkRequested(parent, c);
-            return c;
-        }
-        // Another kind at the pair: the new kind replaces it.
-        qzi::DeleteTree(c);
+    CPO_QZ* old = qzi::ChildAt(parent, main, sub);
+    if (old && old->GetClassId() == id) {
+        qzi::MarkRequested(parent, old);
+        return old;
     }
+    // Another kind at the pair is replaced only once the new kind exists: a
+    // factory that still refuses the class leaves the old child (and its
+    // GUID) alone, so a placeholder for a missing article stays stable.
     CPO_QZ* obj = qzi::MakeObject(id, manufacturer, parent->GetTypeText());
     if (!obj) return nullptr;
+    if (old) qzi::DeleteTree(old);
+    if (parent->IsBeingDeleted()) {
+        qzi::DeleteTree(obj);
+        return nullptr;
+    }
     qzi::Attach(parent, obj, main, sub, false);
     qzi::MarkRequested(parent, obj);
     return obj;

@@ -1,4 +1,6 @@
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -11,7 +13,8 @@ std::string Qz2String(int v) { return std::to_string(v); }
 
 std::string Qz2String(double v) {
     if (std::isnan(v)) return "nan";
-    char buf[64];
+    // Large enough for "%.6f" of any double (about 320 characters).
+    char buf[400];
     std::snprintf(buf, sizeof buf, "%.6f", v);
     std::string s = buf;
     s.erase(s.find_last_not_of('0') + 1);
@@ -128,8 +131,17 @@ double atof_QZ(const std::string& s, long, const std::string&) {
 }
 
 long atol_QZ(const std::string& s, long, const std::string&) {
-    double v = atof_QZ(s);
-    if (v >= 9.2e18 || v <= -9.2e18) return 0;
+    // The whole part read as an integer: through a double, longs beyond 2^53
+    // would lose their last digits.
+    std::string n = NumberPrefix(s);
+    const size_t point = n.find('.');
+    if (point != std::string::npos) n.erase(point);
+    bool digits = false;
+    for (char c : n) digits = digits || std::isdigit(static_cast<unsigned char>(c));
+    if (!digits) return 0;
+    errno = 0;
+    const long long v = std::strtoll(n.c_str(), nullptr, 10);
+    if (errno == ERANGE) return 0;
     return static_cast<long>(v);
 }
 

@@ -255,12 +255,12 @@ TEST_F(DaUtilFronts, GrooveOptionIsOfferedReadAndWithdrawn) {
         EXPECT_EQ(door->IfIsKey(opt::HANDLE_GROOVE_2), k.second);
         EXPECT_EQ(HasPickBox(door, opt::HANDLE_GROOVE_1), k.first);
         EXPECT_EQ(HasPickBox(door, opt::HANDLE_GROOVE_2), k.second);
-        // A choice on the front only stays while an option stands.
-        EXPECT_EQ(door->ExistsStringLocal(val::HANDLE_GROOVE_POSITION), *k.own && (k.first || k.second));
+        // The user's choice is never deleted by the offer.
+        EXPECT_EQ(door->ExistsStringLocal(val::HANDLE_GROOVE_POSITION), *k.own != '\0');
     }
 }
 
-TEST_F(DaUtilFronts, WithdrawnGrooveOptionTakesItsKeyAndChoice) {
+TEST_F(DaUtilFronts, WithdrawnGrooveOptionTakesItsKeysButKeepsTheChoice) {
     FrontScene s;
     CPO_QZ* drawer = s.Front(cls::C_FI_SCHUBKASTEN, 0, 300, 1000, 200);
     ASSERT_EQ(GetDaUtil()->UebertragungGriffNutPosition(drawer, false, true), "oben");
@@ -272,9 +272,9 @@ TEST_F(DaUtilFronts, WithdrawnGrooveOptionTakesItsKeyAndChoice) {
     EXPECT_EQ(GetDaUtil()->UebertragungGriffNutPosition(drawer, false, false), "oben");
     EXPECT_FALSE(drawer->IfIsKey(opt::HANDLE_GROOVE_1));
     EXPECT_FALSE(drawer->IfIsKey(opt::HANDLE_GROOVE_2));
-    EXPECT_FALSE(drawer->ExistsStringLocal(val::HANDLE_GROOVE_POSITION));
-    // Offered again, it starts from the default.
-    EXPECT_EQ(GetDaUtil()->UebertragungGriffNutPosition(drawer, false, true), "oben");
+    EXPECT_TRUE(drawer->ExistsStringLocal(val::HANDLE_GROOVE_POSITION));
+    // Offered again, the stored choice counts again.
+    EXPECT_EQ(GetDaUtil()->UebertragungGriffNutPosition(drawer, false, true), "unten");
 }
 
 // ---------------------------------------------------------------------------

@@ -88,6 +88,28 @@ TEST_F(MasterPoTest, BaseRunResetsAndWritesStandardValues) {
         EXPECT_NE(p->GetTableContainer()->GetTablePointer(side), nullptr) << side;
 }
 
+// The article-table values land after the standard 10646 and before the print
+// positions, so the table may overwrite 10646 but never the print positions.
+TEST_F(MasterPoTest, ArticleTableValuesComeBetweenStandardValuesAndPrintPositions) {
+    pelvok_test::TempCatalogue cat(std::map<std::string, std::string>{
+        {"ap_values.csv", "manufacturer;model;article;values\n"
+                          "pelvok;M1;REGAL;10646:D=7.5|10756:D=99|10757:D=98|10758:L=9|10754:D=5|13250:L=1\n"}});
+    cat.Load();
+    TestPiece* p = AddPiece(22000015, 1);
+    p->AddString(10500, "M1", true);
+    p->AddString(10501, "REGAL", true);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Host().RunObject(p);
+        EXPECT_EQ(p->GetLongLocal(13250, 0), 1);
+        EXPECT_DOUBLE_EQ(p->GetDoubleLocal(10646, 0.0), 7.5);
+        EXPECT_DOUBLE_EQ(p->GetDoubleLocal(10756, 0.0), 20.0);
+        EXPECT_DOUBLE_EQ(p->GetDoubleLocal(10757, 0.0), 60.0);
+        EXPECT_EQ(p->GetLongLocal(10758, 0), 4);
+        EXPECT_DOUBLE_EQ(p->GetDoubleLocal(10754, 0.0), 2.0);
+    }
+}
+
 // The switch only changes how the host checks; the tables are written either way.
 TEST_F(MasterPoTest, NeighbourTablesWithTheSwitchOnAndOff) {
     for (bool check : {true, false}) {

@@ -350,6 +350,36 @@ TEST_F(CatalogueTest, ApValuesWrittenFromArticleOrType) {
     GetQzInfoCenter()->ApTable_WriteInfoValuesToVariableIndex(nullptr, 5, 2, 1);  // must not crash
 }
 
+TEST(CatalogueFiles, ValueItemsWithBlanksAreWrittenAsChecked) {
+    // The loader accepts blanks around index, type and value; the written
+    // value must be the one the check accepted, not silently dropped.
+    pelvok_test::ResetHost();
+    pelvok_test::TempCatalogue cat(Files{
+        {"ap_values.csv", "manufacturer;model;article;values\npelvok;M1;WR60; 13250 : L = 7 | 10700: D =2.5|4003 :S= a b \n"},
+        {"assemblies.csv",
+         "assembly;main;sub;label;class;manufacturer;x;y;z;dx;dy;dz;rx;ry;rz;keys;values;data;fitting\n"
+         "A;1;0;;0;_global;;;;;;;;;;;13250 : L = 9|4003 : S = x;;\n"},
+    });
+    cat.Load();
+    CPO_QZ* p = QzHost::Instance().PlacePiece(QzKind::Placeholder, "_global");
+    p->AddString(10499, "pelvok");
+    p->AddString(10500, "M1");
+    p->AddString(10501, "WR60");
+    GetQzInfoCenter()->ApTable_WriteInfoValuesToVariableIndex(p, 5, 2, 1);
+    EXPECT_EQ(p->GetLongLocal(13250, -1), 7);
+    EXPECT_DOUBLE_EQ(p->GetDoubleLocal(10700, 0), 2.5);
+    EXPECT_EQ(p->GetStringLocal(4003, ""), "a b");
+
+    CPO_QZ* a = QzHost::Instance().PlaceObject(p, 1, 0, QzKind::Assembly, "_global");
+    a->AddString(1000, "A");
+    QzHost::Instance().RunObject(a);
+    CPO_QZ* child = a->GetChildAt(1, 0);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->GetLongLocal(13250, -1), 9);
+    EXPECT_EQ(child->GetStringLocal(4003, ""), "x");
+    QzHost::Instance().ClearCatalogue();
+}
+
 TEST_F(CatalogueTest, AlignAndGenlinePatterns) {
     const Catalogue& c = Host().catalogue;
     auto a = c.Align("M1-align", "Nachttisch", "Bett", 4);

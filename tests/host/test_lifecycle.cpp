@@ -124,6 +124,30 @@ TEST_F(Lifecycle, AnotherKindAtThePairReplacesTheChild) {
     EXPECT_EQ(GetQzMc()->SearchLObyGuid(oldGuid, -1), nullptr);
 }
 
+TEST_F(Lifecycle, RefusedKindLeavesThePlaceholderAtThePairAlone) {
+    // The article is still missing: the module falls back to a placeholder on
+    // every run. That placeholder must keep its GUID, or the scene never settles.
+    BodyPiece* p = Piece(1);
+    CPO_QZ* got = nullptr;
+    p->body = [&](BodyPiece* self) {
+        got = GetQzMc()->CreateOrGetChildLO(3, 4, self, 99, "test", nullptr);
+        if (!got) self->CreateAndGetLo(0, 3, 4, 0);
+    };
+    Run(p);
+    CPO_QZ* first = p->GetChildAt(3, 4);
+    ASSERT_NE(first, nullptr);
+    const std::string guid = first->GetGUID();
+    Run(p);
+    EXPECT_EQ(got, nullptr);
+    ASSERT_NE(p->GetChildAt(3, 4), nullptr);
+    EXPECT_EQ(p->GetChildAt(3, 4)->GetGUID(), guid);
+    EXPECT_EQ(p->GetChildAt(3, 4)->GetClassId(), QzKind::Placeholder);
+    // A refused kind that nobody falls back from leaves nothing behind after the sweep.
+    p->body = [&](BodyPiece* self) { got = GetQzMc()->CreateOrGetChildLO(3, 4, self, 99, "test", nullptr); };
+    Run(p);
+    EXPECT_EQ(p->GetChildAt(3, 4), nullptr);
+}
+
 TEST_F(Lifecycle, CreateAndGetLoReturnsAnyExistingChildUnchanged) {
     BodyPiece* p = Piece(1);
     CPO_QZ* surcharge = nullptr;

@@ -284,6 +284,32 @@ TEST_F(SceneTest, DropPlacesTheObjectThroughItsOwnAlignment) {
     EXPECT_NEAR(p->GetRotZ(), 90, 1e-9);
 }
 
+// A piece whose drop throws something that is not a std::exception.
+class ThrowingDropPiece : public CPO_MASTERPO {
+public:
+    bool SetAlignByDrop(long, double[4][4]) override { throw 42; }
+};
+long CreateThrowingDrop(CPO_QZ** out, const char*, long id, const char*) {
+    *out = new ThrowingDropPiece();
+    (*out)->SetClassId(id);
+    return 1;
+}
+void DestroyThrowingDrop(CPO_QZ* o) { delete o; }
+
+TEST_F(SceneTest, AnyFailureWhileLoadingIsASceneErrorAndLeavesNoHalfScene) {
+    QzHost::Instance().RegisterManufacturerModule("thrower", &CreateThrowingDrop, &DestroyThrowingDrop);
+    const char* text = R"({"pieces": [{"class": 5, "manufacturer": "thrower",
+                                       "guid": "{11111111-0000-4000-8000-00000000000B}"}],
+                           "drop": {"object": "{11111111-0000-4000-8000-00000000000B}"}})";
+    try {
+        QzScene::LoadText(text, "drop.json");
+        ADD_FAILURE() << "loaded";
+    } catch (const QzSceneError& e) {
+        EXPECT_NE(std::string(e.what()).find("drop.json"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Root()->GetChildCount(), 0);
+}
+
 struct BadScene {
     const char* text;
     const char* expected;  // part of the message besides the file name

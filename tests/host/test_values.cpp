@@ -97,6 +97,18 @@ TEST(HostStrings, NumberReadingStopsAtTheFirstOtherCharacter) {
     }
 }
 
+TEST(HostStrings, WholeNumbersKeepEveryDigitAndHugeDoublesPrintInFull) {
+    // Longs read through a double would lose the last digits beyond 2^53.
+    EXPECT_EQ(atol_QZ("9007199254740993"), 9007199254740993L);
+    EXPECT_EQ(atol_QZ(" -9007199254740993,7"), -9007199254740993L);
+    EXPECT_EQ(atol_QZ("99999999999999999999"), 0);  // beyond a long: no number
+    // A double too long for a small buffer was cut and then lost its "zeros".
+    const std::string big = Qz2String(1e100);
+    EXPECT_EQ(big.size(), 101u) << big;
+    EXPECT_EQ(big.find('.'), std::string::npos);
+    EXPECT_EQ(Qz2String(-1e60), Qz2StringFormat("%.0f", -1e60));
+}
+
 TEST(HostStrings, FormattingSubstringsAndSplitting) {
     EXPECT_EQ(Qz2String(10.0), "10");
     EXPECT_EQ(Qz2String(2.5), "2.5");

@@ -239,3 +239,51 @@ TEST_F(DrehtuerenschrankEck, CornerWithTwoWardrobesSettlesAndStaysSettled) {
     EXPECT_NE(s->GetChildAt(84636, 850), nullptr);
     EXPECT_TRUE(WardrobeErrorReports().empty());
 }
+
+// Every option of the corner at once: fillers on three sides, side lighting,
+// visible back wall, a veneered drawer in the front and a front colour of its
+// own that moves down before the first run. Settled, a further pass and one
+// more run of each wardrobe change nothing.
+TEST_F(DrehtuerenschrankEck, EveryOptionAtOnceSettlesAndStaysSettled) {
+    Files extra = LEG_ARTICLES;
+    extra["articles.csv"] += Article("BL", "*", "*;*", "*;*", "*;*", "BL-1") +
+                             Article("LED", "1", "*;*", "*;*", "*;*", "LED-1") +
+                             Article("SRW", "*", "*;*", "*;*", "*;*", "SRW-1");
+    extra["assemblies.csv"] = Component("Front_Tuer_Eck", 0, cls::C_RV_DREHTUER_TELSAN, "0", "0.5*W", "Weiss") +
+                              Component("Front_Tuer_Eck", 1, cls::C_RV_SCHUBKASTEN_TELSAN, "0.5*W", "0.5*W", "Eiche");
+    extra["genlines.csv"] = "pattern;class;placement;thickness\nSockelplatte*;22000004;below;\n";
+    LoadCatalogue(extra);
+    QzHost::Instance().SetRoomHeight(2500);
+    AddWall(1251, -100, 0, 200, 3000, 2500);    // 40 beyond the right filler joint
+    AddWall(-700, -100, 2040, 2200, 1500, 10);  // a ceiling 40 above both
+    CPO_QZ* s = PlaceCorner(600, 650);
+    CPO_QZ* left = Place(cls::C_PO_DREHTUERENSCHRANK, -600 - T, 600, 580, 2000, "Front_Tuer", 600);
+    for (long key : {pelvok::opt::FILLER_LEFT, pelvok::opt::FILLER_RIGHT, pelvok::opt::FILLER_TOP})
+        s->AddString(key, "BL", true);
+    Root()->AddString(pelvok::opt::WARDROBE_SIDE_LIGHTING, "LED", true);
+    Root()->AddString(pelvok::opt::VISIBLE_BACK_WALL, "SRW", true);
+    Root()->AddString(FinishKey(finish::FURNIERRICHTUNG), "Laengs", true);
+    s->AddString(FinishKey(finish::FRONTFARBE), "Eiche", true);
+    s->AddLong(val::FIRST_RUN_MARK, 1, true);
+    Settle();
+
+    const std::string settled = QzHost::Instance().Snapshot();
+    QzHost::Instance().UpdatePass();
+    EXPECT_EQ(QzHost::Instance().Snapshot(), settled);
+    QzHost::Instance().RunObject(left);
+    QzHost::Instance().RunObject(s);
+    EXPECT_EQ(QzHost::Instance().Snapshot(), settled);
+
+    // What the scene should hold, not merely that it holds still.
+    EXPECT_FALSE(s->ExistsStringLocal(FinishKey(finish::FRONTFARBE)));
+    CPO_QZ* area = s->GetChildAt(84413, 2112);
+    ASSERT_NE(area, nullptr);
+    ASSERT_EQ(area->GetChildCount(), 2);
+    for (CPO_QZ* c : area->GetChildren()) EXPECT_EQ(c->GetStringLocal(FinishKey(finish::FRONTFARBE), ""), "Eiche");
+    EXPECT_TRUE(s->IfIsKey(FinishKey(finish::FURNIERRICHTUNG)));
+    EXPECT_NE(s->GetChildAt(84634, 848), nullptr);  // the left leg meets its neighbour
+    EXPECT_EQ(s->GetChildAt(8465, 187), nullptr);   // so no filler on the left
+    EXPECT_NE(s->GetChildAt(8466, 188), nullptr);
+    EXPECT_EQ(s->F_GS(feat::ANSCHLAG_S, ""), "_R");
+    EXPECT_TRUE(WardrobeErrorReports().empty());
+}
