@@ -104,7 +104,8 @@ CPO_QZ* ChildAt(const CPO_QZ* parent, long main, long sub) {
 void Attach(CPO_QZ* parent, CPO_QZ* obj, long main, long sub, bool planned) {
     QzObjectData& pd = parent->HostData();
     QzObjectData& d = obj->HostData();
-    if (CPO_QZ* old = ChildAt(parent, main, sub)) DeleteTree(old);
+    // A destructor run by the deletion may refill the pair; clear it until free.
+    while (CPO_QZ* old = ChildAt(parent, main, sub)) DeleteTree(old);
     const auto& st = Host().runStack;
     if (planned || st.empty()) {
         d.origin = QzOrigin::Planned;

@@ -33,7 +33,8 @@ struct Matrix {
 class ParentFrames {
 public:
     const Matrix& Of(const CPO_QZ* obj) {
-        const CPO_QZ* parent = obj->GetParent();
+        const CPO_QZ* parent = obj->HostData().parent;
+        if (m_last && parent == m_lastParent) return *m_last;  // siblings come in runs
         auto [it, added] = m_frames.try_emplace(parent);
         if (added) {
             if (parent)
@@ -41,6 +42,8 @@ public:
             else
                 CQzMath3D::Identity(it->second.m);
         }
+        m_lastParent = parent;
+        m_last = &it->second;  // map nodes stay put
         return it->second;
     }
     // obj's world matrix, as CPO_QZ::GetWorldMatrix builds it.
@@ -60,6 +63,8 @@ public:
 
 private:
     std::unordered_map<const CPO_QZ*, Matrix> m_frames;
+    const CPO_QZ* m_lastParent = nullptr;
+    const Matrix* m_last = nullptr;
 };
 
 double Length(const CQzPoint3D& p) { return std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z); }
@@ -308,11 +313,13 @@ void CQZBasicTools::CheckNeighboursAndWriteToTable(CPO_QZ* obj, bool checkIntrus
     constexpr double kTol = 0.001;
 
     // A candidate that touches or enters obj has a corner-box point within
-    // kTol of obj's box; its corner box lies within sqrt(3) * |size| of its
-    // origin, obj's box within |size| of obj's. Farther ones are dropped
-    // before the exact test.
-    const CQzPoint3D ownOrigin{ow[0][3], ow[1][3], ow[2][3]};
-    const double ownReach = Length({dims[0], dims[1], dims[2]});
+    // kTol of obj's box, whose points lie within |size| / 2 of its centre.
+    // The candidate's corner box in obj's frame lies within sqrt(3) * |size| / 2
+    // of its centre, which is within |size| / 2 of its origin. Candidates
+    // farther away are dropped before the exact test.
+    const CQzPoint3D ownCentre = CQzMath3D::MatMulPunkt(ow, CQzPoint3D{dims[0] / 2, dims[1] / 2, dims[2] / 2});
+    const double ownReach = Length({dims[0], dims[1], dims[2]}) / 2;
+    constexpr double kCornerBoxReach = 1.37;  // > (1 + sqrt(3)) / 2
     ParentFrames frames;
 
     std::vector<NeighbourRow> rows[6];
@@ -322,8 +329,9 @@ void CQZBasicTools::CheckNeighboursAndWriteToTable(CPO_QZ* obj, bool checkIntrus
         ++order;
         if (cand == obj || !Contains(filter, cand->HostData().classId)) return;
         if (qzgeo::IsAncestorOrSelf(cand, obj) || qzgeo::IsAncestorOrSelf(obj, cand)) return;
-        const double candReach = 2.0 * Length({cand->GetDimX(), cand->GetDimY(), cand->GetDimZ()});
-        if (Distance(frames.Origin(cand), ownOrigin) > ownReach + candReach + kTol + kRejectMargin) return;
+        const double* cd = cand->HostData().dim;
+        const double candReach = kCornerBoxReach * Length({cd[0], cd[1], cd[2]});
+        if (Distance(frames.Origin(cand), ownCentre) > ownReach + candReach + kTol + kRejectMargin) return;
         double cw[4][4], rel[4][4];
         frames.World(cand, cw);
         CQzMath3D::Multiply(owInv, cw, rel);

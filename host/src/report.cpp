@@ -107,6 +107,18 @@ void TreeLines(std::ostringstream& out, const CPO_QZ* o, int depth) {
         for (const auto& [k, v] : d.features) out << " " << k << "=" << FeatureText(v);
         out << "\n";
     }
+    for (const std::string& n : d.tables.GetNames()) {
+        const auto& rows = d.tables.GetTablePointer(n)->Rows();
+        if (rows.empty()) continue;
+        out << det << "table " << n << ":";
+        for (const auto& row : rows) {
+            out << " [";
+            for (size_t c = 0; c < row.size(); ++c) out << (c ? "; " : "") << row[c];
+            out << "]";
+        }
+        out << "\n";
+    }
+    for (const std::string& t : d.orderTexts) out << det << "order text: " << t << "\n";
     if (!d.redBox.empty()) {
         out << det << "conflicts:";
         for (const auto& r : d.redBox) out << " " << r;
@@ -189,6 +201,7 @@ json JsonObject(const CPO_QZ* o) {
     for (const std::string& n : d.tables.GetNames()) tables[n] = d.tables.GetTablePointer(n)->Rows();
     j["tables"] = tables;
     j["conflicts"] = d.redBox;
+    j["order_texts"] = d.orderTexts;
     json children = json::array();
     for (const CPO_QZ* c : d.childPtrs) children.push_back(JsonObject(c));
     j["children"] = children;

@@ -344,8 +344,11 @@ void Lauf::Front() {
     const std::string artikel = GetArtikelTools()->GetArtikelNrFromProgTable(
         names::MANUFACTURER, modell, W, D, Z, 0, f517, anschlag, "", "", "", -1, "", nullptr, "", "", "", "", "");
     if (artikel.empty()) {
-        // The surcharge is not asked for again and goes; its GUID must go with it.
+        // The surcharge is not asked for again and goes; its GUID must go with
+        // it. The veneer option goes too: left as it was, it would depend on
+        // what an earlier run happened to find.
         s.FeatureDelFeature(feat::FRONTAUFPREISGUID);
+        s.DelKey(util->GetAusfuehrungKey(&s, finish::FURNIERRICHTUNG));
         s.RedBoxAddEntry(keys::FRONT_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
         return;
     }

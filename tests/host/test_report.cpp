@@ -47,6 +47,19 @@ TEST_F(ReportTest, TreeTextShowsConflicts) {
     EXPECT_NE(tree.find("\n  30010 _global (46865,123)"), std::string::npos) << tree;
 }
 
+TEST_F(ReportTest, TreeShowsFilledTablesAndOrderTextsOfEveryObject) {
+    QzScene::LoadText(R"({"pieces": [{"class": 22000500, "tables": {"QZ_GENLINE_PART_OWNER": [["{A}"], ["{B}", "x"]],
+                                                     "Nachbarn_Links": []}}]})");
+    CPO_QZ* piece = Root()->GetChildAt(1, 0);
+    GetRvTools()->ErpVarnokPutAdditonalArticleText(piece, "Mittelseite: Weiss matt", nullptr);
+    const std::string tree = QzReport::TreeText();
+    EXPECT_NE(tree.find("    table QZ_GENLINE_PART_OWNER: [{A}] [{B}; x]\n"), std::string::npos) << tree;
+    EXPECT_EQ(tree.find("Nachbarn_Links"), std::string::npos) << "empty tables are left out";
+    EXPECT_NE(tree.find("    order text: Mittelseite: Weiss matt\n"), std::string::npos) << tree;
+    const auto j = nlohmann::json::parse(QzReport::Json());
+    EXPECT_EQ(j["tree"][0]["order_texts"], nlohmann::json::array({"Mittelseite: Weiss matt"}));
+}
+
 TEST_F(ReportTest, BillListsSurchargesPiecesAndAccessories) {
     QzScene::LoadText(R"({"pieces": [{"class": 22000501}, {"class": 22000500, "values": {"long": {"10542": 3}}}]})");
     QzHost::Instance().UpdatePass();

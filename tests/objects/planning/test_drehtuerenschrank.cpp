@@ -435,7 +435,10 @@ TEST_F(Drehtuerenschrank, VeneerTextAndOptionAreDecidedPerComponent) {
         Component("Front_Mix_Doppel", 1, cls::C_RV_SCHUBKASTEN_TELSAN, "0.25*W", "0.25*W", "Eiche") +
         Component("Front_Mix_Doppel", 2, cls::C_RV_SCHUBKASTEN_TELSAN, "0.5*W", "0.25*W", "Weiss") +
         Component("Front_Mix_Doppel", 3, cls::C_RV_DREHTUER_TELSAN, "0.75*W", "0.25*W", "Eiche");
-    LoadCatalogue({{"assemblies.csv", mix}});
+    std::string withoutArticle = mix;
+    for (size_t at = 0; (at = withoutArticle.find("Front_Mix_Doppel", at)) != std::string::npos;)
+        withoutArticle.replace(at, 16, "Front_Ohne_Artikel_Doppel");
+    LoadCatalogue({{"assemblies.csv", mix + withoutArticle}});
     CPO_QZ* s = PlaceWardrobe(0, 600, 580, 2000, "Front_Mix");
     s->AddString(FinishKey(finish::FURNIERRICHTUNG), "Laengs", true);
     Settle();
@@ -446,6 +449,16 @@ TEST_F(Drehtuerenschrank, VeneerTextAndOptionAreDecidedPerComponent) {
                                                "Schubkasten 3: Weiss matt", "Drehtuer 4: Eiche natur"};
     for (const auto& text : expected) EXPECT_TRUE(HasOrderText(sur, text)) << text;
     EXPECT_EQ(OrderTexts(sur).size(), expected.size());
+    EXPECT_TRUE(s->IfIsKey(FinishKey(finish::FURNIERRICHTUNG)));
+
+    // The same components under a front type without an article: the option
+    // goes with the front's pricing, and comes back with it.
+    s->AddString(FinishKey(finish::FRONTTYP), "Front_Ohne_Artikel", true);
+    Settle();
+    ASSERT_TRUE(HasConflict(s, keys::FRONT_IN_DIESEM_MASS_NICHT_VERFUEGBAR));
+    EXPECT_FALSE(s->IfIsKey(FinishKey(finish::FURNIERRICHTUNG)));
+    s->AddString(FinishKey(finish::FRONTTYP), "Front_Mix", true);
+    Settle();
     EXPECT_TRUE(s->IfIsKey(FinishKey(finish::FURNIERRICHTUNG)));
 
     // Without a veneered drawer front the option goes.

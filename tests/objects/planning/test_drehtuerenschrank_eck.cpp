@@ -248,7 +248,9 @@ TEST_F(DrehtuerenschrankEck, EveryOptionAtOnceSettlesAndStaysSettled) {
     Files extra = LEG_ARTICLES;
     extra["articles.csv"] += Article("BL", "*", "*;*", "*;*", "*;*", "BL-1") +
                              Article("LED", "1", "*;*", "*;*", "*;*", "LED-1") +
-                             Article("SRW", "*", "*;*", "*;*", "*;*", "SRW-1");
+                             Article("SRW", "*", "*;*", "*;*", "*;*", "SRW-1") +
+                             // the front with the right filler only
+                             Article("Front_Tuer", "D", "550;550", "590.5;590.5", "*;*", "FT-ECK-R");
     extra["assemblies.csv"] = Component("Front_Tuer_Eck", 0, cls::C_RV_DREHTUER_TELSAN, "0", "0.5*W", "Weiss") +
                               Component("Front_Tuer_Eck", 1, cls::C_RV_SCHUBKASTEN_TELSAN, "0.5*W", "0.5*W", "Eiche");
     extra["genlines.csv"] = "pattern;class;placement;thickness\nSockelplatte*;22000004;below;\n";
@@ -281,9 +283,12 @@ TEST_F(DrehtuerenschrankEck, EveryOptionAtOnceSettlesAndStaysSettled) {
     ASSERT_EQ(area->GetChildCount(), 2);
     for (CPO_QZ* c : area->GetChildren()) EXPECT_EQ(c->GetStringLocal(FinishKey(finish::FRONTFARBE), ""), "Eiche");
     EXPECT_TRUE(s->IfIsKey(FinishKey(finish::FURNIERRICHTUNG)));
+    EXPECT_TRUE(s->RedBoxGetEntries().empty());
     EXPECT_NE(s->GetChildAt(84634, 848), nullptr);  // the left leg meets its neighbour
     EXPECT_EQ(s->GetChildAt(8465, 187), nullptr);   // so no filler on the left
     EXPECT_NE(s->GetChildAt(8466, 188), nullptr);
     EXPECT_EQ(s->F_GS(feat::ANSCHLAG_S, ""), "_R");
+    ASSERT_NE(s->GetChildAt(34845, 875), nullptr);
+    EXPECT_EQ(s->GetChildAt(34845, 875)->GetStringTemp(val::TMP_ARTICLE, ""), "FT-ECK-R");
     EXPECT_TRUE(WardrobeErrorReports().empty());
 }
