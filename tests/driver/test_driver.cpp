@@ -12,22 +12,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "driver_support.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using driver_test::Read;
+using driver_test::Result;
 
 class DriverTest : public ::testing::Test {
 protected:
@@ -41,20 +33,7 @@ protected:
         fs::remove_all(m_dir, ec);
     }
 
-    Result Run(const std::string& args) const {
-        const fs::path errFile = m_dir / "stderr.txt";
-        const std::string cmd = std::string(TESSVARD_BIN) + " " + args + " 2>" + errFile.string();
-        Result r;
-        FILE* pipe = ::popen(cmd.c_str(), "r");
-        if (!pipe) return r;
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, n);
-        int status = ::pclose(pipe);
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.err = Read(errFile);
-        return r;
-    }
+    static Result Run(const std::string& args) { return driver_test::RunDriver(args); }
 
     fs::path Write(const std::string& name, const std::string& text) const {
         fs::path p = m_dir / name;

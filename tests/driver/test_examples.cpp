@@ -16,38 +16,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "driver_support.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
 
-struct Result {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-Result RunDriver(const std::string& args) {
-    static int n = 0;
-    const fs::path errFile =
-        fs::temp_directory_path() / ("pelvok_ex_" + std::to_string(::getpid()) + "_" + std::to_string(n++) + ".txt");
-    const std::string cmd = std::string(TESSVARD_BIN) + " " + args + " 2>" + errFile.string();
-    Result r;
-    FILE* pipe = ::popen(cmd.c_str(), "r");
-    if (!pipe) return r;
-    char buf[4096];
-    size_t got;
-    while ((got = std::fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, got);
-    const int status = ::pclose(pipe);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errFile, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    r.err = ss.str();
-    std::error_code ec;
-    fs::remove(errFile, ec);
-    return r;
-}
+using driver_test::Result;
+using driver_test::RunDriver;
 
 const std::string kArgs = "--catalogue " + std::string(PELVOK_EXAMPLES_DIR) + "/catalogue --scene " +
                           std::string(PELVOK_EXAMPLES_DIR) + "/scenes/wardrobes.json";
