@@ -188,6 +188,19 @@ TEST_F(MasterPoTest, FittingLinksAreRebuiltOnEveryRun) {
     }
 }
 
+TEST_F(MasterPoTest, AFittingWithoutLinkTableIsSkipped) {
+    TestPiece* p = AddPiece(22000021, 1);
+    CPO_QZ* front = AddFitting(p, 10, "FITTING_KORPUS_FRONT");
+    // An object that carries the fitting key but has no link table.
+    CPO_QZ* bare = Host().PlaceObject(p, 13, 0, 0, "_global");
+    bare->AddKey(100030);
+    ASSERT_EQ(bare->GetTableContainer()->GetTablePointer("QZ_LINKFITTINGS"), nullptr);
+    front->GetTableContainer()->GetTablePointer("QZ_LINKFITTINGS")->AddRow({"{STALE}"});
+    EXPECT_NO_THROW(Host().RunObject(p));
+    EXPECT_TRUE(Rows(front, "QZ_LINKFITTINGS").empty());
+    EXPECT_EQ(bare->GetTableContainer()->GetTablePointer("QZ_LINKFITTINGS"), nullptr);
+}
+
 TEST_F(MasterPoTest, RunningTwiceGivesTheSameTree) {
     TestPiece* p = AddPiece(22000021, 1);
     AddFitting(p, 10, "FITTING_KORPUS_FRONT");
