@@ -22,11 +22,9 @@ inline void RelativeMatrix(const CPO_QZ* obj, const double toWorld[4][4], double
     CQzMath3D::Multiply(inv, ow, out);
 }
 
-// The eight corners of obj's size box taken into the frame with world
-// matrix `toWorld`, as an axis-aligned extent.
-inline Extent ExtentIn(const CPO_QZ* obj, const double toWorld[4][4]) {
-    double rel[4][4];
-    RelativeMatrix(obj, toWorld, rel);
+// The eight corners of obj's size box taken through `rel` (obj's frame into
+// the target frame), as an axis-aligned extent.
+inline Extent ExtentThrough(const CPO_QZ* obj, const double rel[4][4]) {
     Extent e;
     for (int n = 1; n <= 8; ++n) {
         CQzPoint3D p = CQzMath3D::MatMulPunkt(rel, obj->GetP(n));
@@ -37,6 +35,13 @@ inline Extent ExtentIn(const CPO_QZ* obj, const double toWorld[4][4]) {
         }
     }
     return e;
+}
+
+// The same into the frame with world matrix `toWorld`.
+inline Extent ExtentIn(const CPO_QZ* obj, const double toWorld[4][4]) {
+    double rel[4][4];
+    RelativeMatrix(obj, toWorld, rel);
+    return ExtentThrough(obj, rel);
 }
 
 // Own size box as an extent (negative sizes give the mirrored range).

@@ -273,20 +273,6 @@ void WalkScene(CPO_QZ* obj, Visit& visit) {
     for (CPO_QZ* c : obj->HostData().childPtrs) WalkScene(c, visit);
 }
 
-// qzgeo::ExtentIn from the matrix into obj's frame already at hand.
-qzgeo::Extent CornerExtent(const CPO_QZ* cand, const double rel[4][4]) {
-    qzgeo::Extent e;
-    for (int n = 1; n <= 8; ++n) {
-        CQzPoint3D p = CQzMath3D::MatMulPunkt(rel, cand->GetP(n));
-        double v[3] = {p.x, p.y, p.z};
-        for (int a = 0; a < 3; ++a) {
-            if (n == 1 || v[a] < e.lo[a]) e.lo[a] = v[a];
-            if (n == 1 || v[a] > e.hi[a]) e.hi[a] = v[a];
-        }
-    }
-    return e;
-}
-
 struct NeighbourRow {
     double x, y, z;
     size_t order;
@@ -335,7 +321,7 @@ void CQZBasicTools::CheckNeighboursAndWriteToTable(CPO_QZ* obj, bool checkIntrus
         double cw[4][4], rel[4][4];
         frames.World(cand, cw);
         CQzMath3D::Multiply(owInv, cw, rel);
-        qzgeo::Extent e = CornerExtent(cand, rel);
+        qzgeo::Extent e = qzgeo::ExtentThrough(cand, rel);
         double ov[3] = {qzgeo::Overlap(own, e, 0), qzgeo::Overlap(own, e, 1), qzgeo::Overlap(own, e, 2)};
         if (ov[0] > kTol && ov[1] > kTol && ov[2] > kTol) intrudes = true;
 

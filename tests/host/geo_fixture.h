@@ -5,7 +5,10 @@
 // uses the host's wardrobe alignment, and ids from 23000000 are refused.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "qzhost/qzhost.h"
 #include "test_support.h"
@@ -49,6 +52,24 @@ inline long Create(CPO_QZ** out, const char*, long id, const char*) {
 }
 
 inline void Destroy(CPO_QZ* o) { delete o; }
+
+// Column 0 of one of obj's tables, row by row; a missing table fails the test.
+inline std::vector<std::string> TableColumn0(CPO_QZ* obj, const std::string& table) {
+    std::vector<std::string> out;
+    const CJxStringDataTable* t = obj->GetTableContainer()->GetTablePointer(table);
+    if (!t) {
+        ADD_FAILURE() << "missing table " << table;
+        return out;
+    }
+    for (long r = 0; r < t->GetRowCount(); ++r) out.push_back(t->GetString(0, r, ""));
+    return out;
+}
+
+inline std::vector<std::string> Guids(std::initializer_list<CPO_QZ*> objs) {
+    std::vector<std::string> out;
+    for (CPO_QZ* o : objs) out.push_back(o->GetGUID());
+    return out;
+}
 
 // Fresh host with the test module bound.
 inline void Reset() {

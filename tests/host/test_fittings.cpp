@@ -18,22 +18,7 @@ CPO_QZ* MakeFitting(CPO_QZ* area, long main, const std::string& kind) {
     return f;
 }
 
-std::vector<std::string> Links(CPO_QZ* f) {
-    std::vector<std::string> out;
-    const CJxStringDataTable* t = f->GetTableContainer()->GetTablePointer("QZ_LINKFITTINGS");
-    if (!t) {
-        ADD_FAILURE() << "fitting without QZ_LINKFITTINGS";
-        return out;
-    }
-    for (long r = 0; r < t->GetRowCount(); ++r) out.push_back(t->GetString(0, r, ""));
-    return out;
-}
-
-std::vector<std::string> Guids(std::initializer_list<CPO_QZ*> objs) {
-    std::vector<std::string> out;
-    for (CPO_QZ* o : objs) out.push_back(o->GetGUID());
-    return out;
-}
+std::vector<std::string> Links(CPO_QZ* f) { return geo_test::TableColumn0(f, "QZ_LINKFITTINGS"); }
 
 class GeoFitting : public ::testing::Test {
 protected:
@@ -223,14 +208,14 @@ TEST_F(GeoLinks, ModeTwoLinksBothWaysInPartnerTreeOrderWithoutDuplicates) {
     RvTools* t = GetRvTools();
     t->LinkFittingWithBG(piece, "FITTING_KORPUS_FRONT", "FITTING_KORPUS_INNEN", 2);
     t->LinkFittingWithBG(piece, "FITTING_KORPUS_FRONT", "FITTING_KORPUS_INNEN", 2);
-    EXPECT_EQ(Links(front), Guids({innerRight, innerLeft}));
-    EXPECT_EQ(Links(innerLeft), Guids({front}));
-    EXPECT_EQ(Links(innerRight), Guids({front}));
+    EXPECT_EQ(Links(front), geo_test::Guids({innerRight, innerLeft}));
+    EXPECT_EQ(Links(innerLeft), geo_test::Guids({front}));
+    EXPECT_EQ(Links(innerRight), geo_test::Guids({front}));
 }
 
 TEST_F(GeoLinks, OtherModesFillTheFirstKindOnly) {
     GetRvTools()->LinkFittingWithBG(piece, "FITTING_KORPUS_FRONT", "FITTING_KORPUS_INNEN", 1);
-    EXPECT_EQ(Links(front), Guids({innerRight, innerLeft}));
+    EXPECT_EQ(Links(front), geo_test::Guids({innerRight, innerLeft}));
     EXPECT_TRUE(Links(innerLeft).empty());
     EXPECT_TRUE(Links(innerRight).empty());
 }
@@ -241,7 +226,7 @@ TEST_F(GeoLinks, OverlapInXAndZMustExceedTheTolerance) {
     frontArea->SetDimX(500);
     QzHost::Instance().RunObject(front);
     t->LinkFittingWithBG(piece, "FITTING_KORPUS_FRONT", "FITTING_KORPUS_INNEN", 2);
-    EXPECT_EQ(Links(front), Guids({innerLeft}));
+    EXPECT_EQ(Links(front), geo_test::Guids({innerLeft}));
     EXPECT_TRUE(Links(innerRight).empty());
 
     front->GetTableContainer()->GetTablePointer("QZ_LINKFITTINGS")->Reset();
@@ -249,11 +234,11 @@ TEST_F(GeoLinks, OverlapInXAndZMustExceedTheTolerance) {
     frontArea->SetDimX(500.001);  // 0.001 into the right area: still not linked
     QzHost::Instance().RunObject(front);
     t->LinkFittingWithBG(piece, "FITTING_KORPUS_FRONT", "FITTING_KORPUS_INNEN", 2);
-    EXPECT_EQ(Links(front), Guids({innerLeft}));
+    EXPECT_EQ(Links(front), geo_test::Guids({innerLeft}));
     frontArea->SetDimX(500.002);
     QzHost::Instance().RunObject(front);
     t->LinkFittingWithBG(piece, "FITTING_KORPUS_FRONT", "FITTING_KORPUS_INNEN", 2);
-    EXPECT_EQ(Links(front), Guids({innerLeft, innerRight}));  // appended, no duplicate
+    EXPECT_EQ(Links(front), geo_test::Guids({innerLeft, innerRight}));  // appended, no duplicate
 
     // No overlap in Z: a front above the interior areas.
     front->GetTableContainer()->GetTablePointer("QZ_LINKFITTINGS")->Reset();
@@ -270,7 +255,7 @@ TEST_F(GeoLinks, OnlyRootFittingsOfTheNamedKindsBelowThePiece) {
     MakeFitting(otherArea, 30, "FITTING_KORPUS_INNEN");
     CPO_QZ* shelf = MakeFitting(Place(piece, 30, 0, geo_test::kComponent, 0, 20, 0, 1000, 560, 2000), 1, "OTHER");
     GetRvTools()->LinkFittingWithBG(piece, "FITTING_KORPUS_FRONT", "FITTING_KORPUS_INNEN", 2);
-    EXPECT_EQ(Links(front), Guids({innerRight, innerLeft}));
+    EXPECT_EQ(Links(front), geo_test::Guids({innerRight, innerLeft}));
     EXPECT_TRUE(Links(shelf).empty());
 }
 

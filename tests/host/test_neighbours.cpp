@@ -14,23 +14,6 @@ namespace {
 const char* const kTables[6] = {"Nachbarn_Links", "Nachbarn_Rechts", "Nachbarn_Unten",
                                 "Nachbarn_Oben",  "Nachbarn_Vorne",  "Nachbarn_Hinten"};
 
-std::vector<std::string> Rows(CPO_QZ* obj, const std::string& table) {
-    std::vector<std::string> out;
-    const CJxStringDataTable* t = obj->GetTableContainer()->GetTablePointer(table);
-    if (!t) {
-        ADD_FAILURE() << "missing table " << table;
-        return out;
-    }
-    for (long r = 0; r < t->GetRowCount(); ++r) out.push_back(t->GetString(0, r, ""));
-    return out;
-}
-
-std::vector<std::string> Guids(std::initializer_list<CPO_QZ*> objs) {
-    std::vector<std::string> out;
-    for (CPO_QZ* o : objs) out.push_back(o->GetGUID());
-    return out;
-}
-
 class GeoNeighbours : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -56,28 +39,28 @@ TEST_F(GeoNeighbours, EachFaceFindsTheTouchingCandidate) {
     CPO_QZ* thin = Place(nullptr, 9, 0, kPiece, 400, 579.998, 0, 600, 580, 2000);  // overlap 0.002
     GetBasicTools()->TouchInfoSetFilter(obj, kPiece, 0);
     Check();
-    EXPECT_EQ(Rows(obj, "Nachbarn_Links"), Guids({left, thin}));
-    EXPECT_EQ(Rows(obj, "Nachbarn_Rechts"), Guids({right}));
-    EXPECT_EQ(Rows(obj, "Nachbarn_Unten"), Guids({below}));
-    EXPECT_EQ(Rows(obj, "Nachbarn_Oben"), Guids({above}));
-    EXPECT_EQ(Rows(obj, "Nachbarn_Vorne"), Guids({front}));
-    EXPECT_EQ(Rows(obj, "Nachbarn_Hinten"), Guids({back}));
+    EXPECT_EQ(geo_test::TableColumn0(obj, "Nachbarn_Links"), geo_test::Guids({left, thin}));
+    EXPECT_EQ(geo_test::TableColumn0(obj, "Nachbarn_Rechts"), geo_test::Guids({right}));
+    EXPECT_EQ(geo_test::TableColumn0(obj, "Nachbarn_Unten"), geo_test::Guids({below}));
+    EXPECT_EQ(geo_test::TableColumn0(obj, "Nachbarn_Oben"), geo_test::Guids({above}));
+    EXPECT_EQ(geo_test::TableColumn0(obj, "Nachbarn_Vorne"), geo_test::Guids({front}));
+    EXPECT_EQ(geo_test::TableColumn0(obj, "Nachbarn_Hinten"), geo_test::Guids({back}));
 }
 
 TEST_F(GeoNeighbours, OnlyFilteredClassesAndNoFilterMeansEmptyTables) {
     CPO_QZ* left = Place(nullptr, 1, 0, geo_test::kOtherPiece, 400, 0, 0, 600, 580, 2000);
     Check();
-    for (const char* t : kTables) EXPECT_TRUE(Rows(obj, t).empty()) << t;
+    for (const char* t : kTables) EXPECT_TRUE(geo_test::TableColumn0(obj, t).empty()) << t;
     GetBasicTools()->TouchInfoSetFilter(obj, geo_test::kPiece, 0);
     Check();
-    EXPECT_TRUE(Rows(obj, "Nachbarn_Links").empty());
+    EXPECT_TRUE(geo_test::TableColumn0(obj, "Nachbarn_Links").empty());
     GetBasicTools()->TouchInfoSetFilter(obj, geo_test::kPiece, geo_test::kOtherPiece, 0);
     Check();
-    EXPECT_EQ(Rows(obj, "Nachbarn_Links"), Guids({left}));
+    EXPECT_EQ(geo_test::TableColumn0(obj, "Nachbarn_Links"), geo_test::Guids({left}));
     // Every call rewrites the tables.
     left->SetPosX(300);
     Check();
-    EXPECT_TRUE(Rows(obj, "Nachbarn_Links").empty());
+    EXPECT_TRUE(geo_test::TableColumn0(obj, "Nachbarn_Links").empty());
     EXPECT_EQ(obj->HostData().neighbourFilter, (std::vector<long>{geo_test::kPiece, geo_test::kOtherPiece}));
 }
 
@@ -92,7 +75,7 @@ TEST_F(GeoNeighbours, RowsAreSortedByP1InTheObjectsFrameThenTreeOrder) {
     CPO_QZ* twinA = Place(nullptr, 5, 0, kPiece, 900, 0, 1500, 100, 200, 300);
     GetBasicTools()->TouchInfoSetFilter(obj, kPiece, 0);
     Check();
-    EXPECT_EQ(Rows(obj, "Nachbarn_Links"), Guids({low, high, deep, narrow, twinA, twinB}));
+    EXPECT_EQ(geo_test::TableColumn0(obj, "Nachbarn_Links"), geo_test::Guids({low, high, deep, narrow, twinA, twinB}));
 }
 
 TEST_F(GeoNeighbours, CandidatesAreTakenIntoATurnedObjectsFrame) {
@@ -102,9 +85,9 @@ TEST_F(GeoNeighbours, CandidatesAreTakenIntoATurnedObjectsFrame) {
     CPO_QZ* behind = Place(nullptr, 2, 0, geo_test::kPiece, -1000, 0, 0, 420, 600, 2000);
     GetBasicTools()->TouchInfoSetFilter(obj, geo_test::kPiece, 0);
     Check();
-    EXPECT_EQ(Rows(obj, "Nachbarn_Rechts"), Guids({onRight}));
-    EXPECT_EQ(Rows(obj, "Nachbarn_Hinten"), Guids({behind}));
-    EXPECT_TRUE(Rows(obj, "Nachbarn_Links").empty());
+    EXPECT_EQ(geo_test::TableColumn0(obj, "Nachbarn_Rechts"), geo_test::Guids({onRight}));
+    EXPECT_EQ(geo_test::TableColumn0(obj, "Nachbarn_Hinten"), geo_test::Guids({behind}));
+    EXPECT_TRUE(geo_test::TableColumn0(obj, "Nachbarn_Links").empty());
 }
 
 TEST_F(GeoNeighbours, AncestorsAndDescendantsAreNeverNeighbours) {
@@ -120,9 +103,9 @@ TEST_F(GeoNeighbours, AncestorsAndDescendantsAreNeverNeighbours) {
     GetBasicTools()->TouchInfoSetFilter(inner, kPiece, 0);
     bool f = false;
     GetBasicTools()->CheckNeighboursAndWriteToTable(inner, true, f);
-    EXPECT_TRUE(Rows(inner, "Nachbarn_Links").empty());
-    EXPECT_EQ(Rows(inner, "Nachbarn_Unten"), Guids({stranger}));
-    EXPECT_EQ(Rows(inner, "Nachbarn_Rechts"), Guids({cousin}));
+    EXPECT_TRUE(geo_test::TableColumn0(inner, "Nachbarn_Links").empty());
+    EXPECT_EQ(geo_test::TableColumn0(inner, "Nachbarn_Unten"), geo_test::Guids({stranger}));
+    EXPECT_EQ(geo_test::TableColumn0(inner, "Nachbarn_Rechts"), geo_test::Guids({cousin}));
     EXPECT_FALSE(f);  // the parent and the child overlap it, but do not count
 }
 
@@ -140,11 +123,11 @@ TEST_F(GeoNeighbours, IntrusionSetsTheFlagOnlyWithTheSwitch) {
     other->SetPosX(1599.9991);
     Check(true);
     EXPECT_FALSE(flag);
-    EXPECT_EQ(Rows(obj, "Nachbarn_Rechts"), Guids({other}));
+    EXPECT_EQ(geo_test::TableColumn0(obj, "Nachbarn_Rechts"), geo_test::Guids({other}));
     other->SetPosX(1599.998);
     Check(true);
     EXPECT_TRUE(flag);
-    EXPECT_TRUE(Rows(obj, "Nachbarn_Rechts").empty());
+    EXPECT_TRUE(geo_test::TableColumn0(obj, "Nachbarn_Rechts").empty());
 }
 
 }  // namespace
