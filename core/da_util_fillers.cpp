@@ -90,12 +90,12 @@ double NoFiller(CPO_QZ* wardrobe, const Side& s) {
     return 0.0;
 }
 
-// Distance from (x, y, z) along (dirX, 0, dirZ) to the wall or ceiling; false
-// when none stands within the search length or the wardrobe already touches it.
+// Distance from (x, y, z) along (dirX, 0, dirZ) to the wall or ceiling: the
+// whole search length when none stands within it, so a free-standing wardrobe
+// gets the widest filler. False when the wardrobe already touches the wall:
+// there is nothing to close.
 bool WallGap(CPO_QZ* wardrobe, double x, double y, double z, double dirX, double dirZ, double& gap) {
-    CDaUtil* util = GetDaUtil();
-    if (!util->Strahlsuche(wardrobe, mark::WALL, x, y, z, dirX, 0.0, dirZ, WALL_SEARCH_LENGTH)) return false;
-    gap = util->StrahlsucheAufAbstand(wardrobe, mark::WALL, x, y, z, dirX, 0.0, dirZ, WALL_SEARCH_LENGTH);
+    gap = GetDaUtil()->StrahlsucheAufAbstand(wardrobe, mark::WALL, x, y, z, dirX, 0.0, dirZ, WALL_SEARCH_LENGTH);
     return CQzMath3D::Greater(gap, 0.0, LENGTH_TOLERANCE);
 }
 
@@ -132,15 +132,11 @@ double SideFiller(CPO_QZ* wardrobe, bool switchedOff, const Side& s) {
     } else {
         searchX = right ? w + sideOverlap + FILLER_JOINT : -sideOverlap - FILLER_JOINT;
     }
-    double gap = 0.0;
-    if (!WallGap(wardrobe, searchX, searchY, h * 0.5, s.direction, 0.0, gap)) {
-        // No wall close enough to close a gap to: the option does not apply.
-        // The user's choice stays for when the wardrobe stands at a wall again.
-        wardrobe->DelKey(s.key);
-        return NoFiller(wardrobe, s);
-    }
     const std::string choice = Offer(wardrobe, s.key);
     if (choice.empty()) return NoFiller(wardrobe, s);
+    double gap = 0.0;
+    // At the wall the choice stays for when the wardrobe moves away again.
+    if (!WallGap(wardrobe, searchX, searchY, h * 0.5, s.direction, 0.0, gap)) return NoFiller(wardrobe, s);
 
     double x = right ? searchX : searchX - gap;
     double y = searchY;
@@ -205,15 +201,9 @@ double CDaUtil::SchrankVerblendungOben(CPO_QZ* schrank, bool abgeschaltet, bool 
         RemoveTopFeatures(schrank);
         return 0.0;
     }
-    double gapAbove = 0.0;
-    if (!WallGap(schrank, schrank->GetDimX() * 0.5, 0.0, schrank->GetDimZ(), 0.0, 1.0, gapAbove)) {
-        // No ceiling close enough above: nothing to close.
-        schrank->DelKey(opt::FILLER_TOP);
-        RemoveTopFeatures(schrank);
-        return 0.0;
-    }
     const std::string choice = Offer(schrank, opt::FILLER_TOP);
-    if (choice.empty()) {
+    double gapAbove = 0.0;
+    if (choice.empty() || !WallGap(schrank, schrank->GetDimX() * 0.5, 0.0, schrank->GetDimZ(), 0.0, 1.0, gapAbove)) {
         RemoveTopFeatures(schrank);
         return 0.0;
     }

@@ -15,7 +15,14 @@ void CQzFunctionCallController::AddFunction(QzCallback fn) {
     if (fn) m_functions.push_back(fn);
 }
 
+namespace {
+constexpr long kBuildOrder = 100;  // the message that builds the order
+}  // namespace
+
 void QzHost::CallCallbacks(long message, long second) {
+    // Every order build makes the accessory entries anew, so a repeated build
+    // does not add up and what is no longer planned drops out.
+    if (message == kBuildOrder) Host().accessories.clear();
     // A copy: a callback may register another one while the list is walked.
     const std::vector<QzCallback> functions = Host().callbacks.Functions();
     for (QzCallback fn : functions) fn(message, second);
@@ -36,21 +43,9 @@ std::string RvTools::ErpVarnokZubehoerMoebelprogAutomatischEintragen(
     const std::string&, const std::string&, const std::string&, const std::string&, const std::string&, long,
     const std::string&, const std::string&, const std::string&, const std::string&, CQzVectorString&,
     const std::string&) {
-    auto& entries = Host().accessories;
-    auto it = std::find_if(entries.begin(), entries.end(), [&](const QzAccessoryEntry& e) {
-        return e.manufacturer == manufacturer && e.model == model && e.tag == tag && e.name == name;
-    });
-    if (it != entries.end()) {
-        it->quantity = quantity;
-    } else {
-        QzAccessoryEntry e;
-        e.manufacturer = manufacturer;
-        e.model = model;
-        e.tag = tag;
-        e.name = name;
-        e.quantity = quantity;
-        entries.push_back(std::move(e));
-    }
+    // Each call is an entry of its own: two shelf groups of one model are two
+    // lines of the order, not one.
+    Host().accessories.push_back(QzAccessoryEntry{manufacturer, model, tag, name, quantity});
     return "";
 }
 

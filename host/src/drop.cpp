@@ -7,25 +7,58 @@
 namespace {
 
 constexpr long kDropSide = 50;  // global temporary: 4 left of the hit, 8 right, 0 otherwise
+// An add-on gap is a reach: a piece of the group counts as a neighbour when
+// it stands closer than the gap, as a probe counts no hit at its very end.
+// Pieces give their gap with this margin, and a drop places inside it.
+constexpr double kAddOnMargin = 0.001;
 
-CPO_QZ* CurrentHit() {
-    const std::string& g = Host().drop.hitGuid;
-    if (g.empty()) return nullptr;
-    auto it = Host().registry.find(g);
+CPO_QZ* Registered(const std::string& guid) {
+    if (guid.empty()) return nullptr;
+    auto it = Host().registry.find(guid);
     return it == Host().registry.end() ? nullptr : it->second;
 }
+
+CPO_QZ* CurrentHit() { return Registered(Host().drop.hitGuid); }
 
 // Resets the drop side also when the module's drop throws.
 struct DropSideReset {
     ~DropSideReset() { GetVarGlobalTemp()->SetLong(kDropSide, 0); }
 };
 
-bool SameAddOnGroup(const CPO_QZ* a, const CPO_QZ* b, double& gap) {
+// The distance at which a dropped piece stands beside the hit: inside the
+// dropped piece's add-on reach when both belong to the same group, else 0.
+double AddOnDistance(const CPO_QZ* a, const CPO_QZ* b) {
     const QzGenlineOwnerRecord* ra = QzHost::Instance().GetAddOnRecord(a->GetGUID());
     const QzGenlineOwnerRecord* rb = QzHost::Instance().GetAddOnRecord(b->GetGUID());
-    if (!ra || !rb || ra->group.empty() || ra->group != rb->group) return false;
-    gap = ra->gap;
-    return true;
+    if (!ra || !rb || ra->group.empty() || ra->group != rb->group) return 0.0;
+    return std::max(0.0, ra->gap - kAddOnMargin);
+}
+
+// Which side of the hit the dropped object's centre lies on, in the hit's X,
+// when it is released with matrix m: 4 left, 8 right, 0 over the centre.
+long DropSide(const CPO_QZ* obj, const CPO_QZ* hit, const double m[4][4]) {
+    CQzPoint3D centre =
+        CQzMath3D::MatMulPunkt(m, CQzPoint3D{obj->GetDimX() / 2.0, obj->GetDimY() / 2.0, obj->GetDimZ() / 2.0});
+    double hw[4][4];
+    hit->GetWorldMatrix(hw);
+    CQzPoint3D local;
+    CQzMath3D::MatMulPunktInverse(hw, centre, local, true);
+    double hitCentre = hit->GetDimX() / 2.0;
+    if (CQzMath3D::Lesser(local.x, hitCentre, 0.001)) return 4;
+    if (CQzMath3D::Greater(local.x, hitCentre, 0.001)) return 8;
+    return 0;
+}
+
+bool AlignDropped(CPO_QZ* obj, CPO_QZ* hit, const double m[4][4]) {
+    QzDropContext& ctx = Host().drop;
+    ctx.hitGuid = (hit && hit != obj) ? hit->GetGUID() : std::string();
+    CQzMath3D::Copy(m, ctx.matrix);
+    const long side = (hit && hit != obj) ? DropSide(obj, hit, m) : 0;
+    GetVarGlobalTemp()->SetLong(kDropSide, side);
+    DropSideReset reset;
+    double mm[4][4];
+    CQzMath3D::Copy(m, mm);
+    return obj->SetAlignByDrop(side, mm);
 }
 
 // obj's world matrix when placed at `offset` in the hit's frame with the
@@ -45,28 +78,19 @@ QzDropContext& QzHost::DropContext() { return Host().drop; }
 
 bool QzHost::DropObject(CPO_QZ* obj, CPO_QZ* hit, const double m[4][4]) {
     if (!obj) return false;
-    QzDropContext& ctx = Host().drop;
-    ctx.hitGuid = (hit && hit != obj) ? hit->GetGUID() : std::string();
-    CQzMath3D::Copy(m, ctx.matrix);
-
-    long side = 0;
-    if (hit && hit != obj) {
-        // The dropped object's centre where it is released, in the hit's X.
-        CQzPoint3D centre = CQzMath3D::MatMulPunkt(
-            m, CQzPoint3D{obj->GetDimX() / 2.0, obj->GetDimY() / 2.0, obj->GetDimZ() / 2.0});
-        double hw[4][4];
-        hit->GetWorldMatrix(hw);
-        CQzPoint3D local;
-        CQzMath3D::MatMulPunktInverse(hw, centre, local, true);
-        double hitCentre = hit->GetDimX() / 2.0;
-        if (CQzMath3D::Lesser(local.x, hitCentre, 0.001)) side = 4;
-        else if (CQzMath3D::Greater(local.x, hitCentre, 0.001)) side = 8;
-    }
-    GetVarGlobalTemp()->SetLong(kDropSide, side);
-    DropSideReset reset;
-    double mm[4][4];
-    CQzMath3D::Copy(m, mm);
-    return obj->SetAlignByDrop(side, mm);
+    // A drop meets a planned scene: every piece has run and registered how it
+    // adds on, whether the scene was planned by hand or just loaded. The runs
+    // may remake objects, so both are looked up again afterwards.
+    const std::string objGuid = obj->GetGUID();
+    const std::string hitGuid = hit ? hit->GetGUID() : std::string();
+    RunUntilSettled();
+    obj = Registered(objGuid);
+    if (!obj) return false;
+    hit = hit ? Registered(hitGuid) : nullptr;
+    const bool placed = AlignDropped(obj, hit, m);
+    // The dropped piece and its new neighbours rebuild as in a planned row.
+    RunUntilSettled();
+    return placed;
 }
 
 CSelectionSet& QzHost::MoveSelection() { return Host().moveSelection; }
@@ -101,8 +125,7 @@ bool CRvAlignAndDrop::SetAlignByDrop_Masterpo(CPO_QZ* obj, long, double m[4][4])
     CPO_QZ* hit = SetAlignByDrop_GetCurrentHitPo(obj);
     long side = GetVarGlobalTemp()->GetLong(kDropSide, 0);
     if (hit && (side == 4 || side == 8)) {
-        double gap = 0.0;
-        if (!SameAddOnGroup(obj, hit, gap)) gap = 0.0;
+        const double gap = AddOnDistance(obj, hit);
         double x = side == 4 ? -gap - obj->GetDimX() : hit->GetDimX() + gap;
         double w[4][4];
         BesideHit(hit, {x, 0, 0}, w);

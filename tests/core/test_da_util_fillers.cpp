@@ -129,14 +129,15 @@ TEST_F(DaUtilFillers, LeftFillerClosesTheGapToTheWallAndLeavesThePlinthInsets) {
     EXPECT_EQ(RunAndSnapshot(schrank), first);
 }
 
-TEST_F(DaUtilFillers, FillerIsOfferedOnlyWhereTheWallIsCloseEnough) {
+TEST_F(DaUtilFillers, FillerIsOfferedOnEveryWardrobeAndClosesAtMostTheSearchLength) {
     pelvok_test::TempCatalogue cat(FillerCatalogue());
     cat.Load();
     struct Case {
-        double gap;  // from the search start at x = -11; < 0: no wall at all
-        bool built;
+        double gap;    // from the search start at x = -11; < 0: no wall at all
+        double width;  // of the filler; 0: none built
     };
-    const Case cases[] = {{40, true}, {79.5, true}, {80.5, false}, {300, false}, {0, false}, {-1, false}};
+    // Without a wall within reach the search yields its whole length.
+    const Case cases[] = {{40, 40}, {79.5, 79.5}, {80, 80}, {80.5, 80}, {300, 80}, {-1, 80}, {0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gap);
         pelvok_test::ResetHost();
@@ -145,17 +146,44 @@ TEST_F(DaUtilFillers, FillerIsOfferedOnlyWhereTheWallIsCloseEnough) {
         schrank->AddString(opt::FILLER_LEFT, "BL");
         if (c.gap >= 0) AddLeftWall(-11 - c.gap);
         QzHost::Instance().RunObject(schrank);
-        EXPECT_EQ(schrank->IfIsKey(opt::FILLER_LEFT), c.built);
-        EXPECT_EQ(schrank->GetChildAt(8465, 187) != nullptr, c.built);
-        EXPECT_EQ(schrank->GetChildAt(46865, 123) != nullptr, c.built);
-        EXPECT_EQ(schrank->FeatureExists(feat::SOCKEL_EINSTAND_LINKS_D), c.built);
-        EXPECT_DOUBLE_EQ(calls.leftResult, c.built ? 9.5 : 0.0);
-        if (c.built) {
-            EXPECT_NEAR(schrank->GetChildAt(8465, 187)->GetDimX(), c.gap, 1e-9);
+        const bool built = c.width > 0;
+        EXPECT_TRUE(schrank->IfIsKey(opt::FILLER_LEFT));
+        EXPECT_EQ(schrank->GetChildAt(8465, 187) != nullptr, built);
+        EXPECT_EQ(schrank->GetChildAt(46865, 123) != nullptr, built);
+        EXPECT_EQ(schrank->FeatureExists(feat::SOCKEL_EINSTAND_LINKS_D), built);
+        EXPECT_DOUBLE_EQ(calls.leftResult, built ? 9.5 : 0.0);
+        if (built) {
+            ExpectBox(schrank->GetChildAt(8465, 187), -11 - c.width, -20, 0, c.width, 83, 2200);
+            EXPECT_DOUBLE_EQ(schrank->GetChildAt(46865, 123)->GetDoubleTemp(val::TMP_DIM_X, 0), c.width);
+            EXPECT_DOUBLE_EQ(schrank->F_GD(feat::SOCKEL_EINSTAND_LINKS_D, 0), -(c.width + 11));
         }
-        // The choice stays for when the wardrobe stands at a wall again.
+        // At the wall the choice stays for when the wardrobe moves away again.
         EXPECT_EQ(schrank->GetStringLocal(opt::FILLER_LEFT, ""), "BL");
     }
+}
+
+TEST_F(DaUtilFillers, FreeStandingWardrobeOffersBothSideFillers) {
+    pelvok_test::TempCatalogue cat(FillerCatalogue());
+    cat.Load();
+    Calls calls;
+    calls.right = true;
+    ScriptedPiece* schrank = Wardrobe(cls::C_PO_DREHTUERENSCHRANK, calls);
+    const std::string first = RunAndSnapshot(schrank);
+    // Offered without a choice: nothing built yet.
+    EXPECT_TRUE(schrank->IfIsKey(opt::FILLER_LEFT));
+    EXPECT_TRUE(schrank->IfIsKey(opt::FILLER_RIGHT));
+    EXPECT_EQ(schrank->GetChildAt(8465, 187), nullptr);
+    EXPECT_EQ(schrank->GetChildAt(8466, 188), nullptr);
+    EXPECT_DOUBLE_EQ(calls.rightResult, 0);
+
+    schrank->AddString(opt::FILLER_RIGHT, "BL");
+    const std::string chosen = RunAndSnapshot(schrank);
+    EXPECT_DOUBLE_EQ(calls.rightResult, 9.5);
+    ExpectBox(schrank->GetChildAt(8466, 188), 1011, -20, 0, 80, 83, 2200);
+    EXPECT_DOUBLE_EQ(schrank->F_GD(feat::SOCKEL_EINSTAND_RECHTS_D, 0), -91);
+    EXPECT_DOUBLE_EQ(schrank->F_GD(feat::SOCKEL_UBERSTAND_BLENDE_RECHTS_D, 0), 72);
+    EXPECT_EQ(RunAndSnapshot(schrank), chosen);
+    EXPECT_NE(chosen, first);
 }
 
 TEST_F(DaUtilFillers, EmptiedOrSwitchedOffFillerNoLongerShiftsThePlinth) {
@@ -328,18 +356,51 @@ TEST_F(DaUtilFillers, TopFillerAsksForItsGenlineWithTheInsetsOfTheSideFillers) {
     }
 }
 
-TEST_F(DaUtilFillers, TopFillerNeedsACeilingCloseAbove) {
+TEST_F(DaUtilFillers, TopFillerWithoutACeilingWithinReachIs80High) {
+    struct Case {
+        const char* what;
+        bool ceiling;  // 100 above, out of reach
+    };
+    for (const Case& c : {Case{"ceiling out of reach", true}, Case{"no ceiling", false}}) {
+        SCOPED_TRACE(c.what);
+        pelvok_test::ResetHost();
+        Calls calls;
+        calls.left = false;
+        calls.top = true;
+        ScriptedPiece* schrank = Wardrobe(cls::C_PO_DREHTUERENSCHRANK, calls);
+        schrank->AddString(opt::FILLER_TOP, "BLO");
+        if (c.ceiling) AddWall(-1000, -1000, 2300, 3000, 3000, 100);
+        QzHost::Instance().RunObject(schrank);
+        EXPECT_TRUE(schrank->IfIsKey(opt::FILLER_TOP));
+        EXPECT_DOUBLE_EQ(schrank->F_GD(feat::BLENDE_OBEN_DIMZ_D, 0), 80);
+        EXPECT_EQ(GenlineKeys(schrank), std::vector<std::string>{"BLO"});
+    }
+}
+
+TEST_F(DaUtilFillers, TopFillerUnderATouchingCeilingOrEmptiedBuildsNothing) {
     Calls calls;
     calls.left = false;
     calls.top = true;
     ScriptedPiece* schrank = Wardrobe(cls::C_PO_DREHTUERENSCHRANK, calls);
     schrank->AddString(opt::FILLER_TOP, "BLO");
-    AddWall(-1000, -1000, 2300, 3000, 3000, 100);  // 100 above: out of reach
     QzHost::Instance().RunObject(schrank);
-    EXPECT_FALSE(schrank->IfIsKey(opt::FILLER_TOP));
+    ASSERT_TRUE(schrank->FeatureExists(feat::BLENDE_OBEN_DIMZ_D));
+
+    AddWall(-1000, -1000, 2200, 3000, 3000, 100);  // the ceiling touches the top
+    QzHost::Instance().RunObject(schrank);
+    EXPECT_TRUE(schrank->IfIsKey(opt::FILLER_TOP));
     EXPECT_FALSE(schrank->FeatureExists(feat::BLENDE_OBEN_DIMZ_D));
+    EXPECT_FALSE(schrank->FeatureExists(feat::BLENDE_OBEN_EINSTAND_SEITLICH_L_D));
     EXPECT_TRUE(GenlineKeys(schrank).empty());
     EXPECT_EQ(schrank->GetStringLocal(opt::FILLER_TOP, ""), "BLO");
+
+    pelvok_test::ResetHost();
+    schrank = Wardrobe(cls::C_PO_DREHTUERENSCHRANK, calls);
+    schrank->AddString(opt::FILLER_TOP, "");
+    QzHost::Instance().RunObject(schrank);
+    EXPECT_TRUE(schrank->IfIsKey(opt::FILLER_TOP));
+    EXPECT_FALSE(schrank->FeatureExists(feat::BLENDE_OBEN_DIMZ_D));
+    EXPECT_TRUE(GenlineKeys(schrank).empty());
 }
 
 // --- genline by key --------------------------------------------------------------------

@@ -8,6 +8,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace driver_test {
 
@@ -44,6 +47,50 @@ inline Result RunDriver(const std::string& args) {
     std::error_code ec;
     std::filesystem::remove(errFile, ec);
     return r;
+}
+
+// A fresh folder for the scene files of one test, removed afterwards.
+class SceneDir {
+public:
+    SceneDir() {
+        static int n = 0;
+        m_dir = std::filesystem::temp_directory_path() /
+                ("pelvok_scene_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
+        std::filesystem::create_directories(m_dir);
+    }
+    ~SceneDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+    SceneDir(const SceneDir&) = delete;
+    SceneDir& operator=(const SceneDir&) = delete;
+
+    std::string Write(const std::string& name, const std::string& text) const {
+        const std::filesystem::path p = m_dir / name;
+        std::ofstream(p, std::ios::binary) << text;
+        return p.string();
+    }
+    // The driver's arguments for a scene against the example catalogue.
+    static std::string Args(const std::string& scene) {
+        return "--catalogue " + std::string(PELVOK_EXAMPLES_DIR) + "/catalogue --scene " + scene;
+    }
+
+private:
+    std::filesystem::path m_dir;
+};
+
+// A placed piece of the JSON tree by GUID, or null.
+inline const nlohmann::json* Piece(const nlohmann::json& doc, const std::string& guid) {
+    for (const nlohmann::json& n : doc["tree"])
+        if (n["guid"] == guid) return &n;
+    return nullptr;
+}
+
+// A child of a JSON tree node by pair, or null.
+inline const nlohmann::json* Child(const nlohmann::json& node, const std::vector<long>& pair) {
+    for (const nlohmann::json& c : node["children"])
+        if (c["pair"] == nlohmann::json(pair)) return &c;
+    return nullptr;
 }
 
 }  // namespace driver_test

@@ -23,6 +23,8 @@ using nlohmann::json;
 
 namespace {
 
+using driver_test::Child;
+using driver_test::Piece;
 using driver_test::Result;
 using driver_test::RunDriver;
 
@@ -60,18 +62,6 @@ void Walk(const json& nodes, const std::function<void(const json&)>& f) {
         f(n);
         Walk(n["children"], f);
     }
-}
-
-const json* Piece(const json& doc, const std::string& guid) {
-    for (const json& n : doc["tree"])
-        if (n["guid"] == guid) return &n;
-    return nullptr;
-}
-
-const json* Child(const json& node, const std::vector<long>& pair) {
-    for (const json& c : node["children"])
-        if (c["pair"] == json(pair)) return &c;
-    return nullptr;
 }
 
 std::string Text(const json& node, long index) {

@@ -72,8 +72,8 @@ TEST_F(GeoDrop, AddOnGapOnlyWhenBothRecordsNameTheSameGroup) {
     } cases[] = {{"WR", "WR", 497}, {"WR", "SB", 500}, {"WR", nullptr, 500}, {nullptr, "WR", 500}, {"", "", 500}};
     for (const Case& c : cases) {
         SetUp();  // fresh scene: no records
-        if (c.ownGroup) GetRvTools()->GA_SetGrundAnbauMitNachbarFindung(dropped, c.ownGroup, 3.0, 2000, 1, 0.0, false);
-        if (c.hitGroup) GetRvTools()->GA_SetGrundAnbauMitNachbarFindung(hit, c.hitGroup, 3.0, 2000, 1, 0.0, false);
+        if (c.ownGroup) GetRvTools()->GA_SetGrundAnbauMitNachbarFindung(dropped, c.ownGroup, 3.001, 2000, 1, 0.0, false);
+        if (c.hitGroup) GetRvTools()->GA_SetGrundAnbauMitNachbarFindung(hit, c.hitGroup, 3.001, 2000, 1, 0.0, false);
         ASSERT_TRUE(Drop(700));
         EXPECT_DOUBLE_EQ(dropped->GetPosX(), c.expectedX)
             << (c.ownGroup ? c.ownGroup : "-") << "/" << (c.hitGroup ? c.hitGroup : "-");
@@ -85,6 +85,33 @@ TEST_F(GeoDrop, AddOnGapOnlyWhenBothRecordsNameTheSameGroup) {
     EXPECT_DOUBLE_EQ(rec->height, 2100);
     EXPECT_EQ(rec->classId, 22000021);
     EXPECT_EQ(QzHost::Instance().GetAddOnRecord("{nothing}"), nullptr);
+}
+
+// The add-on gap is a reach, kept as a probe keeps its length: a neighbour
+// counts when it stands closer than the gap. A drop places inside that reach,
+// 0.001 short of the gap, so a wardrobe's reach of one middle side and 0.001
+// puts it exactly one middle side away.
+TEST_F(GeoDrop, AddOnDropLandsInsideTheReachOfTheDroppedPiece) {
+    struct Case {
+        double ownGap, hitGap;
+        double releasedAt;
+        double expectedX;
+    } cases[] = {
+        {19.001, 19.001, 700, 1000 - 19 - 500},
+        {19.001, 19.001, 1200, 1600 + 19},
+        {19.001, 40.001, 700, 1000 - 19 - 500},  // the dropped piece's own reach counts
+        {38.001, 19.001, 1200, 1600 + 38},
+        {0.0005, 0.0005, 700, 500},  // a reach within the margin: touching
+        {0, 0, 1200, 1600},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SCOPED_TRACE(std::to_string(c.ownGap) + " at " + std::to_string(c.releasedAt));
+        GetRvTools()->GA_SetGrundAnbauMitNachbarFindung(dropped, "WR", c.ownGap, 1800, 1, 0.0, false);
+        GetRvTools()->GA_SetGrundAnbauMitNachbarFindung(hit, "WR", c.hitGap, 2000, 1, 0.0, false);
+        ASSERT_TRUE(Drop(c.releasedAt));
+        EXPECT_NEAR(dropped->GetPosX(), c.expectedX, 1e-9);
+    }
 }
 
 TEST_F(GeoDrop, CentredOrWithoutHitFollowsTheDropMatrix) {
@@ -117,6 +144,62 @@ TEST_F(GeoDrop, LockedPieceStaysAndReportsFalse) {
     EXPECT_FALSE(GetRvAlignAndDrop()->SetAlignByDrop_SimpleTop(dropped, true, false));
     ExpectPoint(Pos(dropped), 0, 3000, 0, 0.0);
     EXPECT_DOUBLE_EQ(dropped->GetRotZ(), 0);
+}
+
+// A piece that tells the host how it adds on only when it runs, as the
+// wardrobes do, and remembers how often it had run when it was dropped.
+class RunRegisteredPiece : public CPO_MASTERPO {
+public:
+    void Run() override {
+        ++runs;
+        GetRvTools()->GA_SetGrundAnbauMitNachbarFindung(this, "WR", 19.001, GetDimZ(), 1, 0.0, false);
+    }
+    bool SetAlignByDrop(long side, double m[4][4]) override {
+        runsAtDrop = runs;
+        sideAtDrop = GetVarGlobalTemp()->GetLong(50, -1);
+        return GetRvAlignAndDrop()->SetAlignByDrop_Masterpo(this, side, m);
+    }
+    int runs = 0;
+    int runsAtDrop = -1;
+    long sideAtDrop = -1;
+};
+long CreateRunRegistered(CPO_QZ** out, const char*, long id, const char*) {
+    *out = new RunRegisteredPiece();
+    (*out)->SetClassId(id);
+    return 1;
+}
+void DestroyRunRegistered(CPO_QZ* o) { delete o; }
+
+// Pieces just placed (or just loaded) have not run yet: the drop brings the
+// scene up to date first, so the add-on gap applies, and settles it after.
+TEST_F(GeoDrop, DropMeetsARunSceneAndLeavesItSettled) {
+    QzHost& host = QzHost::Instance();
+    host.RegisterManufacturerModule("addon", &CreateRunRegistered, &DestroyRunRegistered);
+    auto place = [&](long main, double x, double dx) {
+        auto* p = dynamic_cast<RunRegisteredPiece*>(host.PlaceObject(nullptr, main, 0, 5, "addon"));
+        if (!p) throw std::runtime_error("placement refused");
+        p->SetPos(x, 3000, 0);
+        p->SetDim(dx, 580, 2000);
+        return p;
+    };
+    RunRegisteredPiece* standing = place(11, 0, 600);
+    RunRegisteredPiece* moved = place(12, 5000, 600);
+    ASSERT_EQ(host.GetAddOnRecord(moved->GetGUID()), nullptr);
+
+    double m[4][4];
+    DropMatrix(700, 0, 0, 0, m);
+    ASSERT_TRUE(host.DropObject(moved, standing, m));
+    EXPECT_GE(moved->runsAtDrop, 1);
+    EXPECT_EQ(moved->sideAtDrop, 8);
+    EXPECT_GE(standing->runs, 1);
+    EXPECT_NEAR(moved->GetPosX(), 600 + 19, 1e-9);
+    EXPECT_NEAR(moved->GetPosY(), 3000, 1e-9);
+    // Run again after the drop, and nothing is left to change.
+    EXPECT_GT(moved->runs, moved->runsAtDrop);
+    EXPECT_EQ(GetVarGlobalTemp()->GetLong(50, -1), 0);
+    const std::string after = host.Snapshot();
+    EXPECT_TRUE(host.RunUntilSettled(1).settled);
+    EXPECT_EQ(host.Snapshot(), after);
 }
 
 TEST_F(GeoDrop, DropSideIsResetEvenWhenTheDropThrows) {

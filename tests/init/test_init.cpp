@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/module_numbers.h"
@@ -318,16 +319,34 @@ TEST_F(InitModule, PickerValueWithoutColourCodeAddsNothing) {
 }
 
 TEST_F(InitModule, AccessoriesAreEnteredAgainOnEveryOrderBuild) {
+    CQzFunctionCallController::GetQzFunctionCallPointer()->AddFunction(InitFunctionCall);
     CPO_QZ* p = Piece("pelvok", "M1");
     Finish(p, 1, 1508, "RAL_9010");
-    InitFunctionCall(100, 0);
-    ASSERT_NE(Find("M1", "RALNCS"), nullptr);
-    EXPECT_DOUBLE_EQ(Find("M1", "RALNCS")->quantity, 1.0);
+    InGroup(p, 1);
+    InGroup(Piece("pelvok", "M1"), 2);
+    host().CallCallbacks(100, 0);
+    const std::vector<std::string> first = Describe();
+    EXPECT_EQ(first, (std::vector<std::string>{
+                         "pelvok|M1|" + kTag + "|REDBOXNORW|1.000000",
+                         "pelvok|M1|" + kTag + "|REDBOXNORW|1.000000",
+                         "pelvok|M1|" + kTag + "|RALNCS|1.000000",
+                     }));
 
+    // The same order built again: the same entries, nothing added up.
+    host().CallCallbacks(100, 0);
+    EXPECT_EQ(Describe(), first);
+    // Other messages leave the order alone.
+    host().CallCallbacks(7, 0);
+    EXPECT_EQ(Describe(), first);
+
+    // A second colour and a back panel in group 1 change the next build only.
     Finish(p, 2, 1508, "RAL_9016");
-    InitFunctionCall(100, 0);
-    EXPECT_EQ(Entries().size(), 1u);
-    EXPECT_DOUBLE_EQ(Find("M1", "RALNCS")->quantity, 2.0);
+    p->AddKey(kBackPanelKey);
+    host().CallCallbacks(100, 0);
+    EXPECT_EQ(Describe(), (std::vector<std::string>{
+                              "pelvok|M1|" + kTag + "|REDBOXNORW|1.000000",
+                              "pelvok|M1|" + kTag + "|RALNCS|2.000000",
+                          }));
 }
 
 TEST_F(InitModule, HostCallsTheRegisteredCallbackWithMessage100) {
@@ -396,6 +415,28 @@ TEST_F(InitModule, GroupsWithoutBackPanelInAscendingOrder) {
     std::vector<long> groups;
     for (long i = 0; i < list.GetCount(); ++i) groups.push_back(list.GetEntry(i)->GetMainGroupID());
     EXPECT_EQ(groups, (std::vector<long>{0, 1, 2, 3, 4, 7}));
+}
+
+TEST_F(InitModule, EveryGroupWithoutBackPanelGetsItsOwnEntry) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, long>> shelves;  // model and group
+        std::vector<std::string> models;                    // of the entries, in group order
+    };
+    const std::vector<Case> cases = {
+        {"two groups of one model", {{"M1", 4}, {"M1", 2}}, {"M1", "M1"}},
+        {"three groups, one with two members", {{"M1", 1}, {"M1", 1}, {"M2", 3}, {"M1", 2}}, {"M1", "M1", "M2"}},
+        {"one group of two models: the first member's", {{"M2", 5}, {"M1", 5}}, {"M2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pelvok_test::ResetHost();
+        for (const auto& [model, group] : c.shelves) InGroup(Piece("pelvok", model), group);
+        RegalgruppenAufRueckwandPruefen();
+        std::vector<std::string> expected;
+        for (const std::string& m : c.models) expected.push_back("pelvok|" + m + "|" + kTag + "|REDBOXNORW|1.000000");
+        EXPECT_EQ(Describe(), expected);
+    }
 }
 
 TEST_F(InitModule, SurchargeCountsWithItsParentsKeyAndThePieceAbove) {
@@ -498,7 +539,7 @@ TEST_F(InitModule, HostCallsEveryCallbackInOrder) {
     EXPECT_EQ(g_calls, (std::vector<std::string>{"B100,0", "A100,0", "B100,0", "B7,3", "A7,3", "B7,3"}));
 }
 
-TEST_F(InitModule, AccessoryEntryReplacesTheQuantityOfTheSameKey) {
+TEST_F(InitModule, EveryAccessoryCallIsAnEntryOfItsOwnUntilTheNextOrderBuild) {
     CQzVectorString list;
     list.Add("untouched", true);
     auto enter = [&](const std::string& m, const std::string& model, const std::string& tag,
@@ -508,19 +549,22 @@ TEST_F(InitModule, AccessoryEntryReplacesTheQuantityOfTheSameKey) {
     };
     EXPECT_EQ(enter("pelvok", "M1", "t", "RALNCS", 2.0), "");
     EXPECT_EQ(enter("pelvok", "M2", "t", "RALNCS", 3.0), "");
-    EXPECT_EQ(enter("pelvok", "M1", "u", "RALNCS", 4.0), "");
-    EXPECT_EQ(enter("pelvok", "M1", "t", "METALLIC", 1.0), "");
-    EXPECT_EQ(enter("ovrin", "M1", "t", "RALNCS", 6.0), "");
-    EXPECT_EQ(enter("pelvok", "M1", "t", "RALNCS", 0.0), "");  // replaces the first
+    EXPECT_EQ(enter("pelvok", "M1", "t", "REDBOXNORW", 1.0), "");
+    EXPECT_EQ(enter("pelvok", "M1", "t", "REDBOXNORW", 1.0), "");  // a second group of the same model
+    EXPECT_EQ(enter("ovrin", "M1", "t", "RALNCS", 0.0), "");
 
     EXPECT_EQ(Describe(), (std::vector<std::string>{
-                              "pelvok|M1|t|RALNCS|0.000000",
+                              "pelvok|M1|t|RALNCS|2.000000",
                               "pelvok|M2|t|RALNCS|3.000000",
-                              "pelvok|M1|u|RALNCS|4.000000",
-                              "pelvok|M1|t|METALLIC|1.000000",
-                              "ovrin|M1|t|RALNCS|6.000000",
+                              "pelvok|M1|t|REDBOXNORW|1.000000",
+                              "pelvok|M1|t|REDBOXNORW|1.000000",
+                              "ovrin|M1|t|RALNCS|0.000000",
                           }));
     EXPECT_EQ(list.Items(), (std::vector<std::string>{"untouched"}));
+
+    // An order build starts from an empty list, also without any callback.
+    host().CallCallbacks(100, 0);
+    EXPECT_TRUE(host().Accessories().empty());
 }
 
 TEST_F(InitModule, PlannedProgramsAreTheDistinctPairsOfPlacedPiecesInTreeOrder) {

@@ -532,8 +532,9 @@ TEST_F(Drehtuerenschrank, DropShiftsByOneMiddleSideBesideAPieceOfAnotherSize) {
         double m[4][4];
         Translation(c.dropX, 0, 0, m);
         ASSERT_TRUE(QzHost::Instance().DropObject(s, hit, m));
-        // The host sets it beside the hit at the add-on gap of the group.
-        const double gap = T + 0.001;
+        // The host sets it beside the hit inside the group's add-on reach of
+        // one middle side and 0.001: one middle side away.
+        const double gap = T;
         const double beside = c.dropX < 1000 ? 1000 - gap - 600 : 1000 + hit->GetDimX() + gap;
         EXPECT_NEAR(s->GetPosX(), beside + c.expectedShift, 1e-9);
         EXPECT_NEAR(s->GetPosY(), 0, 1e-9);

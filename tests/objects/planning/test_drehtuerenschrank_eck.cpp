@@ -217,7 +217,7 @@ TEST_F(DrehtuerenschrankEck, DropShiftsAlongYOnTheLeftAndAlongXOnTheRight) {
         double m[4][4];
         Translation(c.dropX, 0, 0, m);
         ASSERT_TRUE(QzHost::Instance().DropObject(s, hit, m));
-        const double gap = T + 0.001;
+        const double gap = T;  // inside the add-on reach of one middle side and 0.001
         const double beside = c.dropX < 1000 ? 1000 - gap - 1200 : 1000 + 600 + gap;
         EXPECT_NEAR(s->GetPosX(), beside + c.shiftX, 1e-9);
         EXPECT_NEAR(s->GetPosY(), c.shiftY, 1e-9);
