@@ -38,11 +38,9 @@ const std::string kRight = "{7D2C41A0-0B1E-4C3A-9F00-000000000003}";
 const std::string kCorner = "{7D2C41A0-0B1E-4C3A-9F00-000000000004}";
 
 constexpr long kWardrobe = 22000021;
-constexpr long kCornerWardrobe = 22000083;
 constexpr long kOuterSide = 22000022;
 constexpr long kMiddleSide = 22000023;
 constexpr long kPlinth = 22000004;
-constexpr long kSurcharge = 30010;
 
 // Children the wardrobes make, by pair.
 const std::vector<long> kMiddleSidePair = {84634, 848};
