@@ -3,6 +3,7 @@
 // had it been planned there, and the scene is settled around it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,17 @@ json DropScene(const json& standing, const std::vector<double>& droppedSize, dou
 }
 
 double PosX(const json& piece) { return piece["position"][0].get<double>(); }
+
+// The plinth parts of the scene as [x from, x to], in tree order.
+std::vector<std::vector<double>> Plinths(const json& doc) {
+    std::vector<std::vector<double>> out;
+    for (const json& n : doc["tree"])
+        if (n["class"] == 22000004) {
+            const double x = n["position"][0].get<double>();
+            out.push_back({x, x + n["size"][0].get<double>()});
+        }
+    return out;
+}
 
 bool HasFeature(const json& piece, const std::string& name) {
     return piece.contains("features") && piece["features"].contains(name);
@@ -110,6 +122,9 @@ TEST_F(WardrobeDrops, BesideTheSameSizeTheyShareOneMiddleSide) {
             if (s["temporaries"].value("2000", json::object()).value("text", "") == "AS-M1") ++soldSides;
         EXPECT_EQ(soldSides, 1);
         EXPECT_NE(Child(*Child(*right, kRightSidePair), kSideArticlePair), nullptr);
+        // One plinth under the pair, flush with both outer sides.
+        const double from = PosX(*left) - kMiddleSide;
+        EXPECT_EQ(Plinths(doc), (std::vector<std::vector<double>>{{from, from + 1200 + 3 * kMiddleSide}}));
     }
 }
 
@@ -156,6 +171,16 @@ TEST_F(WardrobeDrops, BesideAnotherSizeBothKeepOuterSidesAndThePlinthInsets) {
         if (c.droppedInset) {
             ASSERT_TRUE(HasFeature(*dropped, c.droppedInset)) << (*dropped)["features"];
             EXPECT_DOUBLE_EQ((*dropped)["features"][c.droppedInset].get<double>(), c.droppedValue);
+        }
+        // Each wardrobe has a plinth of its own; beside one of the same depth
+        // the two meet half-way between the bodies.
+        const std::vector<std::vector<double>> plinths = Plinths(doc);
+        ASSERT_EQ(plinths.size(), 2u);
+        if (c.droppedInset) {
+            const json* left = PosX(*standing) < PosX(*dropped) ? standing : dropped;
+            const double halfWay = PosX(*left) + (*left)["size"][0].get<double>() + t;
+            EXPECT_DOUBLE_EQ(std::min(plinths[0][1], plinths[1][1]), halfWay);
+            EXPECT_DOUBLE_EQ(std::max(plinths[0][0], plinths[1][0]), halfWay);
         }
     }
 }
