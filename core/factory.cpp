@@ -28,6 +28,7 @@ long CreateFromEntry(const ClassEntry* entry, CPO_QZ** out, const char* first, l
                                       static_cast<int>(classId), Printable(second));
         return CREATE_NO_MEMORY;
     }
+    obj->SetClassId(entry->id);
     obj->SetTypeText(TypeTextFor(*entry));
     return CREATE_OK;
 }
