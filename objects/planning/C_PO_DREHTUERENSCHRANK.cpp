@@ -66,7 +66,6 @@ constexpr double MIDDLE_SIDE_JOINT = 3.0;
 // Neighbour probes, as fractions of the own size.
 constexpr double LEFT_PROBE_Y = 0.9;
 constexpr double RIGHT_PROBE_Y = 0.5;
-constexpr double PROBE_Z = 0.5;
 
 // Rear wall in two parts above this width; ceiling check only in a real room.
 constexpr double SPLIT_BACK_WALL_FROM = 541.0;

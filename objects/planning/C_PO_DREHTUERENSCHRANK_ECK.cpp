@@ -19,7 +19,6 @@ const std::string HINGE_FEATURE_CORNER = "_R";
 constexpr long CORNER_RIGHT_SIDE = 1;
 // The right neighbour stands in front of the right leg.
 constexpr double RIGHT_PROBE_X = 0.8;
-constexpr double PROBE_Z = 0.5;
 
 }  // namespace
 

@@ -13,6 +13,8 @@ inline constexpr double DEFAULT_PLINTH_HEIGHT = 30.0;
 inline const std::string FRONT_DOORS = "Front_Tuer";
 // Hinge of a front with two leaves.
 inline const std::string HINGE_DOUBLE = "D";
+// Neighbour probes run at half the wardrobe's height.
+inline constexpr double PROBE_Z = 0.5;
 
 struct RunState {
     double width = 0, depth = 0, height = 0;
