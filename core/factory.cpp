@@ -9,7 +9,7 @@ const char* Printable(const char* text) { return text ? text : ""; }
 }  // namespace
 
 // The run-time type names are mangled here, so the class name comes from the
-// class table rather than from the type information.
+// class list rather than from the type information.
 std::string TypeTextFor(const ClassEntry& entry) {
     return QZStringAsUpperCase(names::MANUFACTURER) + "_" + entry.name;
 }
