@@ -20,8 +20,7 @@ bool WantsKuerzungsaufpreise(const CPO_QZ& piece) {
     const std::string& gedreht = pelvok::names::GEDREHT;
     if (typ.size() >= gedreht.size() && typ.compare(typ.size() - gedreht.size(), gedreht.size(), gedreht) == 0)
         return false;
-    const long id = piece.GetClassId();
-    return id != pelvok::cls::C_PO_BETT && id != pelvok::cls::C_PO_TISCHSYSTEM_NUA;
+    return !pelvok::HasTrait(piece.GetClassId(), pelvok::Trait::OWN_SIZE_PRICES);
 }
 
 }  // namespace

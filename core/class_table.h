@@ -1,8 +1,9 @@
 #pragma once
-// The module's classes by class id: the name used in the type text and the
-// maker the factory calls.
-#include <array>
-#include "core/module_numbers.h"
+// The factory's view of the module's classes: per row of the class list the
+// name used in the type text and the maker the factory calls. The table itself
+// is given from the module's top layer, which knows every class.
+#include <span>
+#include "core/class_list.h"
 #include "qzhost/qzhost.h"
 
 namespace pelvok {
@@ -15,8 +16,10 @@ struct ClassEntry {
     CPO_QZ* (*create)();
 };
 
-const std::array<ClassEntry, cls::COUNT>& ClassTable();
-// The entry of a class id; null outside the table.
+// One entry per row of the class list, in list order (module/class_registry.cpp).
+std::span<const ClassEntry> RegisteredClasses();
+
+// The entry of a class id; null for an id without a class.
 const ClassEntry* FindClass(long classId);
 
 }  // namespace pelvok

@@ -131,9 +131,8 @@ double CDaUtil::PruefungInneneinteilungObGlastuerVorMir(CPO_QZ* element) {
 }
 
 double CDaUtil::InnenbereichElementeKuerzen(CPO_QZ* element) {
-    const long id = element->GetClassId();
     double length =
-        id == cls::C_FI_SCHUBKASTEN || id == cls::C_FI_SCHUBKASTEN_DREN ? COMPARTMENT_SEARCH_DRAWER : COMPARTMENT_SEARCH;
+        HasTrait(element->GetClassId(), Trait::DRAWER_FRONT) ? COMPARTMENT_SEARCH_DRAWER : COMPARTMENT_SEARCH;
     CPO_QZ* compartment = ProbeWithFilter(element, {cls::C_RV_FACHBEREICH, cls::C_RV_FACHBEREICH_DREN},
                                 CQzPoint3D(element->GetDimX() * 0.5, COMPARTMENT_SEARCH_START, element->GetDimZ() * 0.5),
                                 CQzPoint3D(0.0, 1.0, 0.0), length);
@@ -142,7 +141,7 @@ double CDaUtil::InnenbereichElementeKuerzen(CPO_QZ* element) {
 
 bool CDaUtil::PruefungInneneinteilungAuszugKlotzGenerierung(CPO_QZ* element, CPO_QZ* schrank, std::string frontSeite,
                                                             std::string seite, bool standard) {
-    if (schrank == nullptr || schrank->GetClassId() != cls::C_PO_SCHIEBETUERENSCHRANK) return standard;
+    if (schrank == nullptr || !HasTrait(schrank->GetClassId(), Trait::SLIDING_DOOR_WARDROBE)) return standard;
     const CQzPoint3D p1 = InFrameOf(schrank, element->GetP1w());
     const CQzPoint3D p2 = InFrameOf(schrank, element->GetP2w());
     // Close to the wardrobe's side the door's frame holds the pull-out.
@@ -231,24 +230,13 @@ void CDaUtil::PruefungBodenDurchbiegung(CPO_QZ* boden) {
     for (CPO_QZ* part : NeighboursBelow(boden)) {
         const long partId = part->GetClassId();
         std::vector<double>* into = nullptr;
-        switch (partId) {
-        case cls::C_PO_VAZ_REGALSEITE:
-        case cls::C_PO_VAZ_REGAL_TEILER_SLIM_SEITE:
+        if (HasTrait(partId, Trait::SHELF_SUPPORT)) {
             into = &supports;
-            break;
-        case cls::C_PO_VAZ_REGALFRONT_KLAPPE:
-        case cls::C_PO_VAZ_REGALFRONT_SCHUBKASTEN:
-        case cls::C_PO_VAZ_REGAL_RUECKWAND:
-        case cls::C_PO_VAZ_REGAL_TEILER_SLIM_SET:
+        } else if (HasTrait(partId, Trait::SHELF_BACK)) {
             into = &backs;
-            break;
-        case cls::C_PO_VAZ_REGALFRONT_DREHTUER: {
+        } else if (HasTrait(partId, Trait::SHELF_BACK_BY_FINISH)) {
             const std::string backWall = GetAusfuehrung(part, finish::VAZ_FRONT_RUECKWAND, false);
             if (backWall == FRONT_WITH_BACK_WALL || backWall == FRONT_REAR_WITH_BACK_WALL) into = &backs;
-            break;
-        }
-        default:
-            break;
         }
         if (into == nullptr) continue;
         const Interval in = IntervalIn(part, frame);
@@ -265,9 +253,9 @@ void CDaUtil::PruefungBodenDurchbiegung(CPO_QZ* boden) {
         if (std::fabs(supports[i] - supports[i + 1]) > maxSpan && !ContainsLength(backs, supports[i]))
             lacksSupport = true;
     if (!lacksSupport) return;
-    if (id == cls::C_PO_VAZ_REGAL_TEILER_SLIM_BODEN)
+    if (HasTrait(id, Trait::SLIM_SHELF_BOARD))
         boden->RedBoxAddEntry(keys::REGAL_BODEN_SLIM_BENOETIGT_UNTERBAU);
-    else if (id == cls::C_PO_VAZ_REGALBODEN)
+    else if (HasTrait(id, Trait::SHELF_BOARD))
         boden->RedBoxAddEntry(keys::REGAL_BODEN_BENOETIGT_UNTERBAU);
 }
 

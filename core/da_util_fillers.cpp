@@ -120,7 +120,7 @@ double SideFiller(CPO_QZ* wardrobe, bool switchedOff, const Side& s) {
     const double m = MiddleSide(wardrobe, DEFAULT_MIDDLE_SIDE);
     const double sideOverlap = (m - FILLER_JOINT) * 0.5;
     const long id = wardrobe->GetClassId();
-    const bool sliding = id == cls::C_PO_SCHIEBETUERENSCHRANK;
+    const bool sliding = HasTrait(id, Trait::SLIDING_DOOR_WARDROBE);
     const bool right = s.direction > 0.0;
 
     // Where the search starts and where the filler would stand.
@@ -151,7 +151,7 @@ double SideFiller(CPO_QZ* wardrobe, bool switchedOff, const Side& s) {
         wardrobe->FeatureDelFeature(feat::GRAFIKZUSATZ_BLENDEN_S);
     }
     double rotation = 0.0;
-    if (id == cls::C_PO_DREHTUERENSCHRANK_ECK) {
+    if (HasTrait(id, Trait::CORNER_WARDROBE)) {
         if (right) {
             x = w - wardrobe->F_GD(feat::CFT_CR_D, 0.0) - m;
             y = -sideOverlap - FILLER_JOINT;

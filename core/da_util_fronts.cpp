@@ -99,7 +99,7 @@ std::string CDaUtil::ErmittlungFrontSeitenDarstellungsCodeDren(CPO_QZ* front, CP
 
     bool drawerBelow = false;
     bool drawerAbove = false;
-    if (front->GetClassId() == cls::C_FI_SCHUBKASTEN_DREN) {
+    if (HasTrait(front->GetClassId(), Trait::STACKING_DRAWER_FRONT)) {
         drawerBelow = Strahlsuche(front, cls::C_FI_SCHUBKASTEN_DREN, w * 0.5, d * 0.5, DRAWER_PROBE_INSET, 0.0,
                                   0.0, -1.0, DRAWER_PROBE);
         drawerAbove = Strahlsuche(front, cls::C_FI_SCHUBKASTEN_DREN, w * 0.5, d * 0.5, h - DRAWER_PROBE_INSET, 0.0,

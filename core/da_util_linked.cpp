@@ -175,7 +175,7 @@ void CDaUtil::ErzeugeDummyObjektImVerlinktenFitting(CPO_QZ* component, long clas
     placeholder->AddLong(val::PLACEHOLDER_OWNER_CLASS, classId, true);
     owner->SetDummyObjekt(placeholder);
 
-    if (classId == cls::C_FI_SCHUBKASTEN_DREN) {
+    if (HasTrait(classId, Trait::STACKING_DRAWER_FRONT)) {
         const double height =
             component->F_GD(feat::ZARGE_UNTEN_VERSCHUB_DZ_D, 0.0) + component->F_GD(feat::ZARGE_DZ_D, 0.0);
         placeholder->SetDim(linked->GetDimX(), linked->GetDimY(), height);

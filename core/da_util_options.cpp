@@ -132,7 +132,7 @@ bool EndsWith(const std::string& text, const std::string& ending) {
 // Height at which a compartment option starts: on a middle bottom the option
 // sits on top of the bottom.
 double OptionBase(const CPO_QZ* object) {
-    return object->GetClassId() == cls::C_RV_MITTELBODEN ? object->GetDimZ() : 0.0;
+    return HasTrait(object->GetClassId(), Trait::MIDDLE_BOTTOM) ? object->GetDimZ() : 0.0;
 }
 
 double CtpDouble(CPO_QZ* object, const std::string& column, double def, const std::string& entry,
@@ -297,7 +297,7 @@ void CDaUtil::UebertragungBeleuchtungSchrankSeitlich(CPO_QZ* schrank) {
     }
     schrank->F_SS(feat::BELEUCHTUNG_INNENSEITE_ZUSATZ_S, "_" + choice);
     std::string variant = SIDE_LIGHT_DEFAULT_VARIANT;
-    if (schrank->GetClassId() == cls::C_PO_SCHIEBETUERENSCHRANK)
+    if (HasTrait(schrank->GetClassId(), Trait::SLIDING_DOOR_WARDROBE))
         variant = LastCharacter(schrank->F_GS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, ""));
     const double w = schrank->GetDimX(), d = schrank->GetDimY(), h = schrank->GetDimZ();
     const std::string article = ProgArticle(schrank, w, d, h, choice, variant);
@@ -340,14 +340,14 @@ double CDaUtil::UebertragungSichtrueckwand(CPO_QZ* schrank, bool linksAnMittelse
     long count = SINGLE;
     const long id = schrank->GetClassId();
 
-    if (id == cls::C_PO_SCHIEBETUERENSCHRANK) {
+    if (HasTrait(id, Trait::SLIDING_DOOR_WARDROBE)) {
         panelX = m;
         panelWidth = w - 2.0 * m;
         choice += "_" + LastCharacter(schrank->F_GS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, ""));
     }
     CPO_QZ* cornerPanel = nullptr;
     double cornerWidth = 0.0;
-    if (id == cls::C_PO_DREHTUERENSCHRANK_ECK) {
+    if (HasTrait(id, Trait::CORNER_WARDROBE)) {
         articleWidth = w - CORNER_ARTICLE_WIDTH_LOSS;
         count = CORNER_PANEL_COUNT;
         cornerWidth = w + eR;

@@ -32,7 +32,7 @@ CPO_QZ* Probe(CPO_QZ* object, long classId, const CQzPoint3D& start, const CQzPo
 
 bool SnapsAtAll(long pullOutClass) {
     // The trouser and shoe pull-outs keep their insert where it was placed.
-    return pullOutClass == cls::C_FI_AUSZUGSTABLAR_TELSAN || pullOutClass == cls::C_FI_INNENSCHUBLADE_TELSAN;
+    return HasTrait(pullOutClass, Trait::SNAPPING_PULLOUT);
 }
 
 // Removes the snap guard from the pull-out however the insert's run ends.

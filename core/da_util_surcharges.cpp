@@ -112,7 +112,7 @@ void CDaUtil::Kuerzungsaufpreise(CPO_QZ* object) {
     }
 
     long count = 1;
-    if (object->GetClassId() == cls::C_PO_SCHIEBETUERENSCHRANK) {
+    if (HasTrait(object->GetClassId(), Trait::SLIDING_DOOR_WARDROBE)) {
         // The construction type ends in the number of doors.
         const std::string constrType = object->F_GS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, "");
         const std::string last = QZSubstr(constrType, static_cast<long>(constrType.size()) - 1, 1, "");

@@ -9,7 +9,7 @@ const char* Printable(const char* text) { return text ? text : ""; }
 }  // namespace
 
 // The run-time type names are mangled here, so the class name comes from the
-// class table rather than from the type information.
+// class list rather than from the type information.
 std::string TypeTextFor(const ClassEntry& entry) {
     return QZStringAsUpperCase(names::MANUFACTURER) + "_" + entry.name;
 }
@@ -28,6 +28,7 @@ long CreateFromEntry(const ClassEntry* entry, CPO_QZ** out, const char* first, l
                                       static_cast<int>(classId), Printable(second));
         return CREATE_NO_MEMORY;
     }
+    obj->SetClassId(entry->id);
     obj->SetTypeText(TypeTextFor(*entry));
     return CREATE_OK;
 }

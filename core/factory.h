@@ -16,7 +16,8 @@ inline constexpr long WARN_NO_MEMORY = 134;
 // "PELVOK_" and the class name.
 std::string TypeTextFor(const ClassEntry& entry);
 
-// CreateInstanceLO for a looked-up entry (null: the id is not in the table).
+// CreateInstanceLO for a looked-up entry (null: the id has no class). A made
+// object gets its class id and type text here; constructors do not set them.
 // The texts are only printed in the warnings; null prints as empty.
 long CreateFromEntry(const ClassEntry* entry, CPO_QZ** out, const char* first, long classId, const char* second);
 

@@ -1,8 +1,10 @@
 #pragma once
-// Numbers the module shares with the host and its catalogue: class ids, value
-// indexes, option and marker keys, feature keys and host kinds. The catalogue
-// data refers to them, so they are fixed; no class writes them as literals.
+// Numbers the module shares with the host and its catalogue: value indexes,
+// option and marker keys, feature keys and host kinds, and the class ids of
+// the class list. The catalogue data refers to them, so they are fixed; no
+// class writes them as literals.
 #include <string>
+#include "core/class_list.h"
 #include "qzhost/qzhost.h"
 
 namespace pelvok {
@@ -28,97 +30,6 @@ inline const std::string HINGE_LEFT = "L";
 inline const std::string HINGE_RIGHT = "R";
 inline const std::string MITTELBODEN = "MITTELBODEN";  // name of a construction bottom
 }  // namespace names
-
-// Class ids of the module's catalogue; the constant is named after its class.
-namespace cls {
-inline constexpr long FIRST = 22000000;
-inline constexpr long LAST = 22000083;
-inline constexpr long COUNT = LAST - FIRST + 1;
-inline constexpr long C_PO_KORPUS_FILK = 22000000;
-inline constexpr long C_RV_FRONT_VORDANE = 22000001;
-inline constexpr long C_FI_EINLEGEBODEN = 22000002;
-inline constexpr long C_GL_ABDECKBLATT = 22000003;
-inline constexpr long C_GL_SOCKEL = 22000004;
-inline constexpr long C_RV_INNENBEREICH = 22000005;
-inline constexpr long C_RV_FRONTBEREICH = 22000006;
-inline constexpr long C_FI_MITTELSEITE = 22000007;
-inline constexpr long C_FI_DREHTUER = 22000008;
-inline constexpr long C_FI_KLAPPE = 22000009;
-inline constexpr long C_FI_SCHUBKASTEN = 22000010;
-inline constexpr long C_RV_GRIFF = 22000011;
-inline constexpr long C_RV_MITTELBODEN = 22000012;
-inline constexpr long C_FI_INNENSCHUBLADE = 22000013;
-inline constexpr long C_FI_AUSZUGSTABLAR = 22000014;
-inline constexpr long C_PO_REGAL = 22000015;
-inline constexpr long C_PO_BEISTELLTISCH = 22000016;
-inline constexpr long C_PO_SIDEBOARD = 22000017;
-inline constexpr long C_PO_WANDBOARD = 22000018;
-inline constexpr long C_FI_KABELDURCHLASS = 22000019;
-inline constexpr long C_RV_FACHBEREICH = 22000020;
-inline constexpr long C_PO_DREHTUERENSCHRANK = 22000021;
-inline constexpr long C_RV_AUSSENSEITE = 22000022;
-inline constexpr long C_RV_MITTELSEITE = 22000023;
-inline constexpr long C_FI_EINLEGEBODEN_TELSAN = 22000024;
-inline constexpr long C_FI_INNENSCHUBLADE_TELSAN = 22000025;
-inline constexpr long C_FI_AUSZUGSTABLAR_TELSAN = 22000026;
-inline constexpr long C_RV_BODEN_TELSAN = 22000027;
-inline constexpr long C_FI_TEINTEILUNG_TELSAN = 22000028;
-inline constexpr long C_FI_KLEIDERLIFT = 22000029;
-inline constexpr long C_FI_INNENKORPUS = 22000030;
-inline constexpr long C_FI_SEITLICHER_AUSZUG = 22000031;
-inline constexpr long C_RV_ZWISCHENBODEN_TELSAN = 22000032;
-inline constexpr long C_RV_GRIFF_TELSAN = 22000033;
-inline constexpr long C_RV_DREHTUER_TELSAN = 22000034;
-inline constexpr long C_GL_BLENDE_OBEN_TELSAN = 22000035;
-inline constexpr long C_PO_SCHIEBETUERENSCHRANK = 22000036;
-inline constexpr long C_RV_SOCKEL = 22000037;
-inline constexpr long C_RV_FRONTBEREICH_SCHIEBETUEREN = 22000038;
-inline constexpr long C_RV_GRIFF_TELSAN_SCHIEBETUER = 22000039;
-inline constexpr long C_PO_VAZ_REGALBODEN = 22000040;
-inline constexpr long C_PO_VAZ_REGALSEITE = 22000041;
-inline constexpr long C_PO_VAZ_REGALFRONT_DREHTUER = 22000042;
-inline constexpr long C_PO_VAZ_REGALFRONT_KLAPPE = 22000043;
-inline constexpr long C_PO_VAZ_REGALFRONT_SCHUBKASTEN = 22000044;
-inline constexpr long C_PO_VAZ_REGAL_RUECKWAND = 22000045;
-inline constexpr long C_FI_SK_RAHMEN_EINTEILUNG = 22000046;
-inline constexpr long C_GL_RUECKWAND = 22000047;
-inline constexpr long C_FI_EINLEGEBODEN_VAZ = 22000048;
-inline constexpr long C_PO_VAZ_REGAL_TEILER_SLIM_SEITE = 22000049;
-inline constexpr long C_PO_VAZ_REGAL_TEILER_SLIM_BODEN = 22000050;
-inline constexpr long C_PO_VAZ_REGAL_TEILER_SLIM_SET = 22000051;
-inline constexpr long C_PO_VAZ_REGALFRONT_SCHIEBETUER = 22000052;
-inline constexpr long C_FI_SCHIEBETUER_VAZ = 22000053;
-inline constexpr long C_PO_KORPUS_DREN = 22000054;
-inline constexpr long C_PO_ORVANEL = 22000055;
-inline constexpr long C_PO_WANDSPIEGEL = 22000056;
-inline constexpr long C_PO_REGAL_KASTELIN = 22000057;
-inline constexpr long C_PO_SIDEBOARD_DREN = 22000058;
-inline constexpr long C_RV_FRONT_SCHIEBETUER_SIDEBOARD = 22000059;
-inline constexpr long C_RV_FACHBEREICH_DREN = 22000060;
-inline constexpr long C_FI_EINLEGEBODEN_DREN = 22000061;
-inline constexpr long C_FI_DREHTUER_DREN = 22000062;
-inline constexpr long C_FI_KLAPPE_DREN = 22000063;
-inline constexpr long C_FI_SCHUBKASTEN_DREN = 22000064;
-inline constexpr long C_RV_DREHTUER_DREN = 22000065;
-inline constexpr long C_RV_SCHUBKASTEN_TELSAN = 22000066;
-inline constexpr long C_RV_SCHUBKASTEN_ZARGE_TELSAN = 22000067;
-inline constexpr long C_FI_HOSENAUSZUG_TELSAN = 22000068;
-inline constexpr long C_FI_SCHUHAUSZUG_TELSAN = 22000069;
-inline constexpr long C_RV_DREHTUER_FILK = 22000070;
-inline constexpr long C_PO_BETT = 22000071;
-inline constexpr long C_PO_NACHTTISCH = 22000072;
-inline constexpr long C_RV_BETT_SEITENABLAGE = 22000073;
-inline constexpr long C_PO_BETT_BERLO = 22000074;
-inline constexpr long C_PO_KORPUS_MOXA = 22000075;
-inline constexpr long C_PO_METALLSTRUKTUR_MOXA = 22000076;
-inline constexpr long C_FI_EINLEGEBODEN_MOXA = 22000077;
-inline constexpr long C_RV_SCHUBKASTEN_ZARGE_FILK = 22000078;
-inline constexpr long C_PO_TISCHSYSTEM_NUA = 22000079;
-inline constexpr long C_RV_SCHUBKASTEN_ZARGE_VAZ = 22000080;
-inline constexpr long C_RV_SCHUBKASTEN_ZARGE_DREN = 22000081;
-inline constexpr long C_RV_GRIFF_TELSAN_SCHUBKASTEN = 22000082;
-inline constexpr long C_PO_DREHTUERENSCHRANK_ECK = 22000083;
-}  // namespace cls
 
 // Host kinds: objects the host makes itself (manufacturer text "_global").
 namespace kind {

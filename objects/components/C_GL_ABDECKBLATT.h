@@ -1,7 +1,4 @@
 #pragma once
-#include "core/C_MASTER_RV.h"
+#include "core/without_body.h"
 
-class C_GL_ABDECKBLATT : public C_MASTER_RV {
-public:
-    C_GL_ABDECKBLATT();
-};
+class C_GL_ABDECKBLATT : public pelvok::WithoutBody<C_MASTER_RV> {};

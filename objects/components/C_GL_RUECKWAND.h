@@ -1,7 +1,4 @@
 #pragma once
-#include "core/C_MASTER_RV.h"
+#include "core/without_body.h"
 
-class C_GL_RUECKWAND : public C_MASTER_RV {
-public:
-    C_GL_RUECKWAND();
-};
+class C_GL_RUECKWAND : public pelvok::WithoutBody<C_MASTER_RV> {};

@@ -32,7 +32,6 @@ bool IsRightSide(const CPO_QZ& side, const std::string& bgName) {
 }  // namespace
 
 C_RV_AUSSENSEITE::C_RV_AUSSENSEITE() {
-    SetClassId(pelvok::cls::C_RV_AUSSENSEITE);
     AddKey(pelvok::cls::C_RV_AUSSENSEITE);
 }
 

@@ -12,8 +12,6 @@ const std::string PART = "Mittelseite";
 
 }  // namespace
 
-C_RV_MITTELSEITE::C_RV_MITTELSEITE() { SetClassId(pelvok::cls::C_RV_MITTELSEITE); }
-
 void C_RV_MITTELSEITE::Run() {
     pelvok::RunFrame(__LINE__, "C_RV_MITTELSEITE::Run", [&] {
         CPO_QZ* cabinet = pelvok::sides::FindCabinet(this);

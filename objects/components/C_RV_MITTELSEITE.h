@@ -5,6 +5,5 @@
 // inherited assembly name (and the lighting of a sliding-door wardrobe).
 class C_RV_MITTELSEITE : public C_MASTER_RV {
 public:
-    C_RV_MITTELSEITE();
     void Run() override;
 };

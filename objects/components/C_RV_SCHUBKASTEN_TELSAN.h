@@ -1,7 +1,4 @@
 #pragma once
-#include "core/C_MASTER_RV.h"
+#include "core/without_body.h"
 
-class C_RV_SCHUBKASTEN_TELSAN : public C_MASTER_RV {
-public:
-    C_RV_SCHUBKASTEN_TELSAN();
-};
+class C_RV_SCHUBKASTEN_TELSAN : public pelvok::WithoutBody<C_MASTER_RV> {};

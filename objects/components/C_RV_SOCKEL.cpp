@@ -14,8 +14,6 @@ constexpr long BG_MAIN = 8745, BG_SUB = 12;
 
 }  // namespace
 
-C_RV_SOCKEL::C_RV_SOCKEL() { SetClassId(pelvok::cls::C_RV_SOCKEL); }
-
 void C_RV_SOCKEL::Run() {
     pelvok::RunFrame(__LINE__, "C_RV_SOCKEL::Run", [&] {
         CDaUtil* util = GetDaUtil();

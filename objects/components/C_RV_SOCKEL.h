@@ -6,6 +6,5 @@
 // assembly.
 class C_RV_SOCKEL : public C_MASTER_RV {
 public:
-    C_RV_SOCKEL();
     void Run() override;
 };

@@ -1,7 +1,4 @@
 #pragma once
-#include "core/C_MASTER_RV.h"
+#include "core/without_body.h"
 
-class C_FI_KLAPPE : public C_MASTER_RV {
-public:
-    C_FI_KLAPPE();
-};
+class C_FI_KLAPPE : public pelvok::WithoutBody<C_MASTER_RV> {};

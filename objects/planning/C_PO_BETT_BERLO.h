@@ -1,7 +1,4 @@
 #pragma once
-#include "core/C_MASTER_PO.h"
+#include "core/without_body.h"
 
-class C_PO_BETT_BERLO : public C_MASTER_PO {
-public:
-    C_PO_BETT_BERLO();
-};
+class C_PO_BETT_BERLO : public pelvok::WithoutBody<C_MASTER_PO> {};

@@ -1,34 +1,615 @@
 #include "objects/planning/C_PO_DREHTUERENSCHRANK.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/CDaUtil.h"
+#include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
-#include "objects/planning/drehtuerenschrank_common.h"
 
-namespace dts = pelvok::drehtuerenschrank;
+using namespace pelvok;
+using namespace pelvok::drehtuerenschrank;
 
-C_PO_DREHTUERENSCHRANK::C_PO_DREHTUERENSCHRANK() { dts::Konstruktor(*this, pelvok::cls::C_PO_DREHTUERENSCHRANK); }
+namespace {
+
+constexpr double TOL = 0.001;
+constexpr long PLAIN_PICK_BOX = 1;
+constexpr long PROBE_MODE = 1;
+
+// Rows of the carcase-type table and their defaults.
+const std::string CTP_WARDROBE = "Drehtuerenschrank";
+const std::string CTP_MIDDLE_SIDE = "Mittelseite";
+const std::string CTP_PLINTH = "Sockelplatte";
+const std::string CTP_WALL_DISTANCE = "WandabstandSeitlich";
+const std::string CTP_CEILING_DISTANCE = "Deckenabstand";
+const std::string CTP_FITTING_CORRECTION = "FittingKorrektur";
+constexpr double DEFAULT_WALL_DISTANCE = 40.0;
+constexpr double DEFAULT_CEILING_DISTANCE = 30.0;
+
+// Constructor values: the add-on type group and the host's piece settings.
+const std::string ADDON_TYPE_GROUP = "Drehtuerenschrank";
+constexpr long ADDON_ON = 1;
+constexpr long KIND_CODE_WARDROBE = 3;
+constexpr long ADDON_MODE_OFF = 0;
+
+const std::string PLINTH_GENLINE = "Sockelplatte";
+
+struct Pair {
+    long main;
+    long sub;
+};
+constexpr Pair MIDDLE_SIDE{84634, 848};
+constexpr Pair OUTER_SIDE_LEFT{84635, 849};
+constexpr Pair OUTER_SIDE_RIGHT{84636, 850};
+constexpr Pair MAIN_ASSEMBLY{846458, 54};
+constexpr Pair FRONT_AREA{84413, 2112};
+constexpr Pair FRONT_SURCHARGE{34845, 875};
+constexpr Pair COLOUR_CONTRAST{6756, 344};  // plus the component's number
+
+// Sides and the composition text.
+const std::string DIRECTION_LEFT = "_Links";
+const std::string DIRECTION_RIGHT = "_Rechts";
+const std::string COMPOSITION = "DREHTUERENSCHRANK";
+const std::string COMPOSITION_OUTER_SIDE = "_AUSSENSEITE";
+const std::string COMPOSITION_MIDDLE_SIDE = "_MITTELSEITE";
+const std::string ORDER_MIDDLE_SIDE = "Mittelseite: ";
+const std::string DIRECTORY_FINISH = "finish";
+constexpr long CORNER_SIDE_ARTICLE_OFF = 0;
+// The side rests on the front by the side's thickness less this joint; beside
+// a neighbouring wardrobe both share the middle side, less the joint between.
+constexpr double REST_JOINT = 1.5;
+constexpr double MIDDLE_SIDE_JOINT = 3.0;
+
+// Neighbour probes, as fractions of the own size.
+constexpr double LEFT_PROBE_Y = 0.9;
+constexpr double RIGHT_PROBE_Y = 0.5;
+
+// Rear wall in two parts above this width; ceiling check only in a real room.
+constexpr double SPLIT_BACK_WALL_FROM = 541.0;
+const std::string SPLIT_BACK_WALL = "_Getrennt";
+constexpr double MIN_ROOM_HEIGHT = 1000.0;
+
+// Front.
+const std::string NO_FRONT = "Ohne_Front";
+const std::string SUFFIX_DOUBLE = "_Doppel";
+const std::string HINGE_DEFAULT = "L";
+const std::string HINGE_PREFIX = "_";
+constexpr double DOUBLE_DOOR_FROM = 541.0;
+constexpr double FRONT_PROJECTION = 20.0;  // the front stands this far in front of the body
+constexpr long HINGE_SWITCH_MODE = 1;
+const std::string HANDLE_TIPON = "Griff_TipOn";
+const std::string TEXT_TIPON = "Griffvariante: grifflos mit TipOn";
+const std::string FAMILY_VENEER = "Furnier";
+const std::string TEXT_DOOR = "Drehtuer ";
+const std::string TEXT_DRAWER = "Schubkasten ";
+const std::string ARTICLE_COLOUR_CONTRAST = "APFARBABSETZUNG";
+constexpr long NO_PRICE_GROUP = 99;  // unknown colour, never the lowest
+constexpr double SQUARE_METRES_PER_MM2 = 0.000001;
+constexpr long SINGLE = 1;
+constexpr long SURCHARGE_TYPE = 0;
+
+void OrderText(CPO_QZ* obj, const std::string& text) {
+    GetRvTools()->ErpVarnokPutAdditonalArticleText(obj, Qz2StringFormat("%s", text.c_str()), nullptr);
+}
+
+// The plinth inset towards a wardrobe one middle side away: the plinth keeps
+// clear of a deeper neighbour's side and meets a same-depth one of another
+// height half-way; any other neighbour leaves the plinth its own end.
+std::optional<double> PlinthInset(const CPO_QZ& wardrobe, const CPO_QZ* neighbour, double middleSide,
+                                  double sideInset) {
+    if (!neighbour) return std::nullopt;
+    const double depth = wardrobe.GetDimY(), height = wardrobe.GetDimZ();
+    if (CQzMath3D::Equal(neighbour->GetDimY(), depth, TOL) && !CQzMath3D::Equal(neighbour->GetDimZ(), height, TOL))
+        return -middleSide;
+    if (CQzMath3D::Greater(neighbour->GetDimY(), depth, TOL)) return -(sideInset + 2.0 * middleSide);
+    return std::nullopt;
+}
+
+void SetOrDelete(CPO_QZ& obj, const std::string& key, const std::optional<double>& value) {
+    if (value)
+        obj.F_SD(key, *value);
+    else
+        obj.FeatureDelFeature(key);
+}
+
+}  // namespace
+
+// A front component in list order with what the front's surcharge needs of it.
+struct C_PO_DREHTUERENSCHRANK::FrontComponent {
+    CPO_QZ* part;
+    long priceGroup;
+    std::string colour;
+    std::string veneerDirection;
+    bool door;
+    bool veneeredDrawer;
+};
+
+C_PO_DREHTUERENSCHRANK::C_PO_DREHTUERENSCHRANK() : C_PO_DREHTUERENSCHRANK(cls::C_PO_DREHTUERENSCHRANK) {}
+
+C_PO_DREHTUERENSCHRANK::C_PO_DREHTUERENSCHRANK(long classKey) {
+    AddKey(classKey);
+    AddString(val::ADDON_TYPE_GROUP, ADDON_TYPE_GROUP, true);
+    AddLong(val::PIECE_ADDON_ON, ADDON_ON, true);
+    AddLong(val::PIECE_KIND_CODE, KIND_CODE_WARDROBE, true);
+}
+
+// --- the frames of the operations -------------------------------------------
 
 void C_PO_DREHTUERENSCHRANK::Run() {
-    pelvok::RunFrame(__LINE__, "C_PO_DREHTUERENSCHRANK::Run", [&] {
-        // Wardrobes in a row share their sides by design.
-        m_bNachbarCheck = false;
-        dts::Run(*this, dts::Bauart::Schrank, [this] { Grundanbauverhalten(); });
-    });
+    RunFrame(__LINE__, "C_PO_DREHTUERENSCHRANK::Run", [&] { RunBody(); });
 }
 
 void C_PO_DREHTUERENSCHRANK::Grundanbauverhalten() {
     // A failed add-on leaves the wardrobe without it; the run goes on.
-    pelvok::ReportFrame(__LINE__, "C_PO_DREHTUERENSCHRANK::Grundanbauverhalten", false, [&] {
-        dts::Grundanbauverhalten(*this);
+    ReportFrame(__LINE__, "C_PO_DREHTUERENSCHRANK::Grundanbauverhalten", false, [&] {
+        AddOnBody();
         return true;
     });
 }
 
 bool C_PO_DREHTUERENSCHRANK::SetAlignByDrop(long side, double matrix[4][4]) {
-    return pelvok::ReportFrame(__LINE__, "C_PO_DREHTUERENSCHRANK::SetAlignByDrop", false,
-                               [&] { return dts::SetAlignByDrop(*this, dts::Bauart::Schrank, side, matrix); });
+    return ReportFrame(__LINE__, "C_PO_DREHTUERENSCHRANK::SetAlignByDrop", false,
+                       [&] { return AlignByDropBody(side, matrix); });
 }
 
 void C_PO_DREHTUERENSCHRANK::PreFirstRun() {
-    pelvok::RunFrame(__LINE__, "C_PO_DREHTUERENSCHRANK::PreFirstRun", [&] { dts::PreFirstRun(*this); });
+    RunFrame(__LINE__, "C_PO_DREHTUERENSCHRANK::PreFirstRun", [&] { PreFirstRunBody(); });
+}
+
+// --- the run ------------------------------------------------------------------
+
+void C_PO_DREHTUERENSCHRANK::RunBody() {
+    // Wardrobes in a row share their sides by design.
+    m_bNachbarCheck = false;
+    CDaUtil* util = GetDaUtil();
+    RunState run;
+    GetBasicTools()->TouchInfoSetFilter(this, cls::C_PO_DREHTUERENSCHRANK, cls::C_PO_DREHTUERENSCHRANK_ECK, 0L);
+    Prepare(run);
+
+    C_MASTER_PO::Run();
+    Grundanbauverhalten();
+
+    F_SS(feat::FITTINGBREITE_S, GetStringGlobal(val::FITTING_WIDTH, "", 0));
+    F_SS(feat::FITTINGTIEFE_S, GetStringGlobal(val::FITTING_DEPTH, "", 0));
+    const double wallDistance = GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMX_D, DEFAULT_WALL_DISTANCE,
+                                                                        CTP_WARDROBE, CTP_WALL_DISTANCE, false);
+    AddDouble(val::SIDE_WALL_DISTANCE, wallDistance + run.middleSide, true);
+    run.constructionType = GetStringGlobal(val::CONSTRUCTION_TYPE, run.type, 0);
+    F_SS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, run.constructionType);
+
+    CheckCeiling();
+    GetRvPolygonHelper()->MakeContactpolyQuader11(this, GetClassId(), pick::FACE_MASK, false, false);
+    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, run.width, run.depth, run.height, PLAIN_PICK_BOX, false);
+
+    FindNeighbours(run);
+    Fillers(run);
+    Plinth(run);
+
+    if (run.width > SPLIT_BACK_WALL_FROM)
+        F_SS(feat::RUECKWAND_GETRENNT_S, SPLIT_BACK_WALL);
+    else
+        FeatureDelFeature(feat::RUECKWAND_GETRENNT_S);
+    util->UebertragungBeleuchtungSchrankSeitlich(this);
+
+    Front(run);
+    util->ErstelleBaugruppe(this, run.constructionType, MAIN_ASSEMBLY.main, MAIN_ASSEMBLY.sub);
+
+    run.backPanelDepth = util->UebertragungSichtrueckwand(this, run.touchesLeft, run.touchesRight);
+    DelString(val::COMPOSITION_TEXT);
+    Sides(run);
+    Outline(run);
+    ChildRun(0);
+}
+
+void C_PO_DREHTUERENSCHRANK::Prepare(RunState& run) {
+    CDaUtil* util = GetDaUtil();
+    CQzInfoCenter* info = GetQzInfoCenter();
+    run.width = GetDimX();
+    run.depth = GetDimY();
+    run.height = GetDimZ();
+    run.model = GetStringLocal(val::MODEL, "");
+    run.type = GetStringLocal(val::TYPE, "");
+    run.middleSide =
+        info->CtpTableGetInfoValue(this, keys::DIMX_D, DEFAULT_MIDDLE_SIDE, CTP_WARDROBE, CTP_MIDDLE_SIDE, true);
+    ReadLegs(run);
+    run.sideRestLeft = run.sideRestRight = run.middleSide - REST_JOINT;
+
+    run.carcaseColour = util->GetAusfuehrung(this, finish::KORPUSFARBE, false);
+    run.plinthVariant = util->GetAusfuehrung(this, finish::SOCKELVARIANTE, false);
+    run.frontType = util->GetAusfuehrung(this, finish::FRONTTYP, false);
+    run.handleModel = util->GetAusfuehrung(this, finish::GRIFFMODELL, false);
+    RvTools* rv = GetRvTools();
+    const std::string outerFamily =
+        rv->GetAusfFamilie_VonProgproperties(this, util->GetAusfuehrungKey(this, finish::AUSSENSEITENFARBE), 0, false);
+    const std::string frontFamily =
+        rv->GetAusfFamilie_VonProgproperties(this, util->GetAusfuehrungKey(this, finish::FRONTFARBE), 0, false);
+    F_SS(feat::BG_TEXTURES_ZUSATZ_AUSSENSEITE_INNENFARBE_S,
+         info->CtpTableGetInfoValue(this, keys::BG_TEXTURE_ZUSATZ_S, "", outerFamily, "", true));
+    F_SS(feat::BG_TEXTURES_ZUSATZ_FRONT_INNENFARBE_S,
+         info->CtpTableGetInfoValue(this, keys::BG_TEXTURE_ZUSATZ_S, "", frontFamily, "", true));
+
+    run.plinthHeight = info->CtpTableGetInfoValue(this, keys::DIMZ_D, DEFAULT_PLINTH_HEIGHT, CTP_PLINTH, "", false);
+    AddDouble(val::PLINTH_HEIGHT, run.plinthHeight, true);
+    AddDouble(val::PLINTH_HEIGHT_2, run.plinthHeight, true);
+}
+
+void C_PO_DREHTUERENSCHRANK::CheckCeiling() {
+    const double ceilingDistance = GetQzInfoCenter()->CtpTableGetInfoValue(
+        this, keys::DIMZ_D, DEFAULT_CEILING_DISTANCE, CTP_WARDROBE, CTP_CEILING_DISTANCE, false);
+    CPO_QZ* scene = GetQzMc()->PointerGetScenePointer();
+    const double roomHeight = scene ? scene->GetDoubleLocal(val::ROOM_HEIGHT, 0.0) : 0.0;
+    // Without a room (or in a model scene) there is no ceiling to keep clear of.
+    if (roomHeight <= MIN_ROOM_HEIGHT) return;
+    if (ceilingDistance + GetP7w().z > roomHeight) RedBoxAddEntry(keys::SCHRANK_BENOETIGT_MEHR_ABSTAND_ZU_RAUMDECKE);
+}
+
+CPO_QZ* C_PO_DREHTUERENSCHRANK::ProbeForWardrobe(const CQzPoint3D& start, const CQzPoint3D& direction,
+                                                 double length) {
+    CQzMc* mc = GetQzMc();
+    mc->TouchInfoFilterReset();
+    mc->TouchInfoSetFilter(cls::C_PO_DREHTUERENSCHRANK, cls::C_PO_DREHTUERENSCHRANK_ECK, 0L);
+    CQzPoint3D hit;
+    double reach = length;
+    return mc->TouchInfoGetIntersectionLineWithPoly(this, start, direction, hit, reach, PROBE_MODE, "");
+}
+
+void C_PO_DREHTUERENSCHRANK::FindNeighbours(RunState& run) {
+    const CQzPoint3D leftStart{0.0, LEFT_PROBE_Y * run.depth, PROBE_Z * run.height};
+    const CQzPoint3D leftDirection{-1.0, 0.0, 0.0};
+    const double contact = run.middleSide + TOL;
+    if (CPO_QZ* left = ProbeForWardrobe(leftStart, leftDirection, contact)) {
+        run.touchesLeft = true;
+        run.lightingSuffix = left->F_GS(feat::BELEUCHTUNG_INNENSEITE_ZUSATZ_S, "");
+        run.sideRestLeft = (run.middleSide - MIDDLE_SIDE_JOINT) * 0.5;
+        // The neighbour's visible back wall is the neighbour's own business: its
+        // run knows both of its sides, this one would only know one.
+    }
+    if (ProbeForWardrobe(RightProbeStart(run), RightProbeDirection(), contact)) {
+        run.touchesRight = true;
+        run.sideRestRight = (run.middleSide - MIDDLE_SIDE_JOINT) * 0.5;
+    }
+    const double sideInset =
+        GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::EINSTAND_SEITLICH_D, 0.0, run.plinthVariant, "", true);
+    const double near = 2.0 * run.middleSide + TOL;
+    if (!run.touchesLeft) {
+        CPO_QZ* neighbour = ProbeForWardrobe(leftStart, leftDirection, near);
+        run.nearLeft = neighbour != nullptr;
+        run.plinthInsetLeft = PlinthInset(*this, neighbour, run.middleSide, sideInset);
+    }
+    if (!run.touchesRight) {
+        CPO_QZ* neighbour = ProbeForWardrobe(RightProbeStart(run), RightProbeDirection(), near);
+        run.nearRight = neighbour != nullptr;
+        run.plinthInsetRight = PlinthInset(*this, neighbour, run.middleSide, sideInset);
+    }
+    WritePlinthInsets(run);
+}
+
+void C_PO_DREHTUERENSCHRANK::WritePlinthInsets(const RunState& run) {
+    SetOrDelete(*this, feat::SOCKEL_EINSTAND_LINKS_D, run.plinthInsetLeft);
+    SetOrDelete(*this, feat::SOCKEL_EINSTAND_RECHTS_D, run.plinthInsetRight);
+}
+
+void C_PO_DREHTUERENSCHRANK::Fillers(RunState& run) {
+    CDaUtil* util = GetDaUtil();
+    PrepareFillers(run);
+    run.fillerLeft = util->SchrankVerblendungLinks(this, run.touchesLeft || run.nearLeft);
+    run.fillerRight = util->SchrankVerblendungRechts(this, run.touchesRight || run.nearRight);
+    run.fillerTop =
+        util->SchrankVerblendungOben(this, false, run.touchesRight, HasTrait(GetClassId(), Trait::CORNER_WARDROBE));
+    // A side with a neighbour has no filler, so the inset there is this run's
+    // alone; a switched-off filler must not take it away.
+    if (run.nearLeft && run.plinthInsetLeft) F_SD(feat::SOCKEL_EINSTAND_LINKS_D, *run.plinthInsetLeft);
+    if (run.nearRight && run.plinthInsetRight) F_SD(feat::SOCKEL_EINSTAND_RECHTS_D, *run.plinthInsetRight);
+}
+
+void C_PO_DREHTUERENSCHRANK::Plinth(const RunState& run) {
+    for (const std::string& genline : PlinthGenlines())
+        GetDaUtil()->ErzeugeGenlineByKey(this, genline, run.plinthHeight, run.touchesLeft, run.touchesRight, "", "");
+}
+
+// --- the front ----------------------------------------------------------------
+
+void C_PO_DREHTUERENSCHRANK::WithdrawFront() {
+    FeatureDelFeature(feat::FRONTAUFPREISGUID);
+    FeatureDelFeature(feat::FITTING_KORREKTUR_DZ_D);
+    FeatureDelFeature(feat::ANSCHLAG_S);
+    DelKey(GetDaUtil()->GetAusfuehrungKey(this, finish::FURNIERRICHTUNG));
+}
+
+void C_PO_DREHTUERENSCHRANK::Front(RunState& run) {
+    if (run.frontType == NO_FRONT) {
+        WithdrawFront();
+        return;
+    }
+    if (!AcceptsFront(run)) return;
+
+    const FrontHinge hinge = ChooseHinge(run);
+    F_SD(feat::SEITENAUFLAGE_LINKS_D, run.sideRestLeft);
+    F_SD(feat::SEITENAUFLAGE_RECHTS_D, run.sideRestRight);
+    run.frontOffset = FRONT_PROJECTION;
+    const FrontArea area = SizeFront(run);
+    const double height = run.height - run.fillerTop;
+    FrontAreaAssembly(run, hinge, area, height);
+
+    const std::string article = FrontArticle(run, area, hinge.hinge);
+    if (article.empty()) {
+        // The surcharge is not asked for again and goes; its GUID must go with
+        // it. The veneer option goes too: left as it was, it would depend on
+        // what an earlier run happened to find.
+        FeatureDelFeature(feat::FRONTAUFPREISGUID);
+        DelKey(GetDaUtil()->GetAusfuehrungKey(this, finish::FURNIERRICHTUNG));
+        RedBoxAddEntry(keys::FRONT_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
+        return;
+    }
+    CPO_QZ* surcharge = FrontSurcharge(run, article, area, height);
+    const std::vector<FrontComponent> components = FrontComponents(run);
+    FrontOrderTexts(*surcharge, components);
+    FrontPriceGroups(run, *surcharge, components);
+    FrontVeneer(components);
+}
+
+CPO_QZ* C_PO_DREHTUERENSCHRANK::FrontAreaAssembly(const RunState& run, const FrontHinge& hinge,
+                                                  const FrontArea& area, double height) {
+    CPO_QZ* assembly = GetDaUtil()->ErstelleBaugruppe(this, run.frontType + hinge.suffix, FRONT_AREA.main, FRONT_AREA.sub);
+    assembly->SetDim(area.width, area.depth, height);
+    assembly->SetPos(area.x, area.y, 0.0);
+    F_SD(feat::FITTING_KORREKTUR_DZ_D, GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMZ_D, 0.0, run.frontType,
+                                                                               CTP_FITTING_CORRECTION, true));
+    return assembly;
+}
+
+std::string C_PO_DREHTUERENSCHRANK::FrontArticle(const RunState& run, const FrontArea& area, std::string hinge) {
+    // Only doors are sold by hinge.
+    if (run.frontType != FRONT_DOORS) hinge.clear();
+    return GetArtikelTools()->GetArtikelNrFromProgTable(names::MANUFACTURER, run.model, area.width, area.depth,
+                                                        run.height, 0, run.frontType, hinge, "", "", "", -1, "",
+                                                        nullptr, "", "", "", "", "");
+}
+
+CPO_QZ* C_PO_DREHTUERENSCHRANK::FrontSurcharge(const RunState& run, const std::string& article,
+                                               const FrontArea& area, double height) {
+    CPO_QZ* surcharge =
+        GetDaUtil()->ErstelleAufpreis(this, article, FRONT_SURCHARGE.main, FRONT_SURCHARGE.sub, SINGLE, SURCHARGE_TYPE);
+    surcharge->AddDoubleTemp(val::TMP_DIM_X, area.width);
+    surcharge->AddDoubleTemp(val::TMP_DIM_Y, area.depth);
+    surcharge->AddDoubleTemp(val::TMP_DIM_Z, height);
+    GetBasicTools()->SetPropertyKeysViaAusfBit(surcharge, article, false, false);
+    F_SS(feat::FRONTAUFPREISGUID, surcharge->GetGUID());
+    if (run.handleModel == HANDLE_TIPON) OrderText(surcharge, TEXT_TIPON);
+    return surcharge;
+}
+
+std::vector<C_PO_DREHTUERENSCHRANK::FrontComponent> C_PO_DREHTUERENSCHRANK::FrontComponents(const RunState& run) {
+    CDaUtil* util = GetDaUtil();
+    RvTools* rv = GetRvTools();
+    CSearchLOList list;
+    list.SearchKeyRecursivDown(mark::LOWEST_PRICE_GROUP_FRONT, this, false, false);
+    std::vector<FrontComponent> components;
+    for (long i = 0; i < list.GetCount(); ++i) {
+        CPO_QZ* part = list.GetLO(i);
+        if (!part) continue;
+        FrontComponent c{part, 0, util->GetAusfuehrung(part, finish::FRONTFARBE, false),
+                         util->GetAusfuehrung(part, finish::FURNIERRICHTUNG, false),
+                         part->GetClassId() == cls::C_RV_DREHTUER_TELSAN, false};
+        c.priceGroup = GetQzInfoCenter()->ProgInfoGetPriceGroup(names::MANUFACTURER, run.model, c.colour);
+        // Each component's own finish decides; a lacquered drawer after a
+        // veneered one has no veneer direction to name.
+        c.veneeredDrawer =
+            part->GetClassId() == cls::C_RV_SCHUBKASTEN_TELSAN &&
+            rv->GetAusfFamilie_VonProgproperties(part, util->GetAusfuehrungKey(part, finish::FRONTFARBE), 0, false) ==
+                FAMILY_VENEER;
+        components.push_back(c);
+    }
+    return components;
+}
+
+void C_PO_DREHTUERENSCHRANK::FrontOrderTexts(CPO_QZ& surcharge, const std::vector<FrontComponent>& components) {
+    CQzInfoCenter* info = GetQzInfoCenter();
+    for (size_t i = 0; i < components.size(); ++i) {
+        const FrontComponent& c = components[i];
+        std::string text = c.door ? TEXT_DOOR : TEXT_DRAWER;
+        text += Qz2String(static_cast<long>(i) + 1) + ": " +
+                info->GetFinishTextFromManufacturerDirectory(names::MANUFACTURER, c.colour, "");
+        if (c.veneeredDrawer)
+            text += "; " + info->GetFinishTextFromManufacturerDirectory(names::MANUFACTURER, c.veneerDirection, "");
+        OrderText(&surcharge, text);
+    }
+}
+
+// The front is priced in its lowest price group; every component of a higher
+// group adds a colour-contrast surcharge where the programme prices the pair.
+void C_PO_DREHTUERENSCHRANK::FrontPriceGroups(const RunState& run, CPO_QZ& surcharge,
+                                              const std::vector<FrontComponent>& components) {
+    long lowest = NO_PRICE_GROUP;
+    for (const FrontComponent& c : components) lowest = std::min(lowest, c.priceGroup);
+    if (lowest == NO_PRICE_GROUP) {
+        surcharge.DelLong(val::PRICE_GROUP);
+        return;
+    }
+    surcharge.AddLong(val::PRICE_GROUP, lowest, true);
+
+    CQzInfoCenter* info = GetQzInfoCenter();
+    for (size_t i = 0; i < components.size(); ++i) {
+        const FrontComponent& c = components[i];
+        if (c.priceGroup == lowest) continue;
+        const long pairGroup = info->ProgInfoGetPriceGroup(names::MANUFACTURER, run.model,
+                                                           Qz2String(lowest) + "-" + Qz2String(c.priceGroup));
+        if (pairGroup <= 0) continue;
+        const long n = static_cast<long>(i) + 1;
+        const double quantity = c.part->GetDimZ() * c.part->GetDimX() * SQUARE_METRES_PER_MM2;
+        CPO_QZ* contrast = GetDaUtil()->ErstelleAufpreis(this, ARTICLE_COLOUR_CONTRAST, COLOUR_CONTRAST.main + n,
+                                                         COLOUR_CONTRAST.sub + n, quantity);
+        contrast->AddDoubleTemp(val::TMP_DIM_X, c.part->GetDimX());
+        contrast->AddDoubleTemp(val::TMP_DIM_Z, c.part->GetDimZ());
+        contrast->AddLong(val::PRICE_GROUP, pairGroup, true);
+        contrast->AddString(val::RELATED_SURCHARGE_GUID, surcharge.GetGUID(), true);
+    }
+}
+
+// The veneer direction is offered while a veneered drawer front is there.
+void C_PO_DREHTUERENSCHRANK::FrontVeneer(const std::vector<FrontComponent>& components) {
+    const long veneerKey = GetDaUtil()->GetAusfuehrungKey(this, finish::FURNIERRICHTUNG);
+    const bool veneered =
+        std::any_of(components.begin(), components.end(), [](const FrontComponent& c) { return c.veneeredDrawer; });
+    if (veneered)
+        AddKey(veneerKey);
+    else
+        DelKey(veneerKey);
+}
+
+// --- sides and outline ----------------------------------------------------------
+
+void C_PO_DREHTUERENSCHRANK::Sides(const RunState& run) {
+    auto side = [this](Pair p, long classId) {
+        return GetQzMc()->CreateOrGetChildLO(p.main, p.sub, this, classId, names::MANUFACTURER, nullptr);
+    };
+    std::string composition = COMPOSITION;
+    const SidePlacement left = LeftSide(run);
+    if (run.touchesLeft) {
+        if (CPO_QZ* middle = side(MIDDLE_SIDE, cls::C_RV_MITTELSEITE)) {
+            middle->SetDim(run.middleSide, left.depth, run.height);
+            middle->SetPos(-run.middleSide, left.y, 0.0);
+            middle->AddString(val::COMPONENT_BG_NAME, run.lightingSuffix, true);
+        }
+    } else {
+        if (CPO_QZ* outer = side(OUTER_SIDE_LEFT, cls::C_RV_AUSSENSEITE)) {
+            outer->SetDim(run.middleSide, left.depth + run.backPanelDepth, run.height);
+            outer->SetPos(-run.middleSide, left.y, 0.0);
+            outer->F_SS(feat::AUSSENSEITE_RICHTUNG_S, DIRECTION_LEFT);
+            outer->AddLong(val::CORNER_SIDE_ARTICLE, CORNER_SIDE_ARTICLE_OFF, true);
+        }
+        composition += COMPOSITION_OUTER_SIDE;
+    }
+    // A touching right neighbour brings the middle side at its own left.
+    if (!run.touchesRight) {
+        if (CPO_QZ* outer = side(OUTER_SIDE_RIGHT, cls::C_RV_AUSSENSEITE)) {
+            PlaceRightSide(*outer, run);
+            outer->F_SS(feat::AUSSENSEITE_RICHTUNG_S, DIRECTION_RIGHT);
+        }
+        composition += COMPOSITION_OUTER_SIDE;
+    }
+    if (run.touchesLeft) composition += COMPOSITION_MIDDLE_SIDE;
+    AddString(val::COMPOSITION_TEXT, composition, true);
+
+    if (run.touchesLeft)
+        OrderText(this, ORDER_MIDDLE_SIDE + GetQzInfoCenter()->GetTextFromManufacturerDirectory(
+                                                "", run.carcaseColour, DIRECTORY_FINISH, names::MANUFACTURER));
+}
+
+void C_PO_DREHTUERENSCHRANK::Outline(const RunState& run) {
+    AddDouble(val::SIDE_THICKNESS, run.middleSide, true);
+    AddDouble(val::BODY_PLINTH_HEIGHT, run.plinthHeight, true);
+    CPolyline* outline = GetOutline();
+    outline->Clear();
+    outline->AddVertex(CQzPoint3D(-run.middleSide, -run.frontOffset, -run.plinthHeight), 0, false, 0, nullptr);
+    outline->AddVertex(CQzPoint3D(OutlineRight(run), run.depth + run.backPanelDepth, run.height), 0, false, 0,
+                       nullptr);
+}
+
+// --- geometry of the straight wardrobe --------------------------------------------
+
+void C_PO_DREHTUERENSCHRANK::ReadLegs(RunState&) {}
+
+CQzPoint3D C_PO_DREHTUERENSCHRANK::RightProbeStart(const RunState& run) const {
+    return {run.width, RIGHT_PROBE_Y * run.depth, PROBE_Z * run.height};
+}
+
+CQzPoint3D C_PO_DREHTUERENSCHRANK::RightProbeDirection() const { return {1.0, 0.0, 0.0}; }
+
+void C_PO_DREHTUERENSCHRANK::PrepareFillers(const RunState&) {}
+
+std::vector<std::string> C_PO_DREHTUERENSCHRANK::PlinthGenlines() const { return {PLINTH_GENLINE}; }
+
+bool C_PO_DREHTUERENSCHRANK::AcceptsFront(const RunState&) { return true; }
+
+C_PO_DREHTUERENSCHRANK::FrontHinge C_PO_DREHTUERENSCHRANK::ChooseHinge(const RunState& run) {
+    if (run.width > DOUBLE_DOOR_FROM) {
+        // A double door has no single hinge side for doors and pull-outs to follow.
+        FeatureDelFeature(feat::ANSCHLAG_S);
+        return {SUFFIX_DOUBLE, HINGE_DOUBLE};
+    }
+    GetRvTools()->FrontAnschlagWechselEinzelFront(this, HINGE_SWITCH_MODE);
+    const std::string hinge = GetStringGlobal(val::FRONT_HINGE_SIDE, HINGE_DEFAULT, 0);
+    F_SS(feat::ANSCHLAG_S, HINGE_PREFIX + hinge);
+    return {"", hinge};
+}
+
+C_PO_DREHTUERENSCHRANK::FrontArea C_PO_DREHTUERENSCHRANK::SizeFront(const RunState& run) const {
+    // The front spans the body and the sides' rests less the fillers; a door
+    // front is only its own projection deep, other fronts reach the back.
+    FrontArea area;
+    area.width = run.width + run.sideRestLeft + run.sideRestRight - run.fillerLeft - run.fillerRight;
+    area.depth = run.frontType == FRONT_DOORS ? FRONT_PROJECTION : run.depth + FRONT_PROJECTION;
+    area.x = run.fillerLeft - run.sideRestLeft;
+    area.y = -FRONT_PROJECTION;
+    return area;
+}
+
+C_PO_DREHTUERENSCHRANK::SidePlacement C_PO_DREHTUERENSCHRANK::LeftSide(const RunState& run) const {
+    return {run.depth, 0.0};
+}
+
+void C_PO_DREHTUERENSCHRANK::PlaceRightSide(CPO_QZ& side, const RunState& run) const {
+    side.SetDim(run.middleSide, run.depth + run.backPanelDepth, run.height);
+    side.SetPos(run.width, 0.0, 0.0);
+}
+
+double C_PO_DREHTUERENSCHRANK::OutlineRight(const RunState& run) const {
+    return run.touchesRight ? run.width : run.width + run.middleSide;
+}
+
+void C_PO_DREHTUERENSCHRANK::ShiftBesideLeftPiece(double middleSide) { MovePOLeftRight(-middleSide); }
+
+// --- add-on, drop and first run ----------------------------------------------------
+
+void C_PO_DREHTUERENSCHRANK::AddOnBody() {
+    const double middleSide = F_GD(keys::CTP_QZ_MITTELSEITE_DICKE_D, DEFAULT_MIDDLE_SIDE, 0, false, false);
+    F_SD(keys::CTP_QZ_MITTELSEITE_DICKE_D, middleSide);
+    F_SD(keys::CTP_QZ_AUSSENSEITE_DICKE_D, middleSide);
+    const std::string group = GetStringGlobal(val::ADDON_TYPE_GROUP, "", 0);
+    // Both wardrobes add on as the hinged-door wardrobe.
+    GetRvTools()->GA_SetGrundAnbauMitNachbarFindung(this, group, middleSide + TOL, GetDimZ(),
+                                                    cls::C_PO_DREHTUERENSCHRANK, 0.0, false);
+    AddDouble(val::ADDON_MIDDLE_SIDE, middleSide, true);
+    AddLong(val::ADDON_MODE, ADDON_MODE_OFF, true);
+}
+
+bool C_PO_DREHTUERENSCHRANK::AlignByDropBody(long side, double matrix[4][4]) {
+    CRvAlignAndDrop* align = GetRvAlignAndDrop();
+    CPO_QZ* hit = align->SetAlignByDrop_GetCurrentHitPo(this);
+    const long dropSide = GetVarGlobalTemp()->GetLong(val::DROP_SIDE, 0);
+    if (!align->SetAlignByDrop_Masterpo(this, side, matrix)) return false;
+    if (!hit || (dropSide != val::DROP_SIDE_LEFT && dropSide != val::DROP_SIDE_RIGHT)) return true;
+
+    const double middleSide = F_GD(keys::CTP_QZ_MITTELSEITE_DICKE_D, 0.0);
+    // Beside a piece of the same size, or at a corner wardrobe, the sides meet
+    // as they are; otherwise one middle side goes between.
+    if (HasTrait(hit->GetClassId(), Trait::CORNER_WARDROBE)) return true;
+    if (CQzMath3D::Equal(hit->GetDimZ(), GetDimZ(), TOL) && CQzMath3D::Equal(hit->GetDimY(), GetDimY(), TOL))
+        return true;
+    if (dropSide == val::DROP_SIDE_LEFT)
+        ShiftBesideLeftPiece(middleSide);
+    else
+        MovePOLeftRight(middleSide);
+    return true;
+}
+
+void C_PO_DREHTUERENSCHRANK::PreFirstRunBody() {
+    DelLong(val::FIRST_RUN_MARK);
+    CPO_QZ::PreFirstRun();
+    CDaUtil* util = GetDaUtil();
+    const long key = util->GetAusfuehrungKey(this, finish::FRONTFARBE);
+    // Only a colour chosen on the wardrobe itself moves down; an inherited one
+    // reaches the fronts anyway.
+    if (!ExistsStringLocal(key)) return;
+    const std::string colour = util->GetAusfuehrung(this, finish::FRONTFARBE, false);
+    Run();  // builds the front components
+    CSearchLOList fronts;
+    fronts.SearchKeyRecursivDown(mark::LOWEST_PRICE_GROUP_FRONT, this, false, false);
+    for (long i = 0; i < fronts.GetCount(); ++i)
+        if (CPO_QZ* front = fronts.GetLO(i)) front->AddString(key, colour, true);
+    DelString(key);
 }

@@ -1,7 +1,4 @@
 #pragma once
-#include "core/C_MASTER_PO.h"
+#include "core/without_body.h"
 
-class C_PO_SIDEBOARD_DREN : public C_MASTER_PO {
-public:
-    C_PO_SIDEBOARD_DREN();
-};
+class C_PO_SIDEBOARD_DREN : public pelvok::WithoutBody<C_MASTER_PO> {};

@@ -1,33 +1,56 @@
 #pragma once
-// What the hinged-door wardrobe and its corner twin share: the run of the
-// body, the front step, the basic add-on, the drop alignment and the front
-// colour pushed down before the first run. The two classes only pick the
-// variant; every difference of the corner wardrobe is decided here, in one
-// place, by that flag.
-#include <functional>
-
-#include "core/C_MASTER_PO.h"
+// What one run of a hinged-door wardrobe works with, shared by the wardrobe
+// and its corner variant, which replaces some of the wardrobe's geometry
+// steps (C_PO_DREHTUERENSCHRANK.h).
+#include <optional>
+#include <string>
 
 namespace pelvok::drehtuerenschrank {
 
-enum class Bauart { Schrank, Eckschrank };
+inline constexpr double DEFAULT_MIDDLE_SIDE = 19.0;
+inline constexpr double DEFAULT_PLINTH_HEIGHT = 30.0;
+// Finish 517 of a wardrobe with hinged doors.
+inline const std::string FRONT_DOORS = "Front_Tuer";
+// Hinge of a front with two leaves.
+inline const std::string HINGE_DOUBLE = "D";
+// Neighbour probes run at half the wardrobe's height.
+inline constexpr double PROBE_Z = 0.5;
 
-// Class id, key and the host values every hinged-door wardrobe starts with.
-void Konstruktor(CPO_QZ& schrank, long classId);
+struct RunState {
+    double width = 0, depth = 0, height = 0;
+    double middleSide = DEFAULT_MIDDLE_SIDE;  // thickness of the sides
+    // The corner wardrobe's legs: depth of the left (back) leg, width of the
+    // right (front) leg.
+    double backLegDepth = 0, rightLegWidth = 0;
+    double plinthHeight = DEFAULT_PLINTH_HEIGHT;
+    // How far each side rests on the front.
+    double sideRestLeft = 0, sideRestRight = 0;
+    std::string model, type, constructionType;
+    // Finishes 505, 502, 517 and 511.
+    std::string carcaseColour, plinthVariant, frontType, handleModel;
+    bool touchesLeft = false, touchesRight = false;  // a wardrobe touches that side
+    bool nearLeft = false, nearRight = false;        // a wardrobe stands one middle side away
+    std::string lightingSuffix;                       // of the left neighbour, for the middle side
+    std::optional<double> plinthInsetLeft, plinthInsetRight;
+    double fillerLeft = 0, fillerRight = 0, fillerTop = 0;
+    double frontOffset = 0;     // how far the front stands in front of the body
+    double backPanelDepth = 0;  // added depth of a visible back wall
+};
 
-// The whole run after the class has switched its neighbour check off: the
-// preparation, C_MASTER_PO::Run, the basic add-on (through `grundanbau`, the
-// class's own member) and the body down to ChildRun.
-void Run(C_MASTER_PO& schrank, Bauart bauart, const std::function<void()>& grundanbau);
+// Size and place of the front area.
+struct FrontArea {
+    double width = 0, depth = 0, x = 0, y = 0;
+};
 
-// Registers the basic add-on with the host and writes the side thicknesses.
-void Grundanbauverhalten(CPO_QZ& schrank);
+// The front area's assembly suffix and the hinge its article is looked up with.
+struct FrontHinge {
+    std::string suffix;
+    std::string hinge;
+};
 
-// Placing after a drop: the host's placement, then one middle-side thickness
-// of shift beside a piece of another size.
-bool SetAlignByDrop(CPO_MASTERPO& schrank, Bauart bauart, long side, double matrix[4][4]);
-
-// Moves a front colour chosen on the wardrobe itself down to its fronts.
-void PreFirstRun(CPO_QZ& schrank);
+// Depth and place along Y of the left side.
+struct SidePlacement {
+    double depth = 0, y = 0;
+};
 
 }  // namespace pelvok::drehtuerenschrank

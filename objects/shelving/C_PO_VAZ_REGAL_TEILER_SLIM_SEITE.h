@@ -1,7 +1,4 @@
 #pragma once
-#include "core/C_MASTER_PO.h"
+#include "core/without_body.h"
 
-class C_PO_VAZ_REGAL_TEILER_SLIM_SEITE : public C_MASTER_PO {
-public:
-    C_PO_VAZ_REGAL_TEILER_SLIM_SEITE();
-};
+class C_PO_VAZ_REGAL_TEILER_SLIM_SEITE : public pelvok::WithoutBody<C_MASTER_PO> {};

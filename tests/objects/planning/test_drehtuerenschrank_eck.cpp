@@ -292,3 +292,38 @@ TEST_F(DrehtuerenschrankEck, EveryOptionAtOnceSettlesAndStaysSettled) {
     EXPECT_EQ(s->GetChildAt(34845, 875)->GetStringTemp(val::TMP_ARTICLE, ""), "FT-ECK-R");
     EXPECT_TRUE(WardrobeErrorReports().empty());
 }
+
+namespace {
+
+struct SideFailure {};
+
+// The module, except that an outer side cannot be made.
+long CreateWithoutOuterSides(CPO_QZ** out, const char* first, long classId, const char* second) {
+    if (classId == cls::C_RV_AUSSENSEITE) throw SideFailure();
+    return CreateInstanceLO(out, first, classId, second);
+}
+
+}  // namespace
+
+// The corner wardrobe runs the shared body inside frames of its own: a failure
+// is reported under its name, not the hinged-door wardrobe's.
+TEST_F(DrehtuerenschrankEck, AFailedRunIsReportedUnderTheVariantsOwnName) {
+    struct Case {
+        long classId;
+        const char* report;
+    };
+    const Case cases[] = {
+        {cls::C_PO_DREHTUERENSCHRANK, "C_PO_DREHTUERENSCHRANK::Run"},
+        {cls::C_PO_DREHTUERENSCHRANK_ECK, "C_PO_DREHTUERENSCHRANK_ECK::Run"},
+    };
+    LoadCatalogue();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        pelvok_test::ResetHost();
+        CPO_QZ* s = Place(c.classId, 0, 1200, 1200, 2000, "Front_Tuer");
+        QzHost::Instance().RegisterManufacturerModule("pelvok", &CreateWithoutOuterSides, &DeleteInstanceLO);
+        EXPECT_THROW(QzHost::Instance().RunObject(s), SideFailure);
+        QzHost::Instance().RegisterManufacturerModule("pelvok", &CreateInstanceLO, &DeleteInstanceLO);
+        EXPECT_EQ(WardrobeErrorReports(), std::vector<std::string>{c.report});
+    }
+}

@@ -1,5 +1,0 @@
-#include "objects/components/C_RV_FRONTBEREICH_SCHIEBETUEREN.h"
-
-#include "core/module_numbers.h"
-
-C_RV_FRONTBEREICH_SCHIEBETUEREN::C_RV_FRONTBEREICH_SCHIEBETUEREN() { SetClassId(pelvok::cls::C_RV_FRONTBEREICH_SCHIEBETUEREN); }

@@ -1,5 +1,0 @@
-#include "objects/fittings/C_FI_DREHTUER_DREN.h"
-
-#include "core/module_numbers.h"
-
-C_FI_DREHTUER_DREN::C_FI_DREHTUER_DREN() { SetClassId(pelvok::cls::C_FI_DREHTUER_DREN); }

@@ -1,5 +1,0 @@
-#include "objects/fittings/C_FI_SCHUBKASTEN_DREN.h"
-
-#include "core/module_numbers.h"
-
-C_FI_SCHUBKASTEN_DREN::C_FI_SCHUBKASTEN_DREN() { SetClassId(pelvok::cls::C_FI_SCHUBKASTEN_DREN); }
