@@ -146,7 +146,9 @@ int Run(const Options& opt) {
         try {
             host.LoadCatalogue(opt.catalogue);
         } catch (const QzCatalogueError& e) {
-            throw InputError{"catalogue " + opt.catalogue + ": " + e.what()};
+            // An error about the directory itself already names it.
+            const bool aboutDir = e.File() == opt.catalogue;
+            throw InputError{"catalogue " + (aboutDir ? std::string() : opt.catalogue + ": ") + e.what()};
         }
         daSetMc(GetQzMc());
         initSetMc(GetQzMc());

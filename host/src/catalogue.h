@@ -3,9 +3,13 @@
 // one per table kind. Lookups follow the matching rules of the host:
 // a "*" key cell matches anything, rows are tried in file order and the first
 // match wins, except that a row naming the model beats a "*" model row.
+// Each file is parsed once at load into typed rows indexed by their key
+// columns, so a lookup reads only the rows sharing its keys.
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One child row of an assembly definition.
@@ -47,6 +51,10 @@ struct QzLinearForm {
 };
 // False when the text is not such a form (the empty text is not one either).
 bool QzParseLinearForm(const std::string& text, QzLinearForm& out);
+
+// "*" matches any run of characters, everything else itself. Takes at most
+// text length times pattern length steps, however many stars there are.
+bool QzWildcardMatch(std::string_view pattern, std::string_view text);
 
 class Catalogue {
 public:
@@ -116,19 +124,18 @@ public:
     // line_styles.csv
     long LineStyle(const std::string& name) const;
 
+    // Whole-number cells lie within this range, so the sum of two of them
+    // (model number plus finish number, say) fits even a 32-bit long.
+    static constexpr long kMaxWhole = 999999999;
+    // Numbers beyond this magnitude are refused at load.
+    static constexpr double kMaxNumber = 1e15;
+
+    struct Tables;  // typed, indexed rows (catalogue.cpp)
+
 private:
-    struct Table {
-        std::string file;
-        std::vector<std::string> header;
-        std::vector<std::vector<std::string>> rows;
-        std::vector<long> lines;  // source line of each row
-    };
     bool m_loaded = false;
     std::string m_dir;
-    std::map<std::string, Table> m_tables;  // by file name
-    std::map<std::string, QzAssemblyDef> m_assemblies;
-    std::vector<QzGenlinePattern> m_genlines;
+    // Immutable once loaded, so copies of the catalogue share it.
+    std::shared_ptr<const Tables> m_tables;
     std::vector<std::string> m_pickerPrefixes{"RAL_", "NCS_"};
-
-    friend struct CatalogueLoader;
 };

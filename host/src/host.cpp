@@ -62,7 +62,9 @@ void CollectStates(CPO_QZ* o, const std::string& path, std::vector<std::pair<std
 }  // namespace
 
 QzCatalogueError::QzCatalogueError(const std::string& file, long line, const std::string& what)
-    : std::runtime_error(file + ":" + std::to_string(line) + ": " + what), m_file(file), m_line(line) {}
+    : std::runtime_error(file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + what),
+      m_file(file),
+      m_line(line) {}
 
 QzHost& QzHost::Instance() {
     static QzHost host;

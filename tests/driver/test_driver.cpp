@@ -113,6 +113,28 @@ TEST_F(DriverTest, MalformedCatalogueNamesFileAndLine) {
     EXPECT_NE(r.err.find("sideways"), std::string::npos) << r.err;
 }
 
+TEST_F(DriverTest, CatalogueErrorsSayWhatIsWrongAndWhere) {
+    fs::path missing = m_dir / "no-catalogue";
+    Result r = Run("--catalogue " + missing.string() + " --scene " + Sample());
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("catalogue " + missing.string() + ": no such catalogue directory\n"), std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find(":0:"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(missing.string() + ": " + missing.string()), std::string::npos) << r.err;
+
+    fs::path cat = m_dir / "catalogue";
+    fs::copy(Catalogue(), cat);
+    std::ofstream(cat / "prog_info.csv") << "manufacturer;model;key;value\n"
+                                            "pelvok;M1;DA_MODELL_NR_L;12345678901234567890\n";
+    r = Run("--catalogue " + cat.string() + " --scene " + Sample());
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("catalogue " + cat.string() + ": prog_info.csv:2: column value: '12345678901234567890' is "
+                         "out of range"),
+              std::string::npos)
+        << r.err;
+    EXPECT_TRUE(r.out.empty());
+}
+
 TEST_F(DriverTest, BadInvocationsFailClearly) {
     struct Case {
         std::string args;

@@ -1,6 +1,10 @@
 // Catalogue files and the lookups the module makes through the host.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -567,6 +571,317 @@ TEST(CatalogueExamples, SampleCatalogueLoadsAndAnswers) {
     EXPECT_EQ(GetQzMc()->LineStyleGetLineStyleByName("CONTINUOUS01", "_global"), 1);
     ASSERT_NE(Host().catalogue.Genline("Abdeckplatte_1"), nullptr);
     EXPECT_EQ(Host().catalogue.Genline("Abdeckplatte_1")->placement, "ontop");
+    QzHost::Instance().ClearCatalogue();
+}
+
+// --- load-time checks --------------------------------------------------------
+
+// The error a catalogue of the given files raises; fails the test when it loads.
+QzCatalogueError LoadError(const Files& files) {
+    pelvok_test::TempCatalogue cat(files);
+    try {
+        cat.Load();
+    } catch (const QzCatalogueError& e) {
+        return e;
+    }
+    ADD_FAILURE() << "loaded: " << files.begin()->first << " " << files.begin()->second.substr(0, 200);
+    return QzCatalogueError("", 0, "");
+}
+
+struct BadFileCase {
+    std::string file, content;
+    long line;
+    std::string says;  // part of the message
+};
+
+void ExpectLoadErrors(const std::vector<BadFileCase>& cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file + ": " + c.content.substr(0, 200));
+        QzCatalogueError e = LoadError(Files{{c.file, c.content}});
+        EXPECT_EQ(e.File(), c.file);
+        EXPECT_EQ(e.Line(), c.line) << e.what();
+        EXPECT_NE(std::string(e.what()).find(c.file + ":" + std::to_string(c.line) + ": "), std::string::npos)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+}
+
+const std::string kDirHead = "manufacturer;directory;key;text\n";
+const std::string kInfoHead = "manufacturer;model;key;value\n";
+const std::string kAsmHead =
+    "assembly;main;sub;label;class;manufacturer;x;y;z;dx;dy;dz;rx;ry;rz;keys;values;data;fitting\n";
+
+std::string DirText(const std::string& key) { return *Host().catalogue.DirectoryText("pelvok", "d", key); }
+
+TEST(CatalogueFiles, CellsFollowTheUsualQuotingRules) {
+    pelvok_test::ResetHost();
+    pelvok_test::TempCatalogue cat(Files{{"directory.csv", kDirHead +
+                                                               "pelvok;d;doubled;\"12\"\" Tuer\"\n"
+                                                               "pelvok;d;only;\"\"\"\"\n"
+                                                               "pelvok;d;blanks; \" a ; b \" \n"
+                                                               "pelvok;d;\"k\"\"ey\";x\n"
+                                                               "pelvok;d;empty;\"\"\n"}});
+    cat.Load();
+    EXPECT_EQ(DirText("doubled"), "12\" Tuer");
+    EXPECT_EQ(DirText("only"), "\"");
+    EXPECT_EQ(DirText("blanks"), " a ; b ");  // blanks inside quotes stay
+    EXPECT_EQ(DirText("k\"ey"), "x");
+    EXPECT_FALSE(Host().catalogue.DirectoryText("pelvok", "d", "empty"));
+    QzHost::Instance().ClearCatalogue();
+
+    ExpectLoadErrors({
+        {"directory.csv", kDirHead + "pelvok;d;k;12\"\n", 2, "quote at column 14 inside an unquoted cell"},
+        {"directory.csv", kDirHead + "pelvok;d;k;\"a\"b\n", 2, "text after the closing quote at column 15"},
+        {"directory.csv", kDirHead + "pelvok;d;k;\"a\"\"\n", 2, "quote opened at column 12 is not closed"},
+        {"directory.csv", "# c\n" + kDirHead + "\npelvok;d;\"k;x\n", 4, "is not closed"},
+    });
+}
+
+TEST(CatalogueFiles, WholeNumbersBeyondTheirRangeAreRefused) {
+    pelvok_test::ResetHost();
+    const std::string twenty = "12345678901234567890";
+    const std::string range = "out of range (whole numbers lie within -999999999..999999999)";
+    ExpectLoadErrors({
+        {"prog_info.csv", kInfoHead + "pelvok;M1;DA_MODELL_NR_L;" + twenty + "\n", 2, "'" + twenty + "' is " + range},
+        {"prog_info.csv", kInfoHead + "pelvok;M1;A;1\npelvok;M1;B;1000000000\n", 3, range},
+        {"prog_info.csv", kInfoHead + "pelvok;M1;A;-1000000000\n", 2, range},
+        {"property_keys.csv", "manufacturer;model;article;finish\npelvok;M1;;+9223372036854775807\n", 2, range},
+        {"price_groups.csv", "manufacturer;model;colour;group\npelvok;M1;Weiss;99999999999\n", 2, range},
+        {"families.csv", "manufacturer;model;finish;text;family\npelvok;*;5000000000;E;F\n", 2, range},
+        {"align.csv", "table;own;hit;side;x;y;z\nT;*;*;10000000000;0;0;0\n", 2, range},
+        {"line_styles.csv", "name;handle\nA;" + twenty + "\n", 2, range},
+        {"ap_values.csv", "manufacturer;model;article;values\npelvok;M1;A;13250:L=" + twenty + "\n", 2,
+         "the value is " + range},
+        {"ap_values.csv", "manufacturer;model;article;values\npelvok;M1;A;" + twenty + ":S=x\n", 2,
+         "the index is " + range},
+        {"assemblies.csv", kAsmHead + "A;1;0;;" + twenty + ";;;;;;;;;;;;;;\n", 2, range},
+        {"assemblies.csv", kAsmHead + "A;1;0;;0;;;;;;;;;;;7|" + twenty + ";;;\n", 2, "key '" + twenty + "' is " + range},
+        {"assemblies.csv", kAsmHead + "A;1;0;;0;;;;;;;;;;;;;" + twenty + "=x;\n", 2, "the index is " + range},
+        {"assemblies.csv", kAsmHead + "A;" + twenty + ";0;;0;;;;;;;;;;;;;;\n", 2, range},
+        // Numbers: beyond 1e15 in magnitude, or not finite.
+        {"prog_table.csv", "manufacturer;model;article;text;column;value\npelvok;M1;A;;9;1e400\n", 2,
+         "numbers lie within -1e15..1e15"},
+        {"grids.csv", "name;step\nG;-2e15\n", 2, "out of range"},
+        {"assemblies.csv", kAsmHead + "A;1;0;;0;;1e16*W;;;;;;;;;;;;\n", 2, "numbers within -1e15..1e15"},
+        {"ap_values.csv", "manufacturer;model;article;values\npelvok;M1;A;10700:D=1e300\n", 2, "out of range"},
+    });
+}
+
+TEST(CatalogueFiles, WholeNumbersAtTheirLimitsLoadAndAddUp) {
+    pelvok_test::ResetHost();
+    pelvok_test::TempCatalogue cat(Files{
+        {"prog_info.csv", kInfoHead + "pelvok;M1;DA_MODELL_NR_L;999999999\npelvok;M1;LOW;-0000000000999999999\n"},
+        {"property_keys.csv", "manufacturer;model;article;finish\npelvok;M1;\"\";999999999\n"},
+        {"grids.csv", "name;step\nG;1e15\n"},
+    });
+    cat.Load();
+    auto* ic = GetQzInfoCenter();
+    EXPECT_EQ(ic->ProgInfoGetInfoValue("pelvok", "M1", "LOW", 0, 1), -999999999);
+    CQzVectorLong keys;
+    ic->ProgInfoGetPropertyKeys("pelvok", "M1", keys, 0, 0);
+    EXPECT_EQ(keys.Items(), (std::vector<long>{1999999998}));  // model number plus finish
+    EXPECT_DOUBLE_EQ(*Host().catalogue.Grid("G"), 1e15);
+    QzHost::Instance().ClearCatalogue();
+}
+
+TEST(CatalogueFiles, TextsMustBeUtf8WithoutNulBytes) {
+    pelvok_test::ResetHost();
+    pelvok_test::TempCatalogue good(
+        Files{{"directory.csv", kDirHead + "pelvok;d;weiss;Wei\xC3\x9F\npelvok;d;\xE2\x82\xAC;\xF0\x9F\x98\x80\n"}});
+    good.Load();
+    EXPECT_EQ(DirText("weiss"), "Wei\xC3\x9F");
+    EXPECT_EQ(DirText("\xE2\x82\xAC"), "\xF0\x9F\x98\x80");
+    QzHost::Instance().ClearCatalogue();
+
+    ExpectLoadErrors({
+        {"directory.csv", kDirHead + "pelvok;d;k;Wei\xDF\n", 2, "not UTF-8 text (byte 0xDF at column 15)"},
+        {"directory.csv", kDirHead + "pelvok;d;k;ok\npelvok;d;k;\xFF\n", 3, "byte 0xFF"},
+        {"directory.csv", kDirHead + "pelvok;d;k;\xC0\xAF\n", 2, "byte 0xC0"},          // overlong "/"
+        {"directory.csv", kDirHead + "pelvok;d;k;\xE0\x80\xAF\n", 2, "byte 0xE0"},      // overlong
+        {"directory.csv", kDirHead + "pelvok;d;k;\xED\xA0\x80\n", 2, "byte 0xED"},      // surrogate
+        {"directory.csv", kDirHead + "pelvok;d;k;\xF4\x90\x80\x80\n", 2, "byte 0xF4"},  // beyond U+10FFFF
+        {"directory.csv", kDirHead + "pelvok;d;k;\xE2\x82\n", 2, "byte 0xE2"},          // cut short
+        {"directory.csv", kDirHead + "pelvok;d;k;\xE2\x82", 2, "byte 0xE2"},            // cut short at the end
+        {"directory.csv", kDirHead + "pelvok;d;k;\x82\n", 2, "byte 0x82"},              // lone continuation
+        {"directory.csv", kDirHead + std::string("pelvok;d;k;a\0b\n", 15), 2, "a NUL byte at column 13"},
+        {"directory.csv", "# \xFE comment\n" + kDirHead, 1, "byte 0xFE"},  // comments are text too
+    });
+}
+
+TEST(CatalogueFiles, MessagesSayWhatIsWrongAndWhere) {
+    pelvok_test::ResetHost();
+    pelvok_test::TempCatalogue cat(Files{{"plain.txt", "x"}});
+    struct Case {
+        std::string dir, what;
+    };
+    const std::vector<Case> dirs = {
+        {cat.Dir() + "/none", cat.Dir() + "/none: no such catalogue directory"},
+        {cat.Dir() + "/plain.txt", cat.Dir() + "/plain.txt: is not a directory"},
+    };
+    for (const auto& c : dirs) {
+        try {
+            QzHost::Instance().LoadCatalogue(c.dir);
+            ADD_FAILURE() << c.dir << " loaded";
+        } catch (const QzCatalogueError& e) {
+            EXPECT_EQ(e.what(), c.what);
+            EXPECT_EQ(e.File(), c.dir);
+            EXPECT_EQ(e.Line(), 0);
+        }
+    }
+
+    // A table that is a directory is not taken for a missing (empty) one.
+    pelvok_test::TempCatalogue dirTable(Files{});
+    std::filesystem::create_directory(std::filesystem::path(dirTable.Dir()) / "ctp.csv");
+    try {
+        dirTable.Load();
+        ADD_FAILURE() << "a directory loaded as ctp.csv";
+    } catch (const QzCatalogueError& e) {
+        EXPECT_STREQ(e.what(), "ctp.csv: is a directory, not a file");
+    }
+
+    // A long bad cell is cut in the message.
+    const std::string huge(1 << 20, 'x');
+    QzCatalogueError e = LoadError(Files{{"prog_table.csv", "manufacturer;model;article;text;column;value\n"
+                                                            "pelvok;M1;A;;9;" + huge + "\n"}});
+    const std::string what = e.what();
+    EXPECT_EQ(what, "prog_table.csv:2: column value: '" + std::string(60, 'x') + "...' is not a number");
+    // Long texts are cut at a character boundary, never inside one.
+    std::string wide;
+    for (int i = 0; i < 40; ++i) wide += "\xC3\x9F";
+    e = LoadError(Files{{"line_styles.csv", "name;handle\nA;" + wide + "\n"}});
+    EXPECT_NE(std::string(e.what()).find("'" + wide.substr(0, 60) + "...'"), std::string::npos) << e.what();
+    e = LoadError(Files{{"ctp.csv", "manufacturer;model;entry;part;" + huge + ";column;value\n"}});
+    EXPECT_LT(std::string(e.what()).size(), 200u);
+}
+
+// --- wildcards -----------------------------------------------------------------
+
+TEST(CatalogueWildcards, MatchRules) {
+    struct Case {
+        const char* pattern;
+        const char* text;
+        bool match;
+    };
+    const std::vector<Case> cases = {
+        {"", "", true},         {"", "a", false},        {"*", "", true},          {"*", "abc", true},
+        {"abc", "abc", true},   {"abc", "abd", false},   {"ab", "abc", false},      {"abc", "ab", false},
+        {"a*", "a", true},      {"a*", "abc", true},     {"a*", "ba", false},       {"*c", "abc", true},
+        {"*c", "abd", false},   {"a*c", "ac", true},     {"a*c", "abbbc", true},    {"a*c", "abcd", false},
+        {"a*b*c", "aXbYc", true}, {"a*b*c", "acb", false}, {"*ab*", "xxabyy", true}, {"**", "x", true},
+        {"*a*a", "aaa", true},  {"*aab", "aaaab", true}, {"a*ab", "aab", true},     {"a*ab", "ab", false},
+        {"Sockel*_L", "Sockelplatte_L", true}, {"Sockel*_L", "Sockelplatte_R", false},
+        {"*ss*", "Wei\xC3\x9F", false},  // bytes, not letters folded
+    };
+    for (const auto& c : cases) EXPECT_EQ(QzWildcardMatch(c.pattern, c.text), c.match) << c.pattern << " ~ " << c.text;
+}
+
+TEST(CatalogueWildcards, ManyStarsDoNotBacktrackWithoutEnd) {
+    // Exponential backtracking never returns on these.
+    std::string stars;
+    for (int i = 0; i < 40; ++i) stars += "*a";
+    const std::string text(5000, 'a');
+    EXPECT_FALSE(QzWildcardMatch(stars + "*b", text));
+    EXPECT_TRUE(QzWildcardMatch(stars + "*", text));
+    EXPECT_FALSE(QzWildcardMatch(stars + "*", std::string(39, 'a')));
+
+    pelvok_test::ResetHost();
+    pelvok_test::TempCatalogue cat(Files{{"genlines.csv", "pattern;class;placement;thickness\n" + stars +
+                                                              "*b;1;below;\n" + stars + "*;2;top;\nA*;3;back;\n"}});
+    cat.Load();
+    const QzGenlinePattern* g = Host().catalogue.Genline(text);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->classId, 2);
+    EXPECT_EQ(Host().catalogue.Genline(text + "b")->classId, 1);  // the longer pattern
+    EXPECT_EQ(Host().catalogue.Genline("Ab")->classId, 3);
+    QzHost::Instance().ClearCatalogue();
+}
+
+// --- indexes -------------------------------------------------------------------
+
+// The documented matching rules, row by row over the file, to hold the indexed
+// lookups against.
+struct RefRow {
+    std::vector<std::string> cells;
+};
+
+bool RefKey(const std::string& cell, const std::string& q) { return cell == "*" || cell == q; }
+
+std::string RefLower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Rows matching on every cell, split into rows naming the model and "*" model rows.
+void RefMatches(const std::vector<RefRow>& rows, const std::vector<std::string>& q, std::vector<size_t>& named,
+                std::vector<size_t>& starred) {
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const auto& c = rows[r].cells;
+        bool ok = (c[0] == "*" || RefLower(c[0]) == RefLower(q[0]));
+        for (size_t i = 1; ok && i < q.size(); ++i) ok = RefKey(c[i], q[i]);
+        if (ok) (c[1] == "*" ? starred : named).push_back(r);
+    }
+}
+
+TEST(CatalogueIndexes, LookupsAnswerAsTheRulesOverTheWholeFile) {
+    pelvok_test::ResetHost();
+    std::mt19937 rng(20261217);
+    auto pick = [&](const std::vector<std::string>& from) { return from[rng() % from.size()]; };
+    const std::vector<std::string> mfr = {"pelvok", "PELVOK", "other", "*"};
+    const std::vector<std::string> model = {"M1", "M2", "m1", "*"};
+    const std::vector<std::string> entry = {"E1", "E2", "", "*"};
+    const std::vector<std::string> part = {"P1", "", "*"};
+    const std::vector<std::string> column = {"C1", "C2", "*"};
+
+    std::vector<RefRow> ctp, props;
+    std::string ctpFile = "manufacturer;model;entry;part;column;value\n";
+    std::string propFile = "manufacturer;model;article;finish\n";
+    for (int r = 0; r < 3000; ++r) {
+        RefRow row{{pick(mfr), pick(model), pick(entry), pick(part), pick(column),
+                    rng() % 5 == 0 ? std::string() : "v" + std::to_string(r)}};
+        for (size_t i = 0; i < row.cells.size(); ++i) ctpFile += (i ? ";" : "") + ("\"" + row.cells[i] + "\"");
+        ctpFile += "\n";
+        ctp.push_back(row);
+        RefRow prop{{pick(mfr), pick(model), pick(entry), std::to_string(rng() % 50)}};
+        propFile += prop.cells[0] + ";" + prop.cells[1] + ";\"" + prop.cells[2] + "\";" + prop.cells[3] + "\n";
+        props.push_back(prop);
+    }
+    pelvok_test::TempCatalogue cat(Files{{"ctp.csv", ctpFile}, {"property_keys.csv", propFile}});
+    cat.Load();
+    const Catalogue& c = Host().catalogue;
+
+    const std::vector<std::string> qMfr = {"pelvok", "Pelvok", "other", "none", "*"};
+    const std::vector<std::string> qModel = {"M1", "M2", "m1", "M9", "*"};
+    const std::vector<std::string> qEntry = {"E1", "E2", "", "E9", "*"};
+    size_t compared = 0, answered = 0, fromStar = 0;
+    for (const auto& m : qMfr)
+        for (const auto& mo : qModel)
+            for (const auto& e : qEntry) {
+                for (const auto& p : {std::string("P1"), std::string(), std::string("P9"), std::string("*")})
+                    for (const auto& col : {std::string("C1"), std::string("C2"), std::string("*")}) {
+                        std::vector<size_t> named, starred;
+                        RefMatches(ctp, {m, mo, e, p, col}, named, starred);
+                        const auto& best = named.empty() ? starred : named;
+                        std::optional<std::string> expected;
+                        if (!best.empty() && !ctp[best.front()].cells[5].empty()) expected = ctp[best.front()].cells[5];
+                        answered += expected ? 1 : 0;
+                        fromStar += expected && named.empty() ? 1 : 0;
+                        EXPECT_EQ(c.Ctp(m, mo, e, p, col), expected) << m << "/" << mo << "/" << e << "/" << p << "/" << col;
+                        ++compared;
+                    }
+                std::vector<size_t> named, starred;
+                RefMatches(props, {m, mo, e}, named, starred);
+                std::vector<long> expected;
+                for (size_t r : named.empty() ? starred : named) {
+                    long f = std::stol(props[r].cells[3]);
+                    if (std::find(expected.begin(), expected.end(), f) == expected.end()) expected.push_back(f);
+                }
+                EXPECT_EQ(c.PropertyFinishes(m, mo, e), expected) << m << "/" << mo << "/" << e;
+            }
+    EXPECT_EQ(compared, 5u * 5 * 5 * 4 * 3);
+    // Both kinds of answer occur, so the comparison above means something.
+    EXPECT_GT(answered, compared / 4);
+    EXPECT_GT(fromStar, 50u);
+    EXPECT_GT(answered - fromStar, 50u);
     QzHost::Instance().ClearCatalogue();
 }
 
