@@ -36,7 +36,7 @@ void BM_CatalogueLookups(benchmark::State& state) {
     const long rows = state.range(0);
     pelvok_test::TempCatalogue cat(Files(rows));
     cat.Load();
-    const Catalogue& c = Host().catalogue;
+    const Catalogue& c = Workspace().catalogue;
     const std::string model = "M" + std::to_string(rows / kEntries / 2);
     const std::vector<std::string> texts = {"E17"};
     if (!c.Ctp("pelvok", model, "E17", "", "DIMX_D") || !c.Ctp("pelvok", "M-none", "E3", "", "DIMX_D") ||

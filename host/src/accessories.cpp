@@ -8,7 +8,7 @@
 
 // --- callback list ------------------------------------------------------
 
-CQzFunctionCallController* CQzFunctionCallController::GetQzFunctionCallPointer() { return &Host().callbacks; }
+CQzFunctionCallController* CQzFunctionCallController::GetQzFunctionCallPointer() { return &Workspace().callbacks; }
 
 void CQzFunctionCallController::AddFunction(QzCallback fn) {
     // A null entry could only crash the order build later.
@@ -22,19 +22,19 @@ constexpr long kBuildOrder = 100;  // the message that builds the order
 void QzHost::CallCallbacks(long message, long second) {
     // Every order build makes the accessory entries anew, so a repeated build
     // does not add up and what is no longer planned drops out.
-    if (message == kBuildOrder) Host().accessories.clear();
+    if (message == kBuildOrder) Scene().accessories.clear();
     // A copy: a callback may register another one while the list is walked.
-    const std::vector<QzCallback> functions = Host().callbacks.Functions();
+    const std::vector<QzCallback> functions = Workspace().callbacks.Functions();
     for (QzCallback fn : functions) fn(message, second);
 }
 
 // --- accessories and initialisation ------------------------------------
 
-std::vector<QzAccessoryEntry>& QzHost::Accessories() { return Host().accessories; }
+std::vector<QzAccessoryEntry>& QzHost::Accessories() { return Scene().accessories; }
 
 long QzHost::InitCallCount(const std::string& manufacturer) const {
-    auto it = Host().initCalls.find(manufacturer);
-    return it == Host().initCalls.end() ? 0 : it->second;
+    auto it = Workspace().initCalls.find(manufacturer);
+    return it == Workspace().initCalls.end() ? 0 : it->second;
 }
 
 std::string RvTools::ErpVarnokZubehoerMoebelprogAutomatischEintragen(
@@ -45,14 +45,14 @@ std::string RvTools::ErpVarnokZubehoerMoebelprogAutomatischEintragen(
     const std::string&) {
     // Each call is an entry of its own: two shelf groups of one model are two
     // lines of the order, not one.
-    Host().accessories.push_back(QzAccessoryEntry{manufacturer, model, tag, name, quantity});
+    Scene().accessories.push_back(QzAccessoryEntry{manufacturer, model, tag, name, quantity});
     return "";
 }
 
 // The driver loads the catalogue itself; what is left here is to count the
 // calls so that tests can see the initialisation ran.
 void RvTools::DoAllInitStuffForManufacturer(const std::string& manufacturer, long, const std::string&) {
-    ++Host().initCalls[manufacturer];
+    ++Workspace().initCalls[manufacturer];
 }
 
 // --- planned programmes ----------------------------------------------
@@ -87,10 +87,10 @@ void CQzRangeInList::GetMembersOfGroup(long group, CSearchLOList& out) const {
     out.Clear();
     for (const CQzRangeInEntry& e : m_entries) {
         if (e.group != group) continue;
-        if (CPO_QZ* o = Host().controller.SearchLObyGuid(e.guid, -1)) out.Add(o);
+        if (CPO_QZ* o = Workspace().controller.SearchLObyGuid(e.guid, -1)) out.Add(o);
     }
 }
 
-CQzRangeInList* CQzMc::GetRangeInList(const std::string&) { return &Host().rangeIn; }
+CQzRangeInList* CQzMc::GetRangeInList(const std::string&) { return &Scene().rangeIn; }
 
-CQzRangeInList& QzHost::RangeInList() { return Host().rangeIn; }
+CQzRangeInList& QzHost::RangeInList() { return Scene().rangeIn; }

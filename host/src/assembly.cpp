@@ -8,7 +8,7 @@ namespace {
 CPO_QZ* ExpandedChild(CPO_QZ* obj, const std::string& name, long main, long sub) {
     CPO_QZ* child = qzi::ChildAt(obj, main, sub);
     if (!child) return nullptr;
-    const QzObjectData& d = child->HostData();
+    const QzObjectData& d = HostData(child);
     if (!d.hasRow || d.rowAssembly != name || d.rowMain != main || d.rowSub != sub) return nullptr;
     return child;
 }
@@ -30,15 +30,15 @@ void Place(CPO_QZ* obj, CPO_QZ* child, const QzAssemblyRow& row) {
 }
 
 void DeleteExpanded(CPO_QZ* obj) {
-    QzObjectData& d = obj->HostData();
+    QzObjectData& d = HostData(obj);
     for (const auto& [main, sub] : d.expandedPairs)
         if (CPO_QZ* child = ExpandedChild(obj, d.expandedName, main, sub)) qzi::DeleteTree(child);
     d.expandedPairs.clear();
 }
 
 void Expand(CPO_QZ* obj, const std::string& name) {
-    QzObjectData& d = obj->HostData();
-    const QzAssemblyDef* def = Host().catalogue.Assembly(name);
+    QzObjectData& d = HostData(obj);
+    const QzAssemblyDef* def = Workspace().catalogue.Assembly(name);
     if (!def) {
         obj->DelString(1001);
         return;
@@ -70,7 +70,7 @@ void Expand(CPO_QZ* obj, const std::string& name) {
             if (!child->GetTableContainer()->GetTablePointer("QZ_LINKFITTINGS"))
                 child->GetTableContainer()->CreateTable("QZ_LINKFITTINGS");
         }
-        QzObjectData& cd = child->HostData();
+        QzObjectData& cd = HostData(child);
         cd.hasRow = true;
         cd.rowAssembly = name;
         cd.rowMain = row.main;
@@ -84,7 +84,7 @@ void Expand(CPO_QZ* obj, const std::string& name) {
 
 void qzi::ExpandAssembly(CPO_QZ* obj) {
     if (!obj) return;
-    QzObjectData& d = obj->HostData();
+    QzObjectData& d = HostData(obj);
     const std::string name = obj->GetStringLocal(1000, "");
     if (!d.expandedOnce || name != d.expandedName) {
         DeleteExpanded(obj);
@@ -99,7 +99,7 @@ void qzi::ExpandAssembly(CPO_QZ* obj) {
     for (const auto& [main, sub] : d.expandedPairs) {
         CPO_QZ* child = ExpandedChild(obj, d.expandedName, main, sub);
         if (!child) continue;
-        if (const QzAssemblyRow* row = Host().catalogue.AssemblyRow(d.expandedName, main, sub))
+        if (const QzAssemblyRow* row = Workspace().catalogue.AssemblyRow(d.expandedName, main, sub))
             Place(obj, child, *row);
     }
 }

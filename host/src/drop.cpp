@@ -14,11 +14,11 @@ constexpr double kAddOnMargin = 0.001;
 
 CPO_QZ* Registered(const std::string& guid) {
     if (guid.empty()) return nullptr;
-    auto it = Host().registry.find(guid);
-    return it == Host().registry.end() ? nullptr : it->second;
+    auto it = Scene().registry.find(guid);
+    return it == Scene().registry.end() ? nullptr : it->second;
 }
 
-CPO_QZ* CurrentHit() { return Registered(Host().drop.hitGuid); }
+CPO_QZ* CurrentHit() { return Registered(Scene().drop.hitGuid); }
 
 // Resets the drop side also when the module's drop throws.
 struct DropSideReset {
@@ -50,7 +50,7 @@ long DropSide(const CPO_QZ* obj, const CPO_QZ* hit, const double m[4][4]) {
 }
 
 bool AlignDropped(CPO_QZ* obj, CPO_QZ* hit, const double m[4][4]) {
-    QzDropContext& ctx = Host().drop;
+    QzDropContext& ctx = Scene().drop;
     ctx.hitGuid = (hit && hit != obj) ? hit->GetGUID() : std::string();
     CQzMath3D::Copy(m, ctx.matrix);
     const long side = (hit && hit != obj) ? DropSide(obj, hit, m) : 0;
@@ -74,7 +74,7 @@ void BesideHit(const CPO_QZ* hit, const CQzPoint3D& offset, double out[4][4]) {
 
 // --- drop context and host side -----------------------------------------
 
-QzDropContext& QzHost::DropContext() { return Host().drop; }
+QzDropContext& QzHost::DropContext() { return Scene().drop; }
 
 bool QzHost::DropObject(CPO_QZ* obj, CPO_QZ* hit, const double m[4][4]) {
     if (!obj) return false;
@@ -93,14 +93,14 @@ bool QzHost::DropObject(CPO_QZ* obj, CPO_QZ* hit, const double m[4][4]) {
     return placed;
 }
 
-CSelectionSet& QzHost::MoveSelection() { return Host().moveSelection; }
+CSelectionSet& QzHost::MoveSelection() { return Scene().moveSelection; }
 
 const QzGenlineOwnerRecord* QzHost::GetAddOnRecord(const std::string& guid) const {
-    auto it = Host().addOn.find(guid);
-    return it == Host().addOn.end() ? nullptr : &it->second;
+    auto it = Scene().addOn.find(guid);
+    return it == Scene().addOn.end() ? nullptr : &it->second;
 }
 
-void QzHost::SetAddOnRecord(const std::string& guid, const QzGenlineOwnerRecord& rec) { Host().addOn[guid] = rec; }
+void QzHost::SetAddOnRecord(const std::string& guid, const QzGenlineOwnerRecord& rec) { Scene().addOn[guid] = rec; }
 
 void RvTools::GA_SetGrundAnbauMitNachbarFindung(CPO_QZ* obj, const std::string& group, double gap, double height,
                                                 long classId, double, bool) {
@@ -142,7 +142,7 @@ bool CRvAlignAndDrop::SetAlignByDropWithPositionFromAlignTable(CPO_QZ* obj, long
     if (!obj || obj->IsLocked()) return false;
     CPO_QZ* hit = SetAlignByDrop_GetCurrentHitPo(obj);
     if (!hit) return false;
-    auto row = Host().catalogue.Align(table, obj->GetStringGlobal(10901, "", 0), hit->GetStringGlobal(10901, "", 0),
+    auto row = Workspace().catalogue.Align(table, obj->GetStringGlobal(10901, "", 0), hit->GetStringGlobal(10901, "", 0),
                                       side);
     if (!row) return false;
     double w[4][4];
@@ -152,7 +152,7 @@ bool CRvAlignAndDrop::SetAlignByDropWithPositionFromAlignTable(CPO_QZ* obj, long
 }
 
 long CRvAlignAndDrop::GetDirectionOfMouseInXZPlane(CPO_QZ*, CPO_QZ*, double threshold) {
-    const QzDropContext& ctx = Host().drop;
+    const QzDropContext& ctx = Scene().drop;
     double dx = ctx.mouseDx, dz = ctx.mouseDz;
     double t = std::fabs(threshold);
     if (std::fabs(dx) <= std::fabs(dz)) return 0;  // not dominant
@@ -184,7 +184,7 @@ bool CPO_MASTERPO::SetActionMove(long, const double*) {
     return IsLocked();
 }
 
-bool CPO_MASTERPO::AmIMovingObject() const { return Host().moveSelection.IsLoInList(this); }
+bool CPO_MASTERPO::AmIMovingObject() const { return Scene().moveSelection.IsLoInList(this); }
 
 // --- selection and pick ---------------------------------------------------
 
@@ -200,11 +200,11 @@ void CSelectionSet::Add(const std::string& guid) {
 
 void CSelectionSet::Clear() { m_guids.clear(); }
 
-CQzPoint3D CQzMc::PickGetPickPointLocal() { return Host().drop.pickLocal; }
+CQzPoint3D CQzMc::PickGetPickPointLocal() { return Scene().drop.pickLocal; }
 
 CSelectionSet* CQzMc::GetSsMoveRotPointer() {
     // No move in progress: no selection set.
-    CSelectionSet& s = Host().moveSelection;
+    CSelectionSet& s = Scene().moveSelection;
     return s.Guids().empty() ? nullptr : &s;
 }
 

@@ -185,7 +185,7 @@ std::string PartManufacturer(const CPO_QZ* owner) {
 
 void QzHost::BuildGenlines() {
     CPO_QZ* root = GetQzMc()->PointerGetScenePointer();
-    HostState& h = Host();
+    QzWorkspace& h = Workspace();
 
     // Requests by exact key, owners in tree order (an owner counts once per key).
     std::vector<CPO_QZ*> objects = qzi::SceneObjects();
@@ -194,7 +194,7 @@ void QzHost::BuildGenlines() {
         CPO_QZ* obj = objects[i];
         if (obj == root || obj->IsBeingDeleted()) continue;
         std::set<std::string> seen;
-        for (const QzGenlineRequest& r : obj->HostData().genlines.Requests()) {
+        for (const QzGenlineRequest& r : HostData(obj).genlines.Requests()) {
             if (!seen.insert(r.key).second) continue;
             Owner o;
             o.obj = obj;
@@ -221,7 +221,7 @@ void QzHost::BuildGenlines() {
     std::vector<CPO_QZ*> allParts;
     std::map<std::pair<std::string, std::string>, CPO_QZ*> existing;
     for (CPO_QZ* c : root->GetChildren()) {
-        const QzObjectData& d = c->HostData();
+        const QzObjectData& d = HostData(c);
         if (!d.isGenlinePart) continue;
         allParts.push_back(c);
         existing.emplace(std::make_pair(d.genlineKey, c->GetStringLocal(-6012, "")), c);
@@ -241,8 +241,8 @@ void QzHost::BuildGenlines() {
             part = PlaceObject(root, kGenlineMain, sub, row.pattern->classId,
                                PartManufacturer(row.owners.front()->obj));
             if (!part) continue;
-            part->HostData().isGenlinePart = true;
-            part->HostData().genlineKey = row.key;
+            HostData(part).isGenlinePart = true;
+            HostData(part).genlineKey = row.key;
         }
         kept.insert(part);
         row.part = part;

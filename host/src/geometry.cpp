@@ -4,7 +4,7 @@
 #include "host_internal.h"
 
 CQzPoint3D CPO_QZ::GetP(int n) const {
-    const double* d = HostData().dim;
+    const double* d = HostData(this).dim;
     switch (n) {
         case 1: return {0, 0, 0};
         case 2: return {d[0], 0, 0};
@@ -25,7 +25,7 @@ CQzPoint3D CPO_QZ::GetPw(int n) const {
 }
 
 void CPO_QZ::GetLocalMatrix(double m[4][4]) const {
-    const QzObjectData& d = HostData();
+    const QzObjectData& d = HostData(this);
     double t[4][4], r[4][4];
     CQzMath3D::Translation(d.pos[0], d.pos[1], d.pos[2], t);
     CQzMath3D::Rotation(d.rot[0], d.rot[1], d.rot[2], r);
@@ -47,7 +47,7 @@ void CPO_QZ::GetWorldMatrix(double m[4][4]) const {
 namespace {
 // Moves a piece by d along one of its own axes, expressed in the parent frame.
 void MoveAlongOwnAxis(CPO_QZ* obj, const CQzPoint3D& axis, double d) {
-    const QzObjectData& data = obj->HostData();
+    const QzObjectData& data = HostData(obj);
     double r[4][4];
     CQzMath3D::Rotation(data.rot[0], data.rot[1], data.rot[2], r);
     CQzPoint3D step = CQzMath3D::MatMulRichtung(r, axis * d);

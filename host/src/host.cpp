@@ -15,7 +15,7 @@ CPO_QZ* Root() { return GetQzMc()->PointerGetScenePointer(); }
 
 // One object's state in a canonical text form (children not included).
 std::string ObjectState(CPO_QZ* o) {
-    const QzObjectData& d = o->HostData();
+    const QzObjectData& d = HostData(o);
     std::ostringstream s;
     s << d.classId << " " << d.guid << " " << d.typeText << " (" << d.main << "," << d.sub << ")";
     s << " dim " << Qz2String(d.dim[0]) << "," << Qz2String(d.dim[1]) << "," << Qz2String(d.dim[2]);
@@ -56,7 +56,7 @@ std::string ObjectState(CPO_QZ* o) {
 
 void CollectStates(CPO_QZ* o, const std::string& path, std::vector<std::pair<std::string, std::string>>& out) {
     out.emplace_back(path + " " + o->I(true), ObjectState(o));
-    for (CPO_QZ* c : o->HostData().childPtrs)
+    for (CPO_QZ* c : HostData(o).childPtrs)
         CollectStates(c, path + "/" + std::to_string(c->GetMainIndex()) + "," + std::to_string(c->GetSubIndex()), out);
 }
 }  // namespace
@@ -72,43 +72,36 @@ QzHost& QzHost::Instance() {
 }
 
 void QzHost::CloseScene() {
-    HostState& h = Host();
-    h.closing = true;
-    CPO_QZ* root = Root();
-    while (root->GetChildCount() > 0) qzi::DeleteTree(root->GetChild(root->GetChildCount() - 1));
-    h.closing = false;
-    // A fresh root: no values, boxes or tables of the old scene survive.
-    h.sceneRoot.reset();
-    h.runStack.clear();
-    h.touchFilter.clear();
-    h.globalTemp.clear();
-    h.addOn.clear();
-    h.rangeIn.Clear();
-    h.drop = QzDropContext{};
-    h.moveSelection.Clear();
+    QzWorkspace& w = Workspace();
+    w.closing = true;
+    qzi::TearDownScene();
+    // A fresh value: no object, GUID, drop, selection or order entry of the
+    // old scene reaches the next one.
+    Scene() = QzSceneState{};
+    w.closing = false;
 }
 
-bool QzHost::IsClosingScene() const { return Host().closing; }
+bool QzHost::IsClosingScene() const { return Workspace().closing; }
 
 void QzHost::LoadCatalogue(const std::string& dir) {
     Catalogue fresh;
     fresh.Load(dir);
-    Host().catalogue = std::move(fresh);
-    Host().rasters.clear();
+    Workspace().catalogue = std::move(fresh);
+    Workspace().rasters.clear();
 }
 
 void QzHost::ClearCatalogue() {
-    Host().catalogue.Clear();
-    Host().rasters.clear();
+    Workspace().catalogue.Clear();
+    Workspace().rasters.clear();
 }
 
 void QzHost::RegisterManufacturerModule(const std::string& manufacturer, QzCreateFn create, QzDeleteFn destroy) {
-    Host().modules[Lower(manufacturer)] = QzModuleBinding{create, destroy, manufacturer};
+    Workspace().modules[Lower(manufacturer)] = QzModuleBinding{create, destroy, manufacturer};
 }
 
-void QzHost::UnregisterManufacturerModules() { Host().modules.clear(); }
+void QzHost::UnregisterManufacturerModules() { Workspace().modules.clear(); }
 
-bool QzHost::HasModule(const std::string& manufacturer) const { return Host().modules.count(Lower(manufacturer)) > 0; }
+bool QzHost::HasModule(const std::string& manufacturer) const { return Workspace().modules.count(Lower(manufacturer)) > 0; }
 
 CPO_QZ* QzHost::PlaceObject(CPO_QZ* parent, long main, long sub, long classId, const std::string& manufacturer) {
     if (!parent) parent = Root();
@@ -136,7 +129,7 @@ void QzHost::UpdatePass() {
     for (CPO_QZ* c : root->GetChildren()) {
         if (c->IsMarkedForDeletion())
             qzi::DeleteTree(c);
-        else if (!c->HostData().isGenlinePart)
+        else if (!HostData(c).isGenlinePart)
             pairs.emplace_back(c->GetMainIndex(), c->GetSubIndex());
     }
     for (const auto& [m, s] : pairs) {
@@ -197,13 +190,13 @@ void QzHost::AddFixedBox(CPO_QZ* owner, const QzContactBox& box) {
     (owner ? owner : Root())->AddContactBox(b);
 }
 
-void QzHost::SetGridLevel(long level) { Host().gridLevel = level; }
-long QzHost::GetGridLevel() const { return Host().gridLevel; }
-void QzHost::SetTrace(bool on) { Host().trakon.SetTraceOn(on); }
-void QzHost::SetDeveloperMode(bool on) { Host().developer = on; }
-void QzHost::SetLogFile(const std::string& path) { Host().logFile = path; }
-void QzHost::SetWarningsToStderr(bool on) { Host().warningsToStderr = on; }
-QzLogs& QzHost::Logs() { return Host().logs; }
-CQzMc* QzHost::Controller() { return &Host().controller; }
-bool QzHost::SetQzMcCalled() const { return Host().setQzMcCalled; }
-long QzHost::SetQzMcInternCalls() const { return Host().setQzMcInternCalls; }
+void QzHost::SetGridLevel(long level) { Workspace().gridLevel = level; }
+long QzHost::GetGridLevel() const { return Workspace().gridLevel; }
+void QzHost::SetTrace(bool on) { Workspace().trakon.SetTraceOn(on); }
+void QzHost::SetDeveloperMode(bool on) { Workspace().developer = on; }
+void QzHost::SetLogFile(const std::string& path) { Workspace().logFile = path; }
+void QzHost::SetWarningsToStderr(bool on) { Workspace().warningsToStderr = on; }
+QzLogs& QzHost::Logs() { return Workspace().logs; }
+CQzMc* QzHost::Controller() { return &Workspace().controller; }
+bool QzHost::SetQzMcCalled() const { return Workspace().setQzMcCalled; }
+long QzHost::SetQzMcInternCalls() const { return Workspace().setQzMcInternCalls; }

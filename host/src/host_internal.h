@@ -121,7 +121,9 @@ struct QzModuleBinding {
     std::string name;
 };
 
-struct HostState {
+// What outlives a scene: the services handed to the modules, the catalogue,
+// the bound modules, switches, logs and the callback list.
+struct QzWorkspace {
     CQzMc controller;
     CQzInfoCenter infoCenter;
     CQZArtikelTools articleTools;
@@ -137,36 +139,53 @@ struct HostState {
     CTrakon trakon;
     CQzFunctionCallController callbacks;
 
+    std::map<std::string, QzModuleBinding> modules;  // key: lower-case manufacturer
+    Catalogue catalogue;
+    std::map<std::string, std::unique_ptr<CQzRaster>> rasters;  // made from the catalogue's grids
+    std::map<std::string, long> initCalls;
+    QzLogs logs;
+    std::string logFile;
+    bool warningsToStderr = false;
+    bool developer = false;
+    bool closing = false;  // a scene is being torn down
+    bool setQzMcCalled = false;
+    long setQzMcInternCalls = 0;
+    long gridLevel = 1;
+};
+
+// One planning scene, held by value: closing a scene tears its tree down and
+// puts a fresh value in its place, so nothing of it reaches the next scene.
+struct QzSceneState {
+    QzSceneState() = default;
+    QzSceneState(const QzSceneState&) = delete;
+    QzSceneState& operator=(const QzSceneState&) = delete;
+    QzSceneState& operator=(QzSceneState&&) = default;
+
     // Box id -> objects holding a box of that id, attached or not (kept by
     // QzContactBoxList). Declared before the scene root, so the root's boxes
     // can still leave the index when the root is destroyed.
     std::unordered_map<long, std::unordered_set<CPO_QZ*>> boxOwners;
-    std::unique_ptr<CPO_QZ> sceneRoot;
+    std::unique_ptr<CPO_QZ> sceneRoot;  // made on first use
     std::unordered_map<std::string, CPO_QZ*> registry;
     std::vector<CPO_QZ*> runStack;
-    bool developer = false;
-    bool closing = false;
+    unsigned long long guidCounter = 0;
     std::vector<long> touchFilter;
-    std::map<std::string, QzModuleBinding> modules;  // key: lower-case manufacturer
-    Catalogue catalogue;
     std::map<long, long> globalTemp;
     QzDropContext drop;
     CSelectionSet moveSelection;
     CQzRangeInList rangeIn;
     std::map<std::string, QzGenlineOwnerRecord> addOn;
     std::vector<QzAccessoryEntry> accessories;
-    std::map<std::string, long> initCalls;
-    std::map<std::string, std::unique_ptr<CQzRaster>> rasters;
-    QzLogs logs;
-    std::string logFile;
-    bool warningsToStderr = false;
-    unsigned long long guidCounter = 0;
-    bool setQzMcCalled = false;
-    long setQzMcInternCalls = 0;
-    long gridLevel = 1;
 };
 
-HostState& Host();
+QzWorkspace& Workspace();
+QzSceneState& Scene();
+
+// The host side of an object; module code only ever sees the opaque type.
+struct QzObjectAccess {
+    static QzObjectData& Of(const CPO_QZ& obj) { return *obj.m_d; }
+};
+inline QzObjectData& HostData(const CPO_QZ* obj) { return QzObjectAccess::Of(*obj); }
 
 // Lifecycle helpers shared by the host sources.
 namespace qzi {
@@ -200,4 +219,6 @@ void WriteValueItem(CPO_QZ* obj, const std::string& item);
 std::string VFormat(const char* format, va_list ap);
 // Every object attached to the scene root, pre-order.
 std::vector<CPO_QZ*> SceneObjects();
+// Deletes every object of the scene (the root last), each through its module.
+void TearDownScene();
 }  // namespace qzi

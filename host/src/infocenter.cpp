@@ -6,7 +6,7 @@
 
 namespace {
 
-const Catalogue& Cat() { return Host().catalogue; }
+const Catalogue& Cat() { return Workspace().catalogue; }
 
 std::string ManufacturerOf(const CPO_QZ* obj) { return obj ? obj->GetStringGlobal(10499, "", 0) : std::string(); }
 std::string ModelOf(const CPO_QZ* obj) { return obj ? obj->GetStringGlobal(10500, "", 0) : std::string(); }
@@ -117,7 +117,7 @@ std::string CQzInfoCenter::BgApDataTableGetInfoValue(CPO_QZ* obj, long index, co
     return Guard(def, [&] {
         // The row that expanded the object, else the nearest ancestor's row.
         for (const CPO_QZ* o = obj; o; o = o->GetParent()) {
-            const QzObjectData& d = o->HostData();
+            const QzObjectData& d = HostData(o);
             if (!d.hasRow) continue;
             const QzAssemblyRow* row = Cat().AssemblyRow(d.rowAssembly, d.rowMain, d.rowSub);
             if (!row) continue;
@@ -213,7 +213,7 @@ CQzRaster* CQzRasterVerwaltung::GetRaster(const std::string& name, bool) {
         // pointers handed out before stay valid.
         char buf[64];
         std::snprintf(buf, sizeof buf, "#%.17g", *step);
-        auto& slot = Host().rasters[name + buf];
+        auto& slot = Workspace().rasters[name + buf];
         if (!slot) slot = std::make_unique<CQzRaster>(*step);
         return slot.get();
     });
@@ -270,7 +270,7 @@ void RvTools::GetColorPickerPropertys(CQzVectorString& out, const std::string& t
 
 std::string RvTools::GetGridRecordFromGridLevel(const std::string& t1, const std::string& t2,
                                                 const std::string& t3) {
-    switch (Host().gridLevel) {
+    switch (Workspace().gridLevel) {
         case 2: return t2;
         case 3: return t3;
         default: return t1;

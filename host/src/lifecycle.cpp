@@ -6,11 +6,21 @@
 
 #include "host_internal.h"
 
-HostState& Host() {
+namespace {
+struct QzHostState {
+    QzWorkspace workspace;
+    QzSceneState scene;
+};
+
+QzHostState& State() {
     // Never freed: objects still alive at exit must not outlive their host.
-    static HostState* s = new HostState();
+    static QzHostState* s = new QzHostState();
     return *s;
 }
+}  // namespace
+
+QzWorkspace& Workspace() { return State().workspace; }
+QzSceneState& Scene() { return State().scene; }
 
 namespace {
 std::string Lower(std::string s) {
@@ -19,7 +29,7 @@ std::string Lower(std::string s) {
 }
 
 void MarkSubtreeDeleted(CPO_QZ* obj) {
-    QzObjectData& d = obj->HostData();
+    QzObjectData& d = HostData(obj);
     if (d.beingDeleted) return;
     d.beingDeleted = true;
     qzi::Unregister(obj);
@@ -27,10 +37,10 @@ void MarkSubtreeDeleted(CPO_QZ* obj) {
 }
 
 void FreeSubtree(CPO_QZ* obj) {
-    QzObjectData& d = obj->HostData();
+    QzObjectData& d = HostData(obj);
     while (!d.children.empty()) FreeSubtree(d.children.back().obj);
     qzi::Detach(obj);
-    auto& st = Host().runStack;
+    auto& st = Scene().runStack;
     st.erase(std::remove(st.begin(), st.end(), obj), st.end());
     QzDeleteFn deleter = d.deleter;
     if (deleter)
@@ -76,23 +86,23 @@ void WriteValueItem(CPO_QZ* obj, const std::string& item) {
 }
 
 std::string NewGuid() {
-    unsigned long long n = ++Host().guidCounter;
+    unsigned long long n = ++Scene().guidCounter;
     char buf[40];
     std::snprintf(buf, sizeof buf, "{%08llX-0000-4000-8000-%012llX}", (n >> 48) & 0xFFFFFFFFull,
                   n & 0xFFFFFFFFFFFFull);
     return buf;
 }
 
-void Register(CPO_QZ* obj) { Host().registry[obj->HostData().guid] = obj; }
+void Register(CPO_QZ* obj) { Scene().registry[HostData(obj).guid] = obj; }
 
 void Unregister(CPO_QZ* obj) {
-    auto& reg = Host().registry;
-    auto it = reg.find(obj->HostData().guid);
+    auto& reg = Scene().registry;
+    auto it = reg.find(HostData(obj).guid);
     if (it != reg.end() && it->second == obj) reg.erase(it);
 }
 
 CPO_QZ* ChildAt(const CPO_QZ* parent, long main, long sub) {
-    const auto& ch = parent->HostData().children;
+    const auto& ch = HostData(parent).children;
     auto it = std::lower_bound(ch.begin(), ch.end(), std::make_pair(main, sub),
                                [](const QzChildSlot& c, const std::pair<long, long>& p) {
                                    return std::make_pair(c.main, c.sub) < p;
@@ -102,11 +112,11 @@ CPO_QZ* ChildAt(const CPO_QZ* parent, long main, long sub) {
 }
 
 void Attach(CPO_QZ* parent, CPO_QZ* obj, long main, long sub, bool planned) {
-    QzObjectData& pd = parent->HostData();
-    QzObjectData& d = obj->HostData();
+    QzObjectData& pd = HostData(parent);
+    QzObjectData& d = HostData(obj);
     // A destructor run by the deletion may refill the pair; clear it until free.
     while (CPO_QZ* old = ChildAt(parent, main, sub)) DeleteTree(old);
-    const auto& st = Host().runStack;
+    const auto& st = Scene().runStack;
     if (planned || st.empty()) {
         d.origin = QzOrigin::Planned;
         d.creatorGuid.clear();
@@ -127,9 +137,9 @@ void Attach(CPO_QZ* parent, CPO_QZ* obj, long main, long sub, bool planned) {
 }
 
 void Detach(CPO_QZ* obj) {
-    QzObjectData& d = obj->HostData();
+    QzObjectData& d = HostData(obj);
     if (!d.parent) return;
-    QzObjectData& pd = d.parent->HostData();
+    QzObjectData& pd = HostData(d.parent);
     for (size_t i = 0; i < pd.children.size(); ++i) {
         if (pd.children[i].obj == obj) {
             pd.children.erase(pd.children.begin() + static_cast<long>(i));
@@ -141,7 +151,7 @@ void Detach(CPO_QZ* obj) {
 }
 
 void DeleteTree(CPO_QZ* obj) {
-    if (!obj || obj->HostData().beingDeleted) return;
+    if (!obj || HostData(obj).beingDeleted) return;
     // The whole subtree leaves the registry before any destructor runs, so a
     // destructor that looks objects up never finds one being deleted.
     MarkSubtreeDeleted(obj);
@@ -157,34 +167,34 @@ CPO_QZ* MakeObject(long classId, const std::string& manufacturer, const std::str
         if (classId == QzKind::Fitting) obj->GetTableContainer()->CreateTable("QZ_LINKFITTINGS");
         return obj;
     }
-    auto it = Host().modules.find(Lower(manufacturer));
-    if (it == Host().modules.end() || !it->second.create) return nullptr;
+    auto it = Workspace().modules.find(Lower(manufacturer));
+    if (it == Workspace().modules.end() || !it->second.create) return nullptr;
     CPO_QZ* obj = nullptr;
     long rc = it->second.create(&obj, manufacturer.c_str(), classId, parentTypeText.c_str());
     if (rc != 1 || !obj) return nullptr;
-    obj->HostData().deleter = it->second.destroy;
+    HostData(obj).deleter = it->second.destroy;
     return obj;
 }
 
 void MarkRequested(CPO_QZ* parent, CPO_QZ* child) {
-    QzObjectData& d = child->HostData();
+    QzObjectData& d = HostData(child);
     d.requested = true;
-    const auto& st = Host().runStack;
+    const auto& st = Scene().runStack;
     if (d.origin == QzOrigin::Generated && !st.empty() && st.back() == parent) d.creatorGuid = parent->GetGUID();
 }
 
 void Dispatch(CPO_QZ* obj) {
     if (!obj || obj->IsBeingDeleted()) return;
-    auto& st = Host().runStack;
+    auto& st = Scene().runStack;
     const size_t depth = st.size();
     const std::string guid = obj->GetGUID();
     try {
-        QzObjectData& d = obj->HostData();
+        QzObjectData& d = HostData(obj);
         if (!d.firstRunDone) {
             d.firstRunDone = true;
             obj->PreFirstRun();
-            auto it = Host().registry.find(guid);
-            if (it == Host().registry.end() || it->second != obj) {
+            auto it = Scene().registry.find(guid);
+            if (it == Scene().registry.end() || it->second != obj) {
                 if (st.size() > depth) st.resize(depth);
                 return;
             }
@@ -198,11 +208,11 @@ void Dispatch(CPO_QZ* obj) {
 }
 
 void HostKindRun(CPO_QZ* obj) {
-    if (Host().closing) return;
-    QzObjectData& d = obj->HostData();
-    Host().runStack.push_back(obj);
+    if (Workspace().closing) return;
+    QzObjectData& d = HostData(obj);
+    Scene().runStack.push_back(obj);
     for (const auto& c : d.children) {
-        QzObjectData& cd = c.obj->HostData();
+        QzObjectData& cd = HostData(c.obj);
         if (cd.origin == QzOrigin::Generated && cd.creatorGuid == d.guid) cd.requested = false;
     }
     if (d.classId == QzKind::Assembly) ExpandAssembly(obj);
@@ -213,7 +223,7 @@ void HostKindRun(CPO_QZ* obj) {
 namespace {
 void Collect(CPO_QZ* obj, std::vector<CPO_QZ*>& out) {
     out.push_back(obj);
-    for (CPO_QZ* c : obj->HostData().childPtrs) Collect(c, out);
+    for (CPO_QZ* c : HostData(obj).childPtrs) Collect(c, out);
 }
 }  // namespace
 
@@ -221,6 +231,16 @@ std::vector<CPO_QZ*> SceneObjects() {
     std::vector<CPO_QZ*> out;
     Collect(GetQzMc()->PointerGetScenePointer(), out);
     return out;
+}
+
+void TearDownScene() {
+    QzSceneState& scene = Scene();
+    if (!scene.sceneRoot) return;
+    CPO_QZ* root = scene.sceneRoot.get();
+    // Last child first, each subtree through its module's deleter; the root
+    // goes last so its boxes leave the index of this scene, not the next.
+    while (root->GetChildCount() > 0) DeleteTree(root->GetChild(root->GetChildCount() - 1));
+    scene.sceneRoot.reset();
 }
 
 }  // namespace qzi

@@ -25,7 +25,7 @@ const CPO_QZ* StartAt(const CPO_QZ* o, long level) {
 template <class V, class Pick>
 V InheritedValue(const CPO_QZ* self, long level, const V& def, Pick pick) {
     for (const CPO_QZ* o = StartAt(self, level); o; o = o->GetParent()) {
-        if (const V* v = pick(o->HostData())) return *v;
+        if (const V* v = pick(HostData(o))) return *v;
     }
     return def;
 }
@@ -40,7 +40,7 @@ const V* FeatureOf(const QzObjectData& d, const std::string& key) {
 template <class V>
 V FeatureRead(const CPO_QZ* self, const std::string& key, const V& def, long level, bool localOnly) {
     if (localOnly) {
-        const V* v = FeatureOf<V>(self->HostData(), key);
+        const V* v = FeatureOf<V>(HostData(self), key);
         return v ? *v : def;
     }
     return InheritedValue<V>(self, level, def, [&](const QzObjectData& d) { return FeatureOf<V>(d, key); });
@@ -61,7 +61,7 @@ CPO_QZ::~CPO_QZ() {
         qzi::Unregister(this);
         while (!m_d->children.empty()) qzi::DeleteTree(m_d->children.back().obj);
         qzi::Detach(this);
-        auto& st = Host().runStack;
+        auto& st = Scene().runStack;
         st.erase(std::remove(st.begin(), st.end(), this), st.end());
     }
 }
@@ -72,7 +72,7 @@ bool CPO_QZ::EvaluateData4Print(CQzExportViewData*, double[4][4]) { return true;
 bool CPO_QZ::SetAlignByDrop(long, double[4][4]) { return false; }
 void CPO_QZ::PreFirstRun() {}
 
-void CPO_QZ::_SetQzMcIntern(CQzMc*) { ++Host().setQzMcInternCalls; }
+void CPO_QZ::_SetQzMcIntern(CQzMc*) { ++Workspace().setQzMcInternCalls; }
 
 // --- values ---
 void CPO_QZ::AddString(long i, const std::string& v, bool ow) { Put(m_d->strings, i, v, ow); }
@@ -197,7 +197,7 @@ long CPO_QZ::GetMainIndex() const { return m_d->main; }
 long CPO_QZ::GetSubIndex() const { return m_d->sub; }
 
 void CPO_QZ::ChildRun(long) {
-    auto& st = Host().runStack;
+    auto& st = Scene().runStack;
     auto it = std::find(st.begin(), st.end(), this);
     if (it != st.end()) st.erase(it, st.end());
 
@@ -211,7 +211,7 @@ void CPO_QZ::ChildRun(long) {
     for (const auto& [m, s] : pairs) {
         CPO_QZ* c = qzi::ChildAt(this, m, s);
         if (!c) continue;
-        const QzObjectData& cd = c->HostData();
+        const QzObjectData& cd = HostData(c);
         if (cd.origin == QzOrigin::Generated && cd.creatorGuid == m_d->guid && !cd.requested) qzi::DeleteTree(c);
     }
     pairs.clear();
@@ -324,9 +324,9 @@ bool CPO_QZ::IsLocked() const { return m_d->locked; }
 void CPO_QZ::SetLocked(bool locked) { m_d->locked = locked; }
 
 void CPO_QZ::HostBaseRun() {
-    Host().runStack.push_back(this);
+    Scene().runStack.push_back(this);
     for (const auto& c : m_d->children) {
-        QzObjectData& cd = c.obj->HostData();
+        QzObjectData& cd = HostData(c.obj);
         if (cd.origin == QzOrigin::Generated && cd.creatorGuid == m_d->guid) cd.requested = false;
     }
     m_d->redBox.clear();
@@ -334,8 +334,8 @@ void CPO_QZ::HostBaseRun() {
     m_d->orderTexts.clear();
     for (const auto& c : m_d->children) {
         if (c.obj->IsHostKind()) {
-            c.obj->HostData().redBox.clear();
-            c.obj->HostData().orderTexts.clear();
+            HostData(c.obj).redBox.clear();
+            HostData(c.obj).orderTexts.clear();
         }
     }
 }
@@ -345,8 +345,8 @@ CPO_RV::CPO_RV() = default;
 CPO_RV::~CPO_RV() = default;
 void CPO_RV::Run() { HostBaseRun(); }
 bool CPO_RV::EvaluateData4Print(CQzExportViewData*, double[4][4]) { return true; }
-long CPO_RV::GetFittingMasterInsertmode() const { return HostData().fittingInsertMode; }
-void CPO_RV::SetFittingMasterInsertmode(long mode) { HostData().fittingInsertMode = mode; }
+long CPO_RV::GetFittingMasterInsertmode() const { return HostData(this).fittingInsertMode; }
+void CPO_RV::SetFittingMasterInsertmode(long mode) { HostData(this).fittingInsertMode = mode; }
 
 CPO_MASTERPO::CPO_MASTERPO() = default;
 CPO_MASTERPO::~CPO_MASTERPO() = default;
@@ -359,7 +359,7 @@ void CPO_MASTERPO::Run() {
 }
 bool CPO_MASTERPO::EvaluateData4Print(CQzExportViewData*, double[4][4]) { return true; }
 long CPO_MASTERPO::GetRangeInMainGroupID() const {
-    const CQzRangeInList& list = Host().rangeIn;
+    const CQzRangeInList& list = Scene().rangeIn;
     for (long i = 0; i < list.GetCount(); ++i) {
         const CQzRangeInEntry* e = list.GetEntry(i);
         if (e && e->guid == GetGUID()) return e->group;

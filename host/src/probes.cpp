@@ -33,7 +33,7 @@ struct Matrix {
 class ParentFrames {
 public:
     const Matrix& Of(const CPO_QZ* obj) {
-        const CPO_QZ* parent = obj->HostData().parent;
+        const CPO_QZ* parent = HostData(obj).parent;
         if (m_last && parent == m_lastParent) return *m_last;  // siblings come in runs
         auto [it, added] = m_frames.try_emplace(parent);
         if (added) {
@@ -57,7 +57,7 @@ public:
     }
     // obj's origin in world coordinates, without building its own matrix.
     CQzPoint3D Origin(const CPO_QZ* obj) {
-        const double* pos = obj->HostData().pos;
+        const double* pos = HostData(obj).pos;
         return CQzMath3D::MatMulPunkt(Of(obj).m, CQzPoint3D{pos[0], pos[1], pos[2]});
     }
 
@@ -82,7 +82,7 @@ constexpr double kRejectMargin = 0.01;
 // True when obj hangs below the scene root (or is the root): the objects a
 // scene walk from the root would meet.
 bool InScene(const CPO_QZ* obj, const CPO_QZ* root) {
-    for (const CPO_QZ* p = obj; p; p = p->HostData().parent)
+    for (const CPO_QZ* p = obj; p; p = HostData(p).parent)
         if (p == root) return true;
     return false;
 }
@@ -99,13 +99,13 @@ std::vector<std::pair<long, long>> TreePath(const CPO_QZ* obj) {
 }
 
 bool OwnsBoxOf(const CPO_QZ* obj, long id) {
-    const QzContactBoxList& boxes = obj->HostData().contactBoxes;
+    const QzContactBoxList& boxes = HostData(obj).contactBoxes;
     return std::any_of(boxes.begin(), boxes.end(), [id](const QzContactBox& b) { return b.id == id; });
 }
 
 // Scene objects holding a box of one of the ids, each once, in no set order.
 std::vector<CPO_QZ*> BoxOwners(const std::vector<long>& ids, const CPO_QZ* root) {
-    const auto& index = Host().boxOwners;
+    const auto& index = Scene().boxOwners;
     std::vector<CPO_QZ*> out;
     for (size_t k = 0; k < ids.size(); ++k) {
         auto it = index.find(ids[k]);
@@ -168,18 +168,18 @@ double RayBox(const CQzPoint3D& s, const CQzPoint3D& d, double len, const QzCont
 
 }  // namespace
 
-void CQzMc::TouchInfoFilterReset() { Host().touchFilter.clear(); }
+void CQzMc::TouchInfoFilterReset() { Scene().touchFilter.clear(); }
 
 void CQzMc::TouchInfoSetFilterList(const std::vector<long>& idsUpToZero) {
-    Host().touchFilter = UpToZero(idsUpToZero);
+    Scene().touchFilter = UpToZero(idsUpToZero);
 }
 
-const std::vector<long>& CQzMc::TouchInfoGetFilter() const { return Host().touchFilter; }
+const std::vector<long>& CQzMc::TouchInfoGetFilter() const { return Scene().touchFilter; }
 
 CPO_QZ* CQzMc::TouchInfoGetIntersectionLineWithPoly(CPO_QZ* obj, const CQzPoint3D& start, const CQzPoint3D& dir,
                                                      CQzPoint3D& hit, double& len, long /*mode*/,
                                                      const std::string& /*extra*/) {
-    const std::vector<long>& filter = Host().touchFilter;
+    const std::vector<long>& filter = Scene().touchFilter;
     if (filter.empty() || !(len > 0.0)) return nullptr;
 
     double ow[4][4];
@@ -247,7 +247,7 @@ CPO_QZ* CQzMc::TouchInfoGetIntersectionLineWithPoly(CPO_QZ* obj, const CQzPoint3
 
 void CQZBasicTools::TouchInfoSetFilterList(CPO_QZ* obj, const std::vector<long>& idsUpToZero) {
     if (!obj) return;
-    obj->HostData().neighbourFilter = UpToZero(idsUpToZero);
+    HostData(obj).neighbourFilter = UpToZero(idsUpToZero);
 }
 
 namespace {
@@ -270,7 +270,7 @@ double Key(double v) { return std::round(v * 1e6) / 1e6; }
 template <class Visit>
 void WalkScene(CPO_QZ* obj, Visit& visit) {
     visit(obj);
-    for (CPO_QZ* c : obj->HostData().childPtrs) WalkScene(c, visit);
+    for (CPO_QZ* c : HostData(obj).childPtrs) WalkScene(c, visit);
 }
 
 struct NeighbourRow {
@@ -285,7 +285,7 @@ void CQZBasicTools::CheckNeighboursAndWriteToTable(CPO_QZ* obj, bool checkIntrus
     CJxStringDataTable* tables[6];
     for (int i = 0; i < 6; ++i) tables[i] = FreshTable(obj, kNeighbourTables[i]);
 
-    const std::vector<long>& filter = obj->HostData().neighbourFilter;
+    const std::vector<long>& filter = HostData(obj).neighbourFilter;
     if (filter.empty()) {
         if (checkIntrusion) flag = false;
         return;
@@ -313,9 +313,9 @@ void CQZBasicTools::CheckNeighboursAndWriteToTable(CPO_QZ* obj, bool checkIntrus
     size_t order = 0;
     auto visit = [&](CPO_QZ* cand) {
         ++order;
-        if (cand == obj || !Contains(filter, cand->HostData().classId)) return;
+        if (cand == obj || !Contains(filter, HostData(cand).classId)) return;
         if (qzgeo::IsAncestorOrSelf(cand, obj) || qzgeo::IsAncestorOrSelf(obj, cand)) return;
-        const double* cd = cand->HostData().dim;
+        const double* cd = HostData(cand).dim;
         const double candReach = kCornerBoxReach * Length({cd[0], cd[1], cd[2]});
         if (Distance(frames.Origin(cand), ownCentre) > ownReach + candReach + kTol + kRejectMargin) return;
         double cw[4][4], rel[4][4];
@@ -357,12 +357,12 @@ void QzContactBoxList::push_back(const QzContactBox& box) {
     m_boxes.push_back(box);
     if (Contains(m_indexedIds, box.id)) return;
     m_indexedIds.push_back(box.id);
-    Host().boxOwners[box.id].insert(m_owner.self);
+    Scene().boxOwners[box.id].insert(m_owner.self);
 }
 
 QzContactBoxList::iterator QzContactBoxList::erase(const_iterator first, const_iterator last) {
     iterator next = m_boxes.erase(first, last);
-    auto& index = Host().boxOwners;
+    auto& index = Scene().boxOwners;
     for (auto it = m_indexedIds.begin(); it != m_indexedIds.end();) {
         const long id = *it;
         if (std::any_of(m_boxes.begin(), m_boxes.end(), [id](const QzContactBox& b) { return b.id == id; })) {
@@ -380,7 +380,7 @@ QzContactBoxList::iterator QzContactBoxList::erase(const_iterator first, const_i
 }
 
 QzContactBoxList::~QzContactBoxList() {
-    auto& index = Host().boxOwners;
+    auto& index = Scene().boxOwners;
     for (long id : m_indexedIds) {
         auto owners = index.find(id);
         if (owners == index.end()) continue;

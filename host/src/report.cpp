@@ -58,7 +58,7 @@ bool IsPiece(const CPO_QZ* o) { return dynamic_cast<const CPO_MASTERPO*>(o) != n
 
 template <class F>
 void Walk(const CPO_QZ* o, int depth, F&& f) {
-    for (const CPO_QZ* c : o->HostData().childPtrs) {
+    for (const CPO_QZ* c : HostData(o).childPtrs) {
         f(c, depth);
         Walk(c, depth + 1, f);
     }
@@ -73,7 +73,7 @@ std::string FeatureText(const QzFeatureValue& v) {
 }
 
 void TreeLines(std::ostringstream& out, const CPO_QZ* o, int depth) {
-    const QzObjectData& d = o->HostData();
+    const QzObjectData& d = HostData(o);
     const std::string ind(static_cast<size_t>(depth) * 2, ' ');
     const std::string det = ind + "    ";
     out << ind << d.classId << " " << TypeOf(o) << " " << PairText(o) << " size " << Num(d.dim[0]) << " "
@@ -172,7 +172,7 @@ json JsonValues(const std::map<long, long>& longs, const std::map<long, double>&
 json JsonTriple(const double v[3]) { return json::array({JsonNum(v[0]), JsonNum(v[1]), JsonNum(v[2])}); }
 
 json JsonObject(const CPO_QZ* o) {
-    const QzObjectData& d = o->HostData();
+    const QzObjectData& d = HostData(o);
     json j = json::object();
     j["path"] = PathOf(o);
     j["class"] = d.classId;
@@ -225,7 +225,7 @@ namespace QzReport {
 
 std::string TreeText() {
     std::ostringstream out;
-    for (const CPO_QZ* c : Root()->HostData().childPtrs) TreeLines(out, c, 0);
+    for (const CPO_QZ* c : HostData(Root()).childPtrs) TreeLines(out, c, 0);
     return out.str();
 }
 
@@ -234,7 +234,7 @@ std::string BillText() {
     out << "surcharges:\n";
     bool any = false;
     Walk(Root(), 0, [&](const CPO_QZ* o, int) {
-        const QzObjectData& d = o->HostData();
+        const QzObjectData& d = HostData(o);
         if (d.classId != QzKind::Surcharge) return;
         any = true;
         out << "  " << PathOf(o) << " under " << TypeOf(o->GetParent()) << ":";
@@ -253,7 +253,7 @@ std::string BillText() {
         if (!IsPiece(o)) return;
         any = true;
         out << "  " << PathOf(o) << " " << TypeOf(o) << ": " << kPieceValue << "=";
-        std::vector<std::string> v = ValueTexts(o->HostData(), kPieceValue, false);
+        std::vector<std::string> v = ValueTexts(HostData(o), kPieceValue, false);
         if (v.empty()) out << "-";
         for (size_t i = 0; i < v.size(); ++i) out << (i ? " " : "") << v[i];
         out << "\n";
@@ -272,7 +272,7 @@ std::string BillText() {
 std::string ConflictsText() {
     std::ostringstream out;
     Walk(Root(), 0, [&](const CPO_QZ* o, int) {
-        const auto& red = o->HostData().redBox;
+        const auto& red = HostData(o).redBox;
         if (red.empty()) return;
         out << PathOf(o) << " " << TypeOf(o) << ":";
         for (const auto& r : red) out << " " << r;
@@ -284,12 +284,12 @@ std::string ConflictsText() {
 std::string Json() {
     json doc = json::object();
     json tree = json::array();
-    for (const CPO_QZ* c : Root()->HostData().childPtrs) tree.push_back(JsonObject(c));
+    for (const CPO_QZ* c : HostData(Root()).childPtrs) tree.push_back(JsonObject(c));
     doc["tree"] = tree;
 
     json surcharges = json::array(), pieces = json::array(), conflicts = json::array();
     Walk(Root(), 0, [&](const CPO_QZ* o, int) {
-        const QzObjectData& d = o->HostData();
+        const QzObjectData& d = HostData(o);
         if (d.classId == QzKind::Surcharge) {
             json s = json::object();
             s["path"] = PathOf(o);

@@ -156,7 +156,7 @@ private:
                     it->is_string()) {
                     std::string g = it->get<std::string>();
                     for (char& c : g) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                    if (auto n = CounterOf(g)) Host().guidCounter = std::max(Host().guidCounter, *n);
+                    if (auto n = CounterOf(g)) Scene().guidCounter = std::max(Scene().guidCounter, *n);
                 }
                 ReserveGuids(*it);
             }
@@ -398,7 +398,7 @@ private:
         }
         Contents(obj, j, path);
 
-        QzObjectData& d = obj->HostData();
+        QzObjectData& d = HostData(obj);
         if (j.contains("origin")) {
             std::string o = Text(j["origin"], Member(path, "origin"));
             if (o == "generated")
@@ -612,7 +612,7 @@ void SaveCommon(ojson& o, const QzObjectData& d, const std::set<long>& skipDoubl
 ojson Triple(const double v[3]) { return ojson::array({v[0], v[1], v[2]}); }
 
 ojson SaveObject(const CPO_QZ* obj) {
-    const QzObjectData& d = obj->HostData();
+    const QzObjectData& d = HostData(obj);
     ojson o = ojson::object();
     o["class"] = d.classId;
     o["manufacturer"] = d.manufacturerName;
@@ -685,7 +685,7 @@ void LoadFile(const std::string& path) {
 
 std::string SaveText() {
     CPO_QZ* root = GetQzMc()->PointerGetScenePointer();
-    const QzObjectData& rd = root->HostData();
+    const QzObjectData& rd = HostData(root);
     ojson doc = ojson::object();
     doc["version"] = 1;
     doc["developer"] = GetQzMc()->IsDeveloperMode();

@@ -9,7 +9,7 @@
 
 namespace {
 CPO_QZ* SceneRoot() {
-    HostState& h = Host();
+    QzSceneState& h = Scene();
     if (!h.sceneRoot) {
         h.sceneRoot = std::make_unique<CPO_QZ>();
         h.sceneRoot->SetClassId(-1);
@@ -23,7 +23,7 @@ CPO_QZ* SceneRoot() {
 }  // namespace
 
 void qzi::AppendLog(const std::string& line) {
-    const std::string& path = Host().logFile;
+    const std::string& path = Workspace().logFile;
     if (path.empty()) return;
     std::ofstream out(path, std::ios::app);
     out << line << '\n';
@@ -37,20 +37,20 @@ void QzLogs::Clear() {
     warnings.clear();
 }
 
-CQzMc* GetQzMc() { return &Host().controller; }
-void _SetQzMc(CQzMc*) { Host().setQzMcCalled = true; }
-CQzInfoCenter* GetQzInfoCenter() { return &Host().infoCenter; }
-CQZArtikelTools* GetArtikelTools() { return &Host().articleTools; }
-RvTools* GetRvTools() { return &Host().rvTools; }
-CQZBasicTools* GetBasicTools() { return &Host().basicTools; }
-CRvPolygonHelper* GetRvPolygonHelper() { return &Host().polygonHelper; }
-CRvAlignAndDrop* GetRvAlignAndDrop() { return &Host().alignAndDrop; }
-CQzRasterVerwaltung* GetQzRasterVerwaltung() { return &Host().rasterVerwaltung; }
-CVarGlobalTemp* GetVarGlobalTemp() { return &Host().varGlobalTemp; }
-CQzDaTools* GetDaTools() { return &Host().daTools; }
-RvGenTools* GetRvGenTools() { return &Host().genTools; }
-IQZ_DAInfo* GetQzDaInfo() { return &Host().daInfo; }
-CTrakon* GetTrakon() { return &Host().trakon; }
+CQzMc* GetQzMc() { return &Workspace().controller; }
+void _SetQzMc(CQzMc*) { Workspace().setQzMcCalled = true; }
+CQzInfoCenter* GetQzInfoCenter() { return &Workspace().infoCenter; }
+CQZArtikelTools* GetArtikelTools() { return &Workspace().articleTools; }
+RvTools* GetRvTools() { return &Workspace().rvTools; }
+CQZBasicTools* GetBasicTools() { return &Workspace().basicTools; }
+CRvPolygonHelper* GetRvPolygonHelper() { return &Workspace().polygonHelper; }
+CRvAlignAndDrop* GetRvAlignAndDrop() { return &Workspace().alignAndDrop; }
+CQzRasterVerwaltung* GetQzRasterVerwaltung() { return &Workspace().rasterVerwaltung; }
+CVarGlobalTemp* GetVarGlobalTemp() { return &Workspace().varGlobalTemp; }
+CQzDaTools* GetDaTools() { return &Workspace().daTools; }
+RvGenTools* GetRvGenTools() { return &Workspace().genTools; }
+IQZ_DAInfo* GetQzDaInfo() { return &Workspace().daInfo; }
+CTrakon* GetTrakon() { return &Workspace().trakon; }
 
 CPO_QZ* CQzMc::CreateOrGetChildLO(long main, long sub, CPO_QZ* parent, long id, const std::string& manufacturer,
                                   void*) {
@@ -77,21 +77,21 @@ CPO_QZ* CQzMc::CreateOrGetChildLO(long main, long sub, CPO_QZ* parent, long id, 
 
 CPO_QZ* CQzMc::SearchLObyGuid(const std::string& guid, long) {
     if (guid.empty()) return nullptr;
-    auto it = Host().registry.find(guid);
-    return it == Host().registry.end() ? nullptr : it->second;
+    auto it = Scene().registry.find(guid);
+    return it == Scene().registry.end() ? nullptr : it->second;
 }
 
-bool CQzMc::IsDeveloperMode() const { return Host().developer; }
-void CQzMc::SetDeveloperMode(bool on) { Host().developer = on; }
+bool CQzMc::IsDeveloperMode() const { return Workspace().developer; }
+void CQzMc::SetDeveloperMode(bool on) { Workspace().developer = on; }
 CPO_QZ* CQzMc::PointerGetScenePointer() { return SceneRoot(); }
 long CQzMc::GetPickLevelGlobal() const { return 0; }
 long CQzMc::GetDimensionMode() const { return 0; }
 
 long CVarGlobalTemp::GetLong(long i, long def) const {
-    auto it = Host().globalTemp.find(i);
-    return it == Host().globalTemp.end() ? def : it->second;
+    auto it = Scene().globalTemp.find(i);
+    return it == Scene().globalTemp.end() ? def : it->second;
 }
-void CVarGlobalTemp::SetLong(long i, long v) { Host().globalTemp[i] = v; }
+void CVarGlobalTemp::SetLong(long i, long v) { Scene().globalTemp[i] = v; }
 
 void IQZ_DAInfo::InfoAddWarning(long code, const char* function, const char* format, ...) {
     va_list ap;
@@ -99,20 +99,20 @@ void IQZ_DAInfo::InfoAddWarning(long code, const char* function, const char* for
     std::string text = qzi::VFormat(format, ap);
     va_end(ap);
     QzWarning w{code, function ? function : "", text};
-    Host().logs.warnings.push_back(w);
+    Workspace().logs.warnings.push_back(w);
     std::string line = "warning " + std::to_string(code) + " " + w.function + ": " + text;
-    if (Host().warningsToStderr) std::cerr << line << '\n';
+    if (Workspace().warningsToStderr) std::cerr << line << '\n';
     qzi::AppendLog(line);
 }
 
 void Trakon_AddLine2NumberFile(long line) {
-    Host().logs.traceLines.push_back(line);
+    Workspace().logs.traceLines.push_back(line);
     qzi::AppendLog("trace " + std::to_string(line));
 }
 
 void QZTC_Handle(long line, long catchLine, const char* name, long, const char*) {
     QzErrorReport r{line, catchLine, name ? name : ""};
-    Host().logs.errorReports.push_back(r);
+    Workspace().logs.errorReports.push_back(r);
     qzi::AppendLog("error " + r.name + " " + std::to_string(line) + "/" + std::to_string(catchLine));
 }
 
@@ -122,7 +122,7 @@ void Trakon_File2(const char* function, const char* format, ...) {
     std::string text = qzi::VFormat(format, ap);
     va_end(ap);
     std::string line = std::string(function ? function : "") + ": " + text;
-    Host().logs.file2Lines.push_back(line);
+    Workspace().logs.file2Lines.push_back(line);
     qzi::AppendLog(line);
 }
 
@@ -132,6 +132,6 @@ void LogRVFStamp2(const char* function, const char* format, ...) {
     std::string text = qzi::VFormat(format, ap);
     va_end(ap);
     std::string line = std::string(function ? function : "") + ": " + text;
-    Host().logs.loggerLines.push_back(line);
+    Workspace().logs.loggerLines.push_back(line);
     qzi::AppendLog(line);
 }

@@ -385,7 +385,7 @@ TEST(CatalogueFiles, ValueItemsWithBlanksAreWrittenAsChecked) {
 }
 
 TEST_F(CatalogueTest, AlignAndGenlinePatterns) {
-    const Catalogue& c = Host().catalogue;
+    const Catalogue& c = Workspace().catalogue;
     auto a = c.Align("M1-align", "Nachttisch", "Bett", 4);
     ASSERT_TRUE(a);
     EXPECT_DOUBLE_EQ(a->x, -450);
@@ -421,9 +421,9 @@ TEST(CatalogueFiles, MissingFilesAreEmptyTables) {
     EXPECT_DOUBLE_EQ(GetQzInfoCenter()->CtpTableGetInfoValue(p, "DIMX_D", 19.0, "Materialstaerke", "", true), 19.0);
     EXPECT_EQ(GetArtikelTools()->GetArtikelNrFromProgTable("pelvok", "M1", -1, -1, -1, 0, "SPR"), "");
     EXPECT_EQ(GetQzInfoCenter()->ProgInfoGetPriceGroup("pelvok", "M1", "Weiss"), 99);
-    EXPECT_EQ(Host().catalogue.Assembly("Frontbereich"), nullptr);
+    EXPECT_EQ(Workspace().catalogue.Assembly("Frontbereich"), nullptr);
     EXPECT_TRUE(GetRvTools()->CheckIfIsColorPickerValue("RAL_9010"));
-    EXPECT_DOUBLE_EQ(*Host().catalogue.Grid("G"), 50);
+    EXPECT_DOUBLE_EQ(*Workspace().catalogue.Grid("G"), 50);
     QzHost::Instance().ClearCatalogue();
 }
 
@@ -434,7 +434,7 @@ TEST(CatalogueFiles, CommentsBlankLinesCrLfBomQuotesAndColumnOrder) {
         {"directory.csv", "manufacturer;directory;key;text\npelvok;d;k;\"a;b\"\npelvok;d;e;\"\"\n"},
     });
     cat.Load();
-    EXPECT_DOUBLE_EQ(*Host().catalogue.Grid("G1"), 50);
+    EXPECT_DOUBLE_EQ(*Workspace().catalogue.Grid("G1"), 50);
     EXPECT_EQ(GetQzInfoCenter()->GetTextFromManufacturerDirectory("", "k", "d", "pelvok"), "a;b");
     EXPECT_EQ(GetQzInfoCenter()->GetTextFromManufacturerDirectory("", "e", "d", "pelvok"), "");
     // The manufacturer is compared without regard to case, like module binding.
@@ -560,7 +560,7 @@ TEST(CatalogueExamples, SampleCatalogueLoadsAndAnswers) {
     EXPECT_EQ(keys.Items(), (std::vector<long>{1508, 1511, 1512}));
     EXPECT_EQ(ic->QueryTableGetInfoValue(p, "-pricegroup-Sideboard", false, true, 0, "F500m", "F508m"), "4.9");
     EXPECT_EQ(ic->ZweiBereicheTableGetInfoValue(p, "-aufpreis", "SchubkastenZargenHoehe", 120, 500), "86");
-    const QzAssemblyDef* front = Host().catalogue.Assembly("Frontbereich");
+    const QzAssemblyDef* front = Workspace().catalogue.Assembly("Frontbereich");
     ASSERT_NE(front, nullptr);
     ASSERT_EQ(front->rows.size(), 1u);
     EXPECT_EQ(front->rows[0].fittingKind, "FITTING_KORPUS_FRONT");
@@ -569,8 +569,8 @@ TEST(CatalogueExamples, SampleCatalogueLoadsAndAnswers) {
     EXPECT_EQ(ic->ArtikelInfoBaseTabelGetString(24, "0", "pelvok", "M1", "SOCKEL-R"), "4");
     ASSERT_NE(GetQzRasterVerwaltung()->GetRaster("M_Raster_125", true), nullptr);
     EXPECT_EQ(GetQzMc()->LineStyleGetLineStyleByName("CONTINUOUS01", "_global"), 1);
-    ASSERT_NE(Host().catalogue.Genline("Abdeckplatte_1"), nullptr);
-    EXPECT_EQ(Host().catalogue.Genline("Abdeckplatte_1")->placement, "ontop");
+    ASSERT_NE(Workspace().catalogue.Genline("Abdeckplatte_1"), nullptr);
+    EXPECT_EQ(Workspace().catalogue.Genline("Abdeckplatte_1")->placement, "ontop");
     QzHost::Instance().ClearCatalogue();
 }
 
@@ -611,7 +611,7 @@ const std::string kInfoHead = "manufacturer;model;key;value\n";
 const std::string kAsmHead =
     "assembly;main;sub;label;class;manufacturer;x;y;z;dx;dy;dz;rx;ry;rz;keys;values;data;fitting\n";
 
-std::string DirText(const std::string& key) { return *Host().catalogue.DirectoryText("pelvok", "d", key); }
+std::string DirText(const std::string& key) { return *Workspace().catalogue.DirectoryText("pelvok", "d", key); }
 
 TEST(CatalogueFiles, CellsFollowTheUsualQuotingRules) {
     pelvok_test::ResetHost();
@@ -626,7 +626,7 @@ TEST(CatalogueFiles, CellsFollowTheUsualQuotingRules) {
     EXPECT_EQ(DirText("only"), "\"");
     EXPECT_EQ(DirText("blanks"), " a ; b ");  // blanks inside quotes stay
     EXPECT_EQ(DirText("k\"ey"), "x");
-    EXPECT_FALSE(Host().catalogue.DirectoryText("pelvok", "d", "empty"));
+    EXPECT_FALSE(Workspace().catalogue.DirectoryText("pelvok", "d", "empty"));
     QzHost::Instance().ClearCatalogue();
 
     ExpectLoadErrors({
@@ -680,7 +680,7 @@ TEST(CatalogueFiles, WholeNumbersAtTheirLimitsLoadAndAddUp) {
     CQzVectorLong keys;
     ic->ProgInfoGetPropertyKeys("pelvok", "M1", keys, 0, 0);
     EXPECT_EQ(keys.Items(), (std::vector<long>{1999999998}));  // model number plus finish
-    EXPECT_DOUBLE_EQ(*Host().catalogue.Grid("G"), 1e15);
+    EXPECT_DOUBLE_EQ(*Workspace().catalogue.Grid("G"), 1e15);
     QzHost::Instance().ClearCatalogue();
 }
 
@@ -788,11 +788,11 @@ TEST(CatalogueWildcards, ManyStarsDoNotBacktrackWithoutEnd) {
     pelvok_test::TempCatalogue cat(Files{{"genlines.csv", "pattern;class;placement;thickness\n" + stars +
                                                               "*b;1;below;\n" + stars + "*;2;top;\nA*;3;back;\n"}});
     cat.Load();
-    const QzGenlinePattern* g = Host().catalogue.Genline(text);
+    const QzGenlinePattern* g = Workspace().catalogue.Genline(text);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->classId, 2);
-    EXPECT_EQ(Host().catalogue.Genline(text + "b")->classId, 1);  // the longer pattern
-    EXPECT_EQ(Host().catalogue.Genline("Ab")->classId, 3);
+    EXPECT_EQ(Workspace().catalogue.Genline(text + "b")->classId, 1);  // the longer pattern
+    EXPECT_EQ(Workspace().catalogue.Genline("Ab")->classId, 3);
     QzHost::Instance().ClearCatalogue();
 }
 
@@ -847,7 +847,7 @@ TEST(CatalogueIndexes, LookupsAnswerAsTheRulesOverTheWholeFile) {
     }
     pelvok_test::TempCatalogue cat(Files{{"ctp.csv", ctpFile}, {"property_keys.csv", propFile}});
     cat.Load();
-    const Catalogue& c = Host().catalogue;
+    const Catalogue& c = Workspace().catalogue;
 
     const std::vector<std::string> qMfr = {"pelvok", "Pelvok", "other", "none", "*"};
     const std::vector<std::string> qModel = {"M1", "M2", "m1", "M9", "*"};

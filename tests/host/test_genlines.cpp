@@ -37,7 +37,7 @@ protected:
     static std::vector<CPO_QZ*> Parts() {
         std::vector<CPO_QZ*> out;
         for (CPO_QZ* c : Root()->GetChildren())
-            if (c->HostData().isGenlinePart) out.push_back(c);
+            if (HostData(c).isGenlinePart) out.push_back(c);
         return out;
     }
 
@@ -51,7 +51,7 @@ protected:
 
     static CPO_QZ* PartWithKey(const std::string& key) {
         for (CPO_QZ* p : Parts())
-            if (p->HostData().genlineKey == key) return p;
+            if (HostData(p).genlineKey == key) return p;
         return nullptr;
     }
 
@@ -86,7 +86,7 @@ TEST_F(GenlineTest, NeighboursJoinIntoOneRowLeftToRight) {
     ASSERT_EQ(parts.size(), 1u);
     CPO_QZ* part = parts[0];
     EXPECT_EQ(part->GetClassId(), kPart);
-    EXPECT_EQ(part->HostData().genlineKey, "Sockelplatte");
+    EXPECT_EQ(HostData(part).genlineKey, "Sockelplatte");
     EXPECT_EQ(part->GetParent(), Root());
     EXPECT_EQ(part->GetStringLocal(-6012, ""), a->GetGUID());
     EXPECT_EQ(Owners(part), (std::vector<std::string>{a->GetGUID(), b->GetGUID(), c->GetGUID()}));

@@ -241,7 +241,7 @@ TEST_F(Lifecycle, RunStackIsRestoredWhenARunThrows) {
     BodyPiece* p = Piece(1);
     p->body = [](BodyPiece*) { throw std::runtime_error("boom"); };
     EXPECT_THROW(Run(p), std::runtime_error);
-    EXPECT_TRUE(Host().runStack.empty());
+    EXPECT_TRUE(Scene().runStack.empty());
     // Made outside any run: planned.
     CPO_QZ* c = Make(p, 9, 0);
     ASSERT_NE(c, nullptr);
@@ -319,7 +319,7 @@ TEST_F(Lifecycle, ClosingTheSceneRunsNoHostKindAndEmptiesTheRegistry) {
     Run(p);
     QzHost::Instance().CloseScene();
     EXPECT_EQ(GetQzMc()->PointerGetScenePointer()->GetChildCount(), 0);
-    EXPECT_EQ(Host().registry.size(), 1u);  // the new scene root
+    EXPECT_EQ(Scene().registry.size(), 1u);  // the new scene root
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(GeoNeighbours, OnlyFilteredClassesAndNoFilterMeansEmptyTables) {
     left->SetPosX(300);
     Check();
     EXPECT_TRUE(geo_test::TableColumn0(obj, "Nachbarn_Links").empty());
-    EXPECT_EQ(obj->HostData().neighbourFilter, (std::vector<long>{geo_test::kPiece, geo_test::kOtherPiece}));
+    EXPECT_EQ(HostData(obj).neighbourFilter, (std::vector<long>{geo_test::kPiece, geo_test::kOtherPiece}));
 }
 
 TEST_F(GeoNeighbours, RowsAreSortedByP1InTheObjectsFrameThenTreeOrder) {

@@ -39,8 +39,8 @@ protected:
         return GetQzMc()->TouchInfoGetIntersectionLineWithPoly(probe, {50, 50, 100}, {0, 0, 1}, hit, len, 1, "");
     }
     static size_t Owners(long id) {
-        auto it = Host().boxOwners.find(id);
-        return it == Host().boxOwners.end() ? 0 : it->second.size();
+        auto it = Scene().boxOwners.find(id);
+        return it == Scene().boxOwners.end() ? 0 : it->second.size();
     }
 
     CPO_QZ* probe = nullptr;

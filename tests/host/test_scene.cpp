@@ -242,14 +242,14 @@ TEST_F(SceneTest, GenlinePartsKeepTheirIdentityThroughASave) {
     part = Root()->GetChildAt(9000, 0);
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(part->GetGUID(), guid);
-    EXPECT_TRUE(part->HostData().isGenlinePart);
+    EXPECT_TRUE(HostData(part).isGenlinePart);
 }
 
 TEST_F(SceneTest, CounterGuidsOfTheFileAreNeverHandedOutAgain) {
     // A saved scene carries the host's own counter GUIDs: one just ahead of the
-    // counter must not be handed out again to an object made later.
-    char guid[40];
-    std::snprintf(guid, sizeof guid, "{00000000-0000-4000-8000-%012llX}", Host().guidCounter + 3);
+    // counter must not be handed out again to an object made later. Each scene
+    // counts from the start, and its root takes the first value.
+    const std::string guid = "{00000000-0000-4000-8000-000000000003}";
     QzScene::LoadText(std::string(R"({"pieces": [{"class": 22000700, "guid": ")") + guid + "\"}]}");
     CPO_QZ* loaded = Root()->GetChildAt(1, 0);
     std::set<std::string> guids{loaded->GetGUID()};

@@ -525,7 +525,7 @@ long RecordB(long m, long s) {
 
 TEST_F(InitModule, HostCallsEveryCallbackInOrder) {
     auto* list = CQzFunctionCallController::GetQzFunctionCallPointer();
-    EXPECT_EQ(list, &Host().callbacks);
+    EXPECT_EQ(list, &Workspace().callbacks);
     g_calls.clear();
     list->AddFunction(RecordB);
     list->AddFunction(nullptr);

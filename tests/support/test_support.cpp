@@ -8,16 +8,13 @@
 namespace pelvok_test {
 
 void ResetHost() {
+    // A fresh scene (objects, GUIDs, drops, selection, order entries and
+    // filters all go with the old one); then the switches and logs.
     QzHost& h = QzHost::Instance();
     h.CloseScene();
     h.SetTrace(false);
     h.SetDeveloperMode(false);
     h.Logs().Clear();
-    h.Accessories().clear();
-    h.RangeInList().Clear();
-    h.DropContext() = QzDropContext{};
-    h.MoveSelection().Clear();
-    GetQzMc()->TouchInfoFilterReset();
 }
 
 TempCatalogue::TempCatalogue(const std::map<std::string, std::string>& files) {

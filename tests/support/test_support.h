@@ -10,7 +10,7 @@
 
 namespace pelvok_test {
 
-// Closes the scene, clears logs, switches and registered accessories.
+// Closes the scene (every test starts from a fresh one), clears logs and switches.
 void ResetHost();
 
 // A temporary catalogue directory; files are written as given (file name -> content).

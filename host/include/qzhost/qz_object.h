@@ -223,9 +223,6 @@ public:
     bool IsLocked() const;
     void SetLocked(bool locked);
 
-    // Internal state; only the host layer knows its layout.
-    QzObjectData& HostData() const { return *m_d; }
-
 protected:
     // Host base run shared by CPO_RV and CPO_MASTERPO: pushes the object on
     // the run stack, clears the requested marks of its own generated
@@ -233,6 +230,8 @@ protected:
     void HostBaseRun();
 
 private:
+    // The host's record of the object; its layout is known to the host only.
+    friend struct QzObjectAccess;
     std::unique_ptr<QzObjectData> m_d;
 };
 
