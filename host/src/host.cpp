@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 #include <sstream>
+#include <unordered_map>
 
 #include "host_internal.h"
 
@@ -52,6 +53,37 @@ std::string ObjectState(CPO_QZ* o) {
     for (const auto& g : d.genlines.Requests()) s << " G" << g.key << "/" << g.extra;
     s << " graphic " << d.graphic.Entries().size() << " outline " << d.outline.Vertices().size();
     return s.str();
+}
+
+// One object as the settle loop sees it after a pass.
+struct Look {
+    unsigned long long serial = 0;
+    unsigned long long changes = 0;
+    std::string name;  // I(true), kept for an object that is gone by the next look
+};
+
+std::vector<Look> LookAtScene() {
+    std::vector<Look> out;
+    for (CPO_QZ* o : qzi::SceneObjects()) out.push_back({HostData(o).serial, qzi::ChangeCount(o), o->I(true)});
+    return out;
+}
+
+// The objects that changed between two looks: changed or new ones in tree
+// order, then the ones that are gone.
+std::vector<std::string> Changed(const std::vector<Look>& before, const std::vector<Look>& after) {
+    std::vector<std::string> out;
+    const auto same = [](const Look& a, const Look& b) { return a.serial == b.serial && a.changes == b.changes; };
+    if (before.size() == after.size() && std::equal(before.begin(), before.end(), after.begin(), same)) return out;
+    std::unordered_map<unsigned long long, unsigned long long> old, now;
+    for (const Look& l : before) old[l.serial] = l.changes;
+    for (const Look& l : after) {
+        now[l.serial] = l.changes;
+        auto it = old.find(l.serial);
+        if (it == old.end() || it->second != l.changes) out.push_back(l.name);
+    }
+    for (const Look& l : before)
+        if (!now.count(l.serial)) out.push_back(l.name + " (removed)");
+    return out;
 }
 
 void CollectStates(CPO_QZ* o, const std::string& path, std::vector<std::pair<std::string, std::string>>& out) {
@@ -114,9 +146,13 @@ CPO_QZ* QzHost::PlaceObject(CPO_QZ* parent, long main, long sub, long classId, c
 
 CPO_QZ* QzHost::PlacePiece(long classId, const std::string& manufacturer) {
     CPO_QZ* root = Root();
-    long main = 1;
+    // Every pair below the hint is taken, so the scan starts there.
+    long& hint = Scene().nextFreePiece;
+    long main = std::max(1L, hint);
     while (root->CheckIfChildIsBorn(main, 0)) ++main;
-    return PlaceObject(root, main, 0, classId, manufacturer);
+    CPO_QZ* obj = PlaceObject(root, main, 0, classId, manufacturer);
+    if (obj) hint = main + 1;
+    return obj;
 }
 
 void QzHost::DeleteObject(CPO_QZ* obj) { qzi::DeleteTree(obj); }
@@ -156,27 +192,16 @@ std::string QzHost::Snapshot() const {
 
 QzSettleResult QzHost::RunUntilSettled(int maxPasses) {
     QzSettleResult r;
-    std::vector<std::pair<std::string, std::string>> before;
-    CollectStates(Root(), "", before);
+    std::vector<Look> before = LookAtScene();
     for (int pass = 1; pass <= std::max(1, maxPasses); ++pass) {
         UpdatePass();
-        std::vector<std::pair<std::string, std::string>> after;
-        CollectStates(Root(), "", after);
+        std::vector<Look> after = LookAtScene();
         r.passes = pass;
-        if (after == before) {
+        r.changing = Changed(before, after);
+        if (r.changing.empty()) {
             r.settled = true;
-            r.changing.clear();
             return r;
         }
-        r.changing.clear();
-        std::map<std::string, std::string> old(before.begin(), before.end());
-        for (const auto& [k, v] : after) {
-            auto it = old.find(k);
-            if (it == old.end() || it->second != v) r.changing.push_back(k.substr(k.find(' ') + 1));
-        }
-        std::map<std::string, std::string> now(after.begin(), after.end());
-        for (const auto& [k, v] : before)
-            if (!now.count(k)) r.changing.push_back(k.substr(k.find(' ') + 1) + " (removed)");
         before = std::move(after);
     }
     return r;

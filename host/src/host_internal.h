@@ -1,8 +1,10 @@
 #pragma once
 // Inner state of the host layer. Only host sources include this file.
 #include <cstdarg>
+#include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -22,6 +24,30 @@ struct QzChildSlot {
 using QzFeatureValue = std::variant<std::string, long, double>;
 
 struct QzObjectData;
+
+// The parts of an object's state that a pass can change, each tracked on its
+// own so that a write copies only its group aside.
+enum class QzGroup {
+    Strings, Longs, Doubles, StringsTemp, LongsTemp, DoublesTemp, Keys, Features, Geometry, Tables,
+    RedBox, OrderTexts, ContactBoxes, PickBoxes, Genlines, Graphic, Outline
+};
+
+// An object's groups as they were at the last look, each kept from the
+// group's first write after that look (see changes.cpp).
+struct QzObjectBaseline {
+    std::optional<std::map<long, std::string>> strings, stringsTemp;
+    std::optional<std::map<long, long>> longs, longsTemp;
+    std::optional<std::map<long, double>> doubles, doublesTemp;
+    std::optional<std::set<long>> keys;
+    std::optional<std::map<std::string, QzFeatureValue>> features;
+    std::optional<std::array<double, 9>> geometry;
+    std::optional<CTableContainerString> tables;
+    std::optional<std::vector<std::string>> redBox, orderTexts;
+    std::optional<std::vector<QzContactBox>> contactBoxes;
+    std::optional<std::vector<QzPickBox>> pickBoxes;
+    std::optional<std::vector<QzGenlineRequest>> genlines;
+    std::optional<size_t> graphicSize, outlineSize;
+};
 
 // The contact boxes of one object. Every change is mirrored in the host's
 // index of box owners by id (HostState::boxOwners), so a probe visits the few
@@ -113,6 +139,12 @@ struct QzObjectData {
     // genline part (H16): the key and first owner it was built for
     std::string genlineKey;
     bool isGenlinePart = false;
+
+    // Change tracking: serial tells objects apart across passes (addresses
+    // are reused); changes moves whenever the state really changed.
+    unsigned long long serial = 0;
+    unsigned long long changes = 0;
+    std::unique_ptr<QzObjectBaseline> baseline;  // null: nothing written since the last look
 };
 
 struct QzModuleBinding {
@@ -176,6 +208,7 @@ struct QzSceneState {
     CQzRangeInList rangeIn;
     std::map<std::string, QzGenlineOwnerRecord> addOn;
     std::vector<QzAccessoryEntry> accessories;
+    long nextFreePiece = 1;  // every (main, 0) below it under the root is taken
 };
 
 QzWorkspace& Workspace();
@@ -221,4 +254,11 @@ std::string VFormat(const char* format, va_list ap);
 std::vector<CPO_QZ*> SceneObjects();
 // Deletes every object of the scene (the root last), each through its module.
 void TearDownScene();
+// Change tracking. Touch keeps a group aside before its first write after a
+// look; Bump counts a change of identity, pair, origin or children at once.
+void Touch(QzObjectData& d, QzGroup group);
+void Bump(QzObjectData& d);
+// Looks at the object: a group that differs from what it was at the last
+// look counts as one change. Returns the change count.
+unsigned long long ChangeCount(const CPO_QZ* obj);
 }  // namespace qzi

@@ -124,6 +124,9 @@ void Attach(CPO_QZ* parent, CPO_QZ* obj, long main, long sub, bool planned) {
         d.origin = QzOrigin::Generated;
         d.creatorGuid = st.back()->GetGUID();
     }
+    // A new place, origin and creator for the object, a new child for the parent.
+    Bump(d);
+    Bump(pd);
     d.parent = parent;
     d.main = main;
     d.sub = sub;
@@ -140,6 +143,10 @@ void Detach(CPO_QZ* obj) {
     QzObjectData& d = HostData(obj);
     if (!d.parent) return;
     QzObjectData& pd = HostData(d.parent);
+    Bump(pd);
+    QzSceneState& scene = Scene();
+    if (d.parent == scene.sceneRoot.get() && d.sub == 0 && d.main >= 1 && d.main < scene.nextFreePiece)
+        scene.nextFreePiece = d.main;
     for (size_t i = 0; i < pd.children.size(); ++i) {
         if (pd.children[i].obj == obj) {
             pd.children.erase(pd.children.begin() + static_cast<long>(i));
@@ -180,7 +187,10 @@ void MarkRequested(CPO_QZ* parent, CPO_QZ* child) {
     QzObjectData& d = HostData(child);
     d.requested = true;
     const auto& st = Scene().runStack;
-    if (d.origin == QzOrigin::Generated && !st.empty() && st.back() == parent) d.creatorGuid = parent->GetGUID();
+    if (d.origin == QzOrigin::Generated && !st.empty() && st.back() == parent && d.creatorGuid != parent->GetGUID()) {
+        d.creatorGuid = parent->GetGUID();
+        Bump(d);
+    }
 }
 
 void Dispatch(CPO_QZ* obj) {

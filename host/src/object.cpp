@@ -5,11 +5,50 @@
 #include "host_internal.h"
 
 namespace {
+// Writes count only when they change something (see changes.cpp).
 template <class Map, class V>
-void Put(Map& m, long i, const V& v, bool overwrite) {
-    if (!overwrite && m.count(i)) return;
+void Put(QzObjectData& d, QzGroup g, Map& m, long i, const V& v, bool overwrite) {
+    auto it = m.find(i);
+    if (it != m.end() && (!overwrite || it->second == v)) return;
+    qzi::Touch(d, g);
     m[i] = v;
 }
+
+template <class Map>
+void Erase(QzObjectData& d, QzGroup g, Map& m, const typename Map::key_type& k) {
+    if (!m.count(k)) return;
+    qzi::Touch(d, g);
+    m.erase(k);
+}
+
+template <class V>
+void PutFeature(QzObjectData& d, const std::string& key, const V& v) {
+    auto it = d.features.find(key);
+    if (it != d.features.end() && it->second == QzFeatureValue(v)) return;
+    qzi::Touch(d, QzGroup::Features);
+    d.features[key] = v;
+}
+
+void SetNumber(QzObjectData& d, double& field, double v) {
+    if (field == v) return;
+    qzi::Touch(d, QzGroup::Geometry);
+    field = v;
+}
+
+template <class List>
+void ClearList(QzObjectData& d, QzGroup g, List& list) {
+    if (list.empty()) return;
+    qzi::Touch(d, g);
+    list.clear();
+}
+
+void AddOnce(QzObjectData& d, QzGroup g, std::vector<std::string>& list, const std::string& text) {
+    if (std::find(list.begin(), list.end(), text) != list.end()) return;
+    qzi::Touch(d, g);
+    list.push_back(text);
+}
+
+unsigned long long g_nextSerial = 0;
 
 template <class Map, class V>
 V GetOr(const Map& m, long i, const V& def) {
@@ -49,6 +88,7 @@ V FeatureRead(const CPO_QZ* self, const std::string& key, const V& def, long lev
 
 CPO_QZ::CPO_QZ() : m_d(std::make_unique<QzObjectData>()) {
     m_d->self = this;
+    m_d->serial = ++g_nextSerial;
     m_d->guid = qzi::NewGuid();
     qzi::Register(this);
 }
@@ -75,9 +115,9 @@ void CPO_QZ::PreFirstRun() {}
 void CPO_QZ::_SetQzMcIntern(CQzMc*) { ++Workspace().setQzMcInternCalls; }
 
 // --- values ---
-void CPO_QZ::AddString(long i, const std::string& v, bool ow) { Put(m_d->strings, i, v, ow); }
-void CPO_QZ::AddLong(long i, long v, bool ow) { Put(m_d->longs, i, v, ow); }
-void CPO_QZ::AddDouble(long i, double v, bool ow) { Put(m_d->doubles, i, v, ow); }
+void CPO_QZ::AddString(long i, const std::string& v, bool ow) { Put(*m_d, QzGroup::Strings, m_d->strings, i, v, ow); }
+void CPO_QZ::AddLong(long i, long v, bool ow) { Put(*m_d, QzGroup::Longs, m_d->longs, i, v, ow); }
+void CPO_QZ::AddDouble(long i, double v, bool ow) { Put(*m_d, QzGroup::Doubles, m_d->doubles, i, v, ow); }
 std::string CPO_QZ::GetStringLocal(long i, const std::string& def) const { return GetOr(m_d->strings, i, def); }
 long CPO_QZ::GetLongLocal(long i, long def) const { return GetOr(m_d->longs, i, def); }
 double CPO_QZ::GetDoubleLocal(long i, double def) const { return GetOr(m_d->doubles, i, def); }
@@ -103,34 +143,38 @@ double CPO_QZ::GetDoubleGlobal(long i, double def, long level) const {
 bool CPO_QZ::ExistsStringLocal(long i) const { return m_d->strings.count(i) > 0; }
 bool CPO_QZ::ExistsLongLocal(long i) const { return m_d->longs.count(i) > 0; }
 bool CPO_QZ::ExistsDoubleLocal(long i) const { return m_d->doubles.count(i) > 0; }
-void CPO_QZ::DelString(long i) { m_d->strings.erase(i); }
-void CPO_QZ::DelLong(long i) { m_d->longs.erase(i); }
-void CPO_QZ::DelDouble(long i) { m_d->doubles.erase(i); }
+void CPO_QZ::DelString(long i) { Erase(*m_d, QzGroup::Strings, m_d->strings, i); }
+void CPO_QZ::DelLong(long i) { Erase(*m_d, QzGroup::Longs, m_d->longs, i); }
+void CPO_QZ::DelDouble(long i) { Erase(*m_d, QzGroup::Doubles, m_d->doubles, i); }
 
 // --- temporaries ---
-void CPO_QZ::AddStringTemp(long i, const std::string& v) { m_d->stringsTemp[i] = v; }
-void CPO_QZ::AddLongTemp(long i, long v) { m_d->longsTemp[i] = v; }
-void CPO_QZ::AddDoubleTemp(long i, double v) { m_d->doublesTemp[i] = v; }
+void CPO_QZ::AddStringTemp(long i, const std::string& v) { Put(*m_d, QzGroup::StringsTemp, m_d->stringsTemp, i, v, true); }
+void CPO_QZ::AddLongTemp(long i, long v) { Put(*m_d, QzGroup::LongsTemp, m_d->longsTemp, i, v, true); }
+void CPO_QZ::AddDoubleTemp(long i, double v) { Put(*m_d, QzGroup::DoublesTemp, m_d->doublesTemp, i, v, true); }
 std::string CPO_QZ::GetStringTemp(long i, const std::string& def) const { return GetOr(m_d->stringsTemp, i, def); }
 long CPO_QZ::GetLongTemp(long i, long def) const { return GetOr(m_d->longsTemp, i, def); }
 double CPO_QZ::GetDoubleTemp(long i, double def) const { return GetOr(m_d->doublesTemp, i, def); }
 bool CPO_QZ::ExistsStringTemp(long i) const { return m_d->stringsTemp.count(i) > 0; }
 bool CPO_QZ::ExistsLongTemp(long i) const { return m_d->longsTemp.count(i) > 0; }
 bool CPO_QZ::ExistsDoubleTemp(long i) const { return m_d->doublesTemp.count(i) > 0; }
-void CPO_QZ::DelStringTemp(long i) { m_d->stringsTemp.erase(i); }
-void CPO_QZ::DelLongTemp(long i) { m_d->longsTemp.erase(i); }
-void CPO_QZ::DelDoubleTemp(long i) { m_d->doublesTemp.erase(i); }
+void CPO_QZ::DelStringTemp(long i) { Erase(*m_d, QzGroup::StringsTemp, m_d->stringsTemp, i); }
+void CPO_QZ::DelLongTemp(long i) { Erase(*m_d, QzGroup::LongsTemp, m_d->longsTemp, i); }
+void CPO_QZ::DelDoubleTemp(long i) { Erase(*m_d, QzGroup::DoublesTemp, m_d->doublesTemp, i); }
 
 // --- keys ---
-void CPO_QZ::AddKey(long k) { m_d->keys.insert(k); }
-void CPO_QZ::DelKey(long k) { m_d->keys.erase(k); }
+void CPO_QZ::AddKey(long k) {
+    if (m_d->keys.count(k)) return;
+    qzi::Touch(*m_d, QzGroup::Keys);
+    m_d->keys.insert(k);
+}
+void CPO_QZ::DelKey(long k) { Erase(*m_d, QzGroup::Keys, m_d->keys, k); }
 bool CPO_QZ::IfIsKey(long k) const { return m_d->keys.count(k) > 0; }
 std::set<long> CPO_QZ::GetKeys() const { return m_d->keys; }
 
 // --- features ---
-void CPO_QZ::F_SS(const std::string& key, const std::string& v) { m_d->features[key] = v; }
-void CPO_QZ::F_SL(const std::string& key, long v) { m_d->features[key] = v; }
-void CPO_QZ::F_SD(const std::string& key, double v) { m_d->features[key] = v; }
+void CPO_QZ::F_SS(const std::string& key, const std::string& v) { PutFeature(*m_d, key, v); }
+void CPO_QZ::F_SL(const std::string& key, long v) { PutFeature(*m_d, key, v); }
+void CPO_QZ::F_SD(const std::string& key, double v) { PutFeature(*m_d, key, v); }
 std::string CPO_QZ::F_GS(const std::string& key, const std::string& def, long level, bool localOnly, bool) const {
     return FeatureRead<std::string>(this, key, def, level, localOnly);
 }
@@ -140,7 +184,7 @@ long CPO_QZ::F_GL(const std::string& key, long def, long level, bool localOnly, 
 double CPO_QZ::F_GD(const std::string& key, double def, long level, bool localOnly, bool) const {
     return FeatureRead<double>(this, key, def, level, localOnly);
 }
-void CPO_QZ::FeatureDelFeature(const std::string& key) { m_d->features.erase(key); }
+void CPO_QZ::FeatureDelFeature(const std::string& key) { Erase(*m_d, QzGroup::Features, m_d->features, key); }
 bool CPO_QZ::FeatureExists(const std::string& key) const { return m_d->features.count(key) > 0; }
 
 // --- children ---
@@ -240,40 +284,49 @@ double CPO_QZ::GetRotX() const { return m_d->rot[0]; }
 double CPO_QZ::GetRotY() const { return m_d->rot[1]; }
 double CPO_QZ::GetRotZ() const { return m_d->rot[2]; }
 void CPO_QZ::SetDim(double x, double y, double z) {
-    m_d->dim[0] = x;
-    m_d->dim[1] = y;
-    m_d->dim[2] = z;
+    SetDimX(x);
+    SetDimY(y);
+    SetDimZ(z);
 }
-void CPO_QZ::SetDimX(double v) { m_d->dim[0] = v; }
-void CPO_QZ::SetDimY(double v) { m_d->dim[1] = v; }
-void CPO_QZ::SetDimZ(double v) { m_d->dim[2] = v; }
+void CPO_QZ::SetDimX(double v) { SetNumber(*m_d, m_d->dim[0], v); }
+void CPO_QZ::SetDimY(double v) { SetNumber(*m_d, m_d->dim[1], v); }
+void CPO_QZ::SetDimZ(double v) { SetNumber(*m_d, m_d->dim[2], v); }
 void CPO_QZ::SetPos(double x, double y, double z) {
-    m_d->pos[0] = x;
-    m_d->pos[1] = y;
-    m_d->pos[2] = z;
+    SetPosX(x);
+    SetPosY(y);
+    SetPosZ(z);
 }
 void CPO_QZ::SetPos(const CQzPoint3D& p) { SetPos(p.x, p.y, p.z); }
-void CPO_QZ::SetPosX(double v) { m_d->pos[0] = v; }
-void CPO_QZ::SetPosY(double v) { m_d->pos[1] = v; }
-void CPO_QZ::SetPosZ(double v) { m_d->pos[2] = v; }
+void CPO_QZ::SetPosX(double v) { SetNumber(*m_d, m_d->pos[0], v); }
+void CPO_QZ::SetPosY(double v) { SetNumber(*m_d, m_d->pos[1], v); }
+void CPO_QZ::SetPosZ(double v) { SetNumber(*m_d, m_d->pos[2], v); }
 void CPO_QZ::SetRot(double rx, double ry, double rz) {
-    m_d->rot[0] = rx;
-    m_d->rot[1] = ry;
-    m_d->rot[2] = rz;
+    SetNumber(*m_d, m_d->rot[0], rx);
+    SetNumber(*m_d, m_d->rot[1], ry);
+    SetRotZ(rz);
 }
-void CPO_QZ::SetRotZ(double rz) { m_d->rot[2] = rz; }
+void CPO_QZ::SetRotZ(double rz) { SetNumber(*m_d, m_d->rot[2], rz); }
 
 // --- identity ---
 long CPO_QZ::GetClassId() const { return m_d->classId; }
-void CPO_QZ::SetClassId(long id) { m_d->classId = id; }
+void CPO_QZ::SetClassId(long id) {
+    if (id == m_d->classId) return;
+    m_d->classId = id;
+    qzi::Bump(*m_d);
+}
 std::string CPO_QZ::GetGUID() const { return m_d->guid; }
 void CPO_QZ::SetGUID(const std::string& guid) {
     if (guid.empty() || guid == m_d->guid) return;
     qzi::Unregister(this);
     m_d->guid = guid;
+    qzi::Bump(*m_d);
     if (!m_d->beingDeleted) qzi::Register(this);
 }
-void CPO_QZ::SetTypeText(const std::string& text) { m_d->typeText = text; }
+void CPO_QZ::SetTypeText(const std::string& text) {
+    if (text == m_d->typeText) return;
+    m_d->typeText = text;
+    qzi::Bump(*m_d);
+}
 std::string CPO_QZ::GetTypeText() const { return m_d->typeText; }
 void CPO_QZ::SetManufacturerName(const std::string& name) { m_d->manufacturerName = name; }
 std::string CPO_QZ::GetManufacturerName() const { return m_d->manufacturerName; }
@@ -285,35 +338,52 @@ std::string CPO_QZ::I(bool withGuid) const {
 bool CPO_QZ::IsHostKind() const { return m_d->manufacturerName == "_global"; }
 
 // --- conflicts, tables, members ---
-void CPO_QZ::RedBoxAddEntry(const std::string& key) {
-    if (std::find(m_d->redBox.begin(), m_d->redBox.end(), key) == m_d->redBox.end()) m_d->redBox.push_back(key);
-}
+void CPO_QZ::RedBoxAddEntry(const std::string& key) { AddOnce(*m_d, QzGroup::RedBox, m_d->redBox, key); }
 const std::vector<std::string>& CPO_QZ::RedBoxGetEntries() const { return m_d->redBox; }
-void CPO_QZ::RedBoxClear() { m_d->redBox.clear(); }
-CTableContainerString* CPO_QZ::GetTableContainer() { return &m_d->tables; }
-const CTableContainerString* CPO_QZ::GetTableContainer() const { return &m_d->tables; }
-CGraphicObject* CPO_QZ::GetGraphicObject() { return &m_d->graphic; }
-CGenLines* CPO_QZ::GetGenLines() { return &m_d->genlines; }
-CPolyline* CPO_QZ::GetOutline() { return &m_d->outline; }
-const std::vector<std::string>& CPO_QZ::GetOrderTexts() const { return m_d->orderTexts; }
-void CPO_QZ::AddOrderText(const std::string& text) {
-    if (std::find(m_d->orderTexts.begin(), m_d->orderTexts.end(), text) == m_d->orderTexts.end())
-        m_d->orderTexts.push_back(text);
+void CPO_QZ::RedBoxClear() { ClearList(*m_d, QzGroup::RedBox, m_d->redBox); }
+// The writable members are handed out as pointers: handing one out counts as
+// a write, and the next look tells whether anything really changed.
+CTableContainerString* CPO_QZ::GetTableContainer() {
+    qzi::Touch(*m_d, QzGroup::Tables);
+    return &m_d->tables;
 }
-void CPO_QZ::ClearOrderTexts() { m_d->orderTexts.clear(); }
+const CTableContainerString* CPO_QZ::GetTableContainer() const { return &m_d->tables; }
+CGraphicObject* CPO_QZ::GetGraphicObject() {
+    qzi::Touch(*m_d, QzGroup::Graphic);
+    return &m_d->graphic;
+}
+CGenLines* CPO_QZ::GetGenLines() {
+    qzi::Touch(*m_d, QzGroup::Genlines);
+    return &m_d->genlines;
+}
+CPolyline* CPO_QZ::GetOutline() {
+    qzi::Touch(*m_d, QzGroup::Outline);
+    return &m_d->outline;
+}
+const std::vector<std::string>& CPO_QZ::GetOrderTexts() const { return m_d->orderTexts; }
+void CPO_QZ::AddOrderText(const std::string& text) { AddOnce(*m_d, QzGroup::OrderTexts, m_d->orderTexts, text); }
+void CPO_QZ::ClearOrderTexts() { ClearList(*m_d, QzGroup::OrderTexts, m_d->orderTexts); }
 
 // --- boxes ---
-void CPO_QZ::AddContactBox(const QzContactBox& box) { m_d->contactBoxes.push_back(box); }
+void CPO_QZ::AddContactBox(const QzContactBox& box) {
+    qzi::Touch(*m_d, QzGroup::ContactBoxes);
+    m_d->contactBoxes.push_back(box);
+}
 const std::vector<QzContactBox>& CPO_QZ::GetContactBoxes() const { return m_d->contactBoxes; }
 void CPO_QZ::AddPickBox(const QzPickBox& box) {
-    if (std::find(m_d->pickBoxes.begin(), m_d->pickBoxes.end(), box) == m_d->pickBoxes.end())
-        m_d->pickBoxes.push_back(box);
+    if (std::find(m_d->pickBoxes.begin(), m_d->pickBoxes.end(), box) != m_d->pickBoxes.end()) return;
+    qzi::Touch(*m_d, QzGroup::PickBoxes);
+    m_d->pickBoxes.push_back(box);
 }
 const std::vector<QzPickBox>& CPO_QZ::GetPickBoxes() const { return m_d->pickBoxes; }
 void CPO_QZ::ClearRunBoxes() {
     auto& b = m_d->contactBoxes;
-    b.erase(std::remove_if(b.begin(), b.end(), [](const QzContactBox& c) { return !c.fixed; }), b.end());
-    m_d->pickBoxes.clear();
+    const auto runBox = [](const QzContactBox& c) { return !c.fixed; };
+    if (std::any_of(b.begin(), b.end(), runBox)) {
+        qzi::Touch(*m_d, QzGroup::ContactBoxes);
+        b.erase(std::remove_if(b.begin(), b.end(), runBox), b.end());
+    }
+    ClearList(*m_d, QzGroup::PickBoxes, m_d->pickBoxes);
 }
 
 // --- bookkeeping ---
@@ -329,13 +399,13 @@ void CPO_QZ::HostBaseRun() {
         QzObjectData& cd = HostData(c.obj);
         if (cd.origin == QzOrigin::Generated && cd.creatorGuid == m_d->guid) cd.requested = false;
     }
-    m_d->redBox.clear();
+    RedBoxClear();
     ClearRunBoxes();
-    m_d->orderTexts.clear();
+    ClearOrderTexts();
     for (const auto& c : m_d->children) {
         if (c.obj->IsHostKind()) {
-            HostData(c.obj).redBox.clear();
-            HostData(c.obj).orderTexts.clear();
+            c.obj->RedBoxClear();
+            c.obj->ClearOrderTexts();
         }
     }
 }
