@@ -88,7 +88,7 @@ struct QzObjectData {
     std::vector<QzChildSlot> children;  // sorted by (main, sub)
     std::vector<CPO_QZ*> childPtrs;     // same order, for begin()/end()
 
-    // lifecycle (H3, H4)
+    // lifecycle: origin, creator, sweep marks and deletion state
     QzOrigin origin = QzOrigin::Planned;
     std::string creatorGuid;
     bool requested = false;
@@ -97,18 +97,18 @@ struct QzObjectData {
     bool firstRunDone = false;
     QzDeleteFn deleter = nullptr;  // null: plain delete
 
-    // identity (H2)
+    // identity
     long classId = 0;
     std::string guid, typeText, manufacturerName;
 
-    // values (H7)
+    // values: six maps, local and temporary, never read across types
     std::map<long, std::string> strings, stringsTemp;
     std::map<long, long> longs, longsTemp;
     std::map<long, double> doubles, doublesTemp;
     std::set<long> keys;
     std::map<std::string, QzFeatureValue> features;
 
-    // geometry (H10)
+    // geometry, relative to the parent (rotation in degrees about P1)
     double dim[3] = {0, 0, 0};
     double pos[3] = {0, 0, 0};
     double rot[3] = {0, 0, 0};
@@ -127,7 +127,7 @@ struct QzObjectData {
     long fittingInsertMode = 0;
     std::vector<long> neighbourFilter;  // CQZBasicTools::TouchInfoSetFilter
 
-    // assembly expansion (H15): on a 30000 object, the name last expanded
+    // assembly expansion: on a 30000 object, the name last expanded
     // and the pairs it made; on an expanded child, the row that made it.
     std::string expandedName;
     bool expandedOnce = false;
@@ -136,7 +136,7 @@ struct QzObjectData {
     long rowMain = 0, rowSub = 0;
     bool hasRow = false;
 
-    // genline part (H16): the key and first owner it was built for
+    // genline part: the key and first owner it was built for
     std::string genlineKey;
     bool isGenlinePart = false;
 
@@ -244,7 +244,7 @@ void HostKindRun(CPO_QZ* obj);
 void ExpandAssembly(CPO_QZ* obj);
 void PlaceFittingChildren(CPO_QZ* obj);
 void AppendLog(const std::string& line);
-// The kinds the host makes itself (H2).
+// The kinds the host makes itself (made with the manufacturer "_global").
 bool IsHostKindId(long id);
 // Writes one catalogue value item "index:type=value" (type L, D or S) as a local value.
 void WriteValueItem(CPO_QZ* obj, const std::string& item);

@@ -112,7 +112,7 @@ public:
     // Canonical text of the whole tree, used to see whether a pass changed it.
     std::string Snapshot() const;
 
-    // Fittings: insert an element into a fitting object (H14).
+    // Fittings: insert an element into a fitting object (through a new insert).
     CPO_QZ* InsertFittingElement(CPO_QZ* fitting, long classId, double x, double z, double w, double h,
                                  const std::string& typeCode, const std::string& hinge);
 
