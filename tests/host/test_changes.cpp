@@ -57,22 +57,7 @@ QzContactBox Box(double x) {
     return b;
 }
 
-// The settle loop as it was before counters: whole-tree text after each pass.
-QzSettleResult SettleBySnapshot(int maxPasses) {
-    QzSettleResult r;
-    std::string before = QzHost::Instance().Snapshot();
-    for (int pass = 1; pass <= maxPasses; ++pass) {
-        QzHost::Instance().UpdatePass();
-        const std::string after = QzHost::Instance().Snapshot();
-        r.passes = pass;
-        if (after == before) {
-            r.settled = true;
-            return r;
-        }
-        before = after;
-    }
-    return r;
-}
+using pelvok_test::SettleBySnapshot;
 
 class Changes : public ::testing::Test {
 protected:

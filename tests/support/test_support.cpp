@@ -43,4 +43,20 @@ std::string ReadFile(const std::filesystem::path& p) {
     return ss.str();
 }
 
+QzSettleResult SettleBySnapshot(int maxPasses) {
+    QzSettleResult r;
+    std::string before = QzHost::Instance().Snapshot();
+    for (int pass = 1; pass <= maxPasses; ++pass) {
+        QzHost::Instance().UpdatePass();
+        const std::string after = QzHost::Instance().Snapshot();
+        r.passes = pass;
+        if (after == before) {
+            r.settled = true;
+            return r;
+        }
+        before = after;
+    }
+    return r;
+}
+
 }  // namespace pelvok_test

@@ -34,4 +34,8 @@ private:
 
 std::string ReadFile(const std::filesystem::path& p);
 
+// Update passes until the whole-tree snapshot stops changing (at most
+// maxPasses): the settle rule by text, to hold the host's settle loop against.
+QzSettleResult SettleBySnapshot(int maxPasses);
+
 }  // namespace pelvok_test

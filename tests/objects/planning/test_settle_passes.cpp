@@ -12,22 +12,7 @@ namespace {
 
 constexpr double T = 19.0;
 
-// Passes until the tree snapshot stops changing, at most maxPasses.
-QzSettleResult SettleBySnapshot(int maxPasses) {
-    QzSettleResult r;
-    std::string before = QzHost::Instance().Snapshot();
-    for (int pass = 1; pass <= maxPasses; ++pass) {
-        QzHost::Instance().UpdatePass();
-        const std::string after = QzHost::Instance().Snapshot();
-        r.passes = pass;
-        if (after == before) {
-            r.settled = true;
-            return r;
-        }
-        before = after;
-    }
-    return r;
-}
+using pelvok_test::SettleBySnapshot;
 
 class SettlePasses : public WardrobeTest {
 protected:
