@@ -50,7 +50,7 @@ struct QzObjectBaseline {
 };
 
 // The contact boxes of one object. Every change is mirrored in the host's
-// index of box owners by id (HostState::boxOwners), so a probe visits the few
+// index of box owners by id (QzSceneState::boxOwners), so a probe visits the few
 // objects that carry a wanted id instead of the whole scene. Only the owner
 // is indexed, never geometry: boxes and frames are read when a probe runs.
 class QzContactBoxList {
