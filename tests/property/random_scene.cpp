@@ -299,10 +299,13 @@ std::map<std::string, std::string> RandomCatalogue(uint64_t seed, const std::fil
             }
             const size_t what = r.Below(100);
             if (what < 20) continue;  // removed
-            if (what < 30) {
-                // emptied: the last cell
+            if (what < 35) {
+                // emptied, or now and then a number at the edge of the range: the last cell
+                static const std::vector<std::string> kEdges = {"9223372036854775807", "-9223372036854775808",
+                                                                "9223372036854775000", "1e308", "-1", "0"};
                 const size_t semi = line.rfind(';');
                 line = semi == std::string::npos ? std::string() : line.substr(0, semi + 1);
+                if (what >= 30) line += r.Pick(kEdges);
             }
             out += line + "\n";
         }

@@ -49,8 +49,9 @@ struct GeneratorConfig {
 // One random scene as JSON.
 nlohmann::json RandomScene(uint64_t seed, const GeneratorConfig& config);
 
-// The catalogue files of dir (name -> text) with rows removed or their last
-// cell emptied at random; header and comment lines stay.
+// The catalogue files of dir (name -> text) with rows removed, their last
+// cell emptied or set to a number at the edge of the range, at random; header
+// and comment lines stay.
 std::map<std::string, std::string> RandomCatalogue(uint64_t seed, const std::filesystem::path& dir);
 
 // The text of a scene with one piece whose children nest depth levels deep

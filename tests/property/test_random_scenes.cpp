@@ -27,8 +27,11 @@ using property_test::GeneratorConfig;
 using property_test::RandomCatalogue;
 using property_test::RandomScene;
 
-// Seeds that once failed, kept as they were found.
-const std::vector<uint64_t> kFoundSeeds = {};
+// Seeds that once failed under the sanitizers, kept as they were found: turns
+// of 1e21 and 1e300 degrees cast out of the range of long while quarter turns
+// were counted. A change to the generator changes what a seed makes: run the
+// old faults again and put the seeds that find them here.
+const std::vector<uint64_t> kFoundSeeds = {8, 26, 32};
 
 uint64_t EnvNumber(const char* name, uint64_t fallback) {
     const char* v = std::getenv(name);
@@ -150,6 +153,8 @@ protected:
 
     static void CheckSeed(uint64_t seed, Tally* tally = nullptr) {
         SCOPED_TRACE("seed " + std::to_string(seed));
+        // A sanitizer stops the process before any trace is printed.
+        if (std::getenv("PELVOK_PROPERTY_VERBOSE")) std::cout << "seed " << seed << std::endl;
         LoadCatalogue(seed);
         const std::string text = RandomScene(seed, Config()).dump(2);
         const std::string name = "seed-" + std::to_string(seed) + ".json";
