@@ -213,12 +213,26 @@ protected:
     std::string m_refused;
 };
 
-TEST_F(HugeModelNumber, FinishKeysThatLeaveTheRangeMatchNothing) {
-    if (!m_refused.empty()) GTEST_SKIP() << "the catalogue refuses the number at load: " << m_refused;
+TEST_F(BadInput, FinishKeysThatLeaveTheRangeAreTheFinishAlone) {
+    CPO_QZ* piece = QzHost::Instance().PlacePiece(kPlaceholder, "_global");
+    piece->AddString(10499, "pelvok", true);
+    piece->AddString(10500, "M1", true);  // model number 1000
+    EXPECT_EQ(GetRvTools()->GetAusfKey_With_DaModellNr(piece, 508), 1508);
+    // Treated as no model number, as when the lookup fails.
+    EXPECT_EQ(GetRvTools()->GetAusfKey_With_DaModellNr(piece, LONG_MAX), LONG_MAX);
+    EXPECT_EQ(GetRvTools()->GetAusfKey_With_DaModellNr(piece, LONG_MAX - 999), LONG_MAX - 999);
+    EXPECT_EQ(GetRvTools()->GetAusfKey_With_DaModellNr(piece, LONG_MAX - 1000), LONG_MAX);  // just fits
+}
+
+// The catalogue refuses such a number at load; the sums hold without that.
+TEST_F(HugeModelNumber, IsRefusedAtLoadOrItsFinishKeysMatchNothing) {
+    if (!m_refused.empty()) {
+        EXPECT_NE(m_refused.find("prog_info.csv:2"), std::string::npos) << m_refused;
+        return;
+    }
     CPO_QZ* piece = QzHost::Instance().PlacePiece(kPlaceholder, "_global");
     piece->AddString(10499, "pelvok", true);
     piece->AddString(10500, "M1", true);
-    // Treated as no model number, as when the lookup fails.
     EXPECT_EQ(GetRvTools()->GetAusfKey_With_DaModellNr(piece, 99), LONG_MAX - 1);
     EXPECT_EQ(GetRvTools()->GetAusfKey_With_DaModellNr(piece, 508), 508);
     // Property keys whose sum leaves the range are skipped.
@@ -227,14 +241,16 @@ TEST_F(HugeModelNumber, FinishKeysThatLeaveTheRangeMatchNothing) {
     EXPECT_EQ(keys.GetSize(), 0);
 }
 
-TEST_F(HugeModelNumber, TheOrderCallbackRunsWithoutOverflow) {
-    if (!m_refused.empty()) GTEST_SKIP() << "the catalogue refuses the number at load: " << m_refused;
+TEST_F(HugeModelNumber, IsRefusedByTheDriverOrTheOrderCallbackRunsWithoutOverflow) {
     const fs::path scene = m_dir / "scene.json";
     std::ofstream(scene, std::ios::binary)
         << R"({"pieces": [{"class": 22000015, "size": [800, 350, 1800], "values": {"text": {"10500": "M1"}}}]})";
     const driver_test::Result r =
         driver_test::RunDriver("--catalogue " + m_dir.string() + " --scene " + scene.string());
-    EXPECT_TRUE(r.code == 0 || r.code == 3) << r.code << "\n" << r.err;
+    if (!m_refused.empty())
+        EXPECT_EQ(r.code, 2) << r.err;
+    else
+        EXPECT_TRUE(r.code == 0 || r.code == 3) << r.code << "\n" << r.err;
     EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << r.err;
 }
 

@@ -42,7 +42,7 @@ uint64_t EnvNumber(const char* name, uint64_t fallback) {
 const GeneratorConfig& Config() {
     static const GeneratorConfig config = [] {
         GeneratorConfig c;
-        for (const pelvok::ClassEntry& e : pelvok::ClassTable()) {
+        for (const pelvok::ClassEntry& e : pelvok::RegisteredClasses()) {
             c.moduleClasses.push_back(e.id);
             if (std::string(e.name).rfind("C_PO_", 0) == 0) c.planningClasses.push_back(e.id);
         }
