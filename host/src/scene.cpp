@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host_internal.h"
+#include "utf8.h"
 
 using nlohmann::json;
 using ojson = nlohmann::ordered_json;
@@ -87,41 +88,13 @@ std::string Place(const std::string& text, size_t offset) {
            std::to_string(offset + 1) + ")";
 }
 
-// Length of the UTF-8 sequence at text[i], 0 when it is not well formed
-// (overlong forms, surrogates and code points past U+10FFFF included).
-size_t Utf8Length(const std::string& text, size_t i) {
-    const auto at = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char c = at(i);
-    if (c < 0x80) return 1;
-    size_t n;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-        n = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        n = 3;
-        if (c == 0xE0) lo = 0xA0;
-        if (c == 0xED) hi = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        n = 4;
-        if (c == 0xF0) lo = 0x90;
-        if (c == 0xF4) hi = 0x8F;
-    } else {
-        return 0;
-    }
-    if (text.size() - i < n) return 0;
-    if (at(i + 1) < lo || at(i + 1) > hi) return 0;
-    for (size_t k = 2; k < n; ++k)
-        if (at(i + k) < 0x80 || at(i + k) > 0xBF) return 0;
-    return n;
-}
-
 // Checks what the JSON parser itself would let through or fail on badly: the
 // text is UTF-8, and arrays and objects nest at most kMaxJsonDepth deep.
 void CheckText(const std::string& text, const std::string& file) {
     int depth = 0;
     bool inString = false, escaped = false;
     for (size_t i = 0; i < text.size();) {
-        const size_t n = Utf8Length(text, i);
+        const size_t n = qzi::Utf8SequenceLength(text, i);
         if (n == 0) {
             char byte[8];
             std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[i]));
