@@ -60,7 +60,10 @@ void EnterModelAccessories(CPO_QZ* scene, const std::string& model) {
     std::string name = ACC_COLOUR;
     const long modelNumber =
         GetQzInfoCenter()->ProgInfoGetInfoValue(manufacturer, model, pelvok::keys::DA_MODELL_NR_L, 0, 1);
-    if (scene && scene->GetStringGlobal(modelNumber + COLOUR_MODE_FINISH, "", 0) == COLOUR_SAMPLE_MODE)
+    // A model number whose finish key leaves the range of long has no colour mode.
+    long modeKey = 0;
+    if (scene && !__builtin_add_overflow(modelNumber, COLOUR_MODE_FINISH, &modeKey) &&
+        scene->GetStringGlobal(modeKey, "", 0) == COLOUR_SAMPLE_MODE)
         name += ACC_COLOUR_SAMPLE_SUFFIX;
     // Entered also with quantity 0, so an earlier count is replaced.
     EnterAccessory(model, name, static_cast<double>(colours.GetSize()));

@@ -149,6 +149,9 @@ int Run(const Options& opt) {
             // An error about the directory itself already names it.
             const bool aboutDir = e.File() == opt.catalogue;
             throw InputError{"catalogue " + (aboutDir ? std::string() : opt.catalogue + ": ") + e.what()};
+        } catch (const std::exception& e) {
+            // Whatever else stops the catalogue from loading is bad input all the same.
+            throw InputError{"catalogue " + opt.catalogue + ": " + e.what()};
         }
         daSetMc(GetQzMc());
         initSetMc(GetQzMc());

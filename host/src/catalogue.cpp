@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 #include "qzhost/qz_host.h"
+#include "utf8.h"
 
 // QzCatalogueError's constructor lives with QzHost (host.cpp).
 
@@ -134,35 +135,10 @@ std::string NumberProblem(const std::string& s) {
 // Byte offset of the first byte that is NUL or breaks UTF-8 (overlong forms,
 // surrogates and code points beyond U+10FFFF included); npos when the text is fine.
 size_t BadTextAt(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c == 0) return i;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t more = 0;
-        unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-        if (c >= 0xC2 && c <= 0xDF) {
-            more = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            more = 2;
-            if (c == 0xE0) lo = 0xA0;
-            if (c == 0xED) hi = 0x9F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            more = 3;
-            if (c == 0xF0) lo = 0x90;
-            if (c == 0xF4) hi = 0x8F;
-        } else {
-            return i;
-        }
-        if (i + more >= s.size()) return i;
-        const auto c1 = static_cast<unsigned char>(s[i + 1]);
-        if (c1 < lo || c1 > hi) return i;
-        for (size_t k = 2; k <= more; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return i;
-        i += more + 1;
+    for (size_t i = 0; i < s.size();) {
+        const size_t n = s[i] == 0 ? 0 : qzi::Utf8SequenceLength(s, i);
+        if (n == 0) return i;
+        i += n;
     }
     return std::string_view::npos;
 }

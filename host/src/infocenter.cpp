@@ -1,6 +1,7 @@
 // Catalogue queries the module reaches through the host's services.
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "host_internal.h"
 
@@ -24,6 +25,14 @@ T Guard(const T& def, F&& f) {
 // N of the finish keys: the model number (a multiple of 1000, 0 when absent).
 long ModelNumber(const std::string& manufacturer, const std::string& model) {
     return Cat().ProgInfo(manufacturer, model, "DA_MODELL_NR_L").value_or(0);
+}
+
+// The value index N + F of a finish. A model number so large that the sum
+// leaves the range of long matches no value index: nothing.
+std::optional<long> FinishKey(long modelNumber, long finish) {
+    long key;
+    if (__builtin_add_overflow(modelNumber, finish, &key)) return std::nullopt;
+    return key;
 }
 
 // The finish number F of a value index N + F.
@@ -108,7 +117,8 @@ void CQzInfoCenter::ProgInfoGetPropertyKeys(const std::string& manufacturer, con
     keys.Clear();
     try {
         long n = ModelNumber(manufacturer, model);
-        for (long f : Cat().PropertyFinishes(manufacturer, model, "")) keys.Add(n + f, false);
+        for (long f : Cat().PropertyFinishes(manufacturer, model, ""))
+            if (auto key = FinishKey(n, f)) keys.Add(*key, false);
     } catch (...) {
     }
 }
@@ -223,7 +233,9 @@ CQzRaster* CQzRasterVerwaltung::GetRaster(const std::string& name, bool) {
 // Finish keys, families, colour picker, grid records
 
 long RvTools::GetAusfKey_With_DaModellNr(CPO_QZ* obj, long finish) {
-    return Guard(finish, [&] { return ModelNumber(ManufacturerOf(obj), ModelOf(obj)) + finish; });
+    // A sum out of range is treated as no model number, as a failed lookup is.
+    return Guard(finish,
+                 [&] { return FinishKey(ModelNumber(ManufacturerOf(obj), ModelOf(obj)), finish).value_or(finish); });
 }
 
 long RvTools::GetAusfKey_Von_VI_Mit_DaModellNr(CPO_QZ* obj, long finish, bool, bool) {
@@ -282,7 +294,8 @@ void CQZBasicTools::SetPropertyKeysViaAusfBit(CPO_QZ* obj, const std::string& ar
     try {
         std::string m = ManufacturerOf(obj), model = ModelOf(obj);
         long n = ModelNumber(m, model);
-        for (long f : Cat().PropertyFinishes(m, model, article)) obj->AddKey(n + f);
+        for (long f : Cat().PropertyFinishes(m, model, article))
+            if (auto key = FinishKey(n, f)) obj->AddKey(*key);
     } catch (...) {
     }
 }

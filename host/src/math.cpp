@@ -10,10 +10,13 @@ constexpr double kSlack = 1e-9;
 // Exact sine and cosine for multiples of 90 degrees, so quarter turns leave
 // no rounding noise in positions.
 void SinCosDeg(double deg, double& s, double& c) {
+    // Whole turns first (fmod is exact): the quarter count then fits an int
+    // however large the angle, and a huge angle keeps its exact remainder.
+    deg = std::fmod(deg, 360.0);
     double q = deg / 90.0;
     double r = std::round(q);
     if (std::fabs(q - r) < 1e-12) {
-        long k = static_cast<long>(r) % 4;
+        int k = static_cast<int>(r) % 4;
         if (k < 0) k += 4;
         static const double kS[4] = {0, 1, 0, -1};
         static const double kC[4] = {1, 0, -1, 0};

@@ -331,7 +331,9 @@ std::string Json() {
                                {"quantity", JsonNum(a.quantity)}});
     doc["bill"] = {{"surcharges", surcharges}, {"pieces", pieces}, {"accessories", accessories}};
     doc["conflicts"] = conflicts;
-    return doc.dump(2) + "\n";
+    // A catalogue text that is not UTF-8 is printed with U+FFFD in its place
+    // rather than failing the whole report.
+    return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace QzReport

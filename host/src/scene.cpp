@@ -3,17 +3,21 @@
 // the same as one the user planned by hand.
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <tuple>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
 #include "host_internal.h"
+#include "utf8.h"
 
 using nlohmann::json;
 using ojson = nlohmann::ordered_json;
@@ -24,6 +28,19 @@ constexpr long kWallBoxId = 20;
 constexpr long kDefaultFurnitureBoxId = 10;
 constexpr long kRoomText = 10782;
 constexpr long kRoomHeight = -10020;
+
+// Limits of a scene file. Every walk over the tree (loading, runs, reports,
+// saving, teardown) recurses once per level, so the depth is bounded where the
+// file comes in; 64 levels is far beyond any planned tree and far below what
+// the stack holds, even in a sanitizer build. The JSON bound leaves room for
+// an object's own members (values, tables, pairs) at the deepest level.
+constexpr int kMaxTreeDepth = 64;
+constexpr int kMaxJsonDepth = 2 * kMaxTreeDepth + 8;
+// Counter GUIDs of a file must leave the counter room to count on; the
+// counter's GUIDs never carry more than four digits in the first group.
+constexpr unsigned long long kCounterHighMax = 0xFFFF;
+constexpr unsigned long long kCounterLimit = 1ull << 63;
+const std::string kRootGuid = "{00000000-0000-0000-0000-000000000000}";
 
 bool IsHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
@@ -41,10 +58,114 @@ bool IsGuidForm(const std::string& g) {
 }
 
 // The number behind a GUID of the host's counter form
-// "{XXXXXXXX-0000-4000-8000-XXXXXXXXXXXX}", or nothing.
+// "{XXXXXXXX-0000-4000-8000-XXXXXXXXXXXX}", or nothing. A first group beyond
+// what the counter ever writes cannot meet one of its GUIDs: nothing as well.
 std::optional<unsigned long long> CounterOf(const std::string& g) {
     if (!IsGuidForm(g) || g.compare(9, 16, "-0000-4000-8000-") != 0) return std::nullopt;
-    return (std::stoull(g.substr(1, 8), nullptr, 16) << 48) | std::stoull(g.substr(25, 12), nullptr, 16);
+    const unsigned long long high = std::stoull(g.substr(1, 8), nullptr, 16);
+    if (high > kCounterHighMax) return std::nullopt;
+    return (high << 48) | std::stoull(g.substr(25, 12), nullptr, 16);
+}
+
+std::string Upper(std::string g) {
+    for (char& c : g) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return g;
+}
+
+// "line L, column C (byte B)" of a byte offset (0-based) into the text.
+std::string Place(const std::string& text, size_t offset) {
+    offset = std::min(offset, text.size());
+    long line = 1, col = 1;
+    for (size_t i = 0; i < offset; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            col = 1;
+        } else {
+            ++col;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(col) + " (byte " +
+           std::to_string(offset + 1) + ")";
+}
+
+// Checks what the JSON parser itself would let through or fail on badly: the
+// text is UTF-8, and arrays and objects nest at most kMaxJsonDepth deep.
+void CheckText(const std::string& text, const std::string& file) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (size_t i = 0; i < text.size();) {
+        const size_t n = qzi::Utf8SequenceLength(text, i);
+        if (n == 0) {
+            char byte[8];
+            std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(text[i]));
+            throw QzSceneError(file + ": " + Place(text, i) + ": the scene is not UTF-8 text (byte " + byte + ")");
+        }
+        const char c = text[i];
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth)
+                throw QzSceneError(file + ": " + Place(text, i) + ": arrays and objects nest deeper than " +
+                                   std::to_string(kMaxJsonDepth) + " levels");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+        i += n;
+    }
+}
+
+// The DOM parser, with every error of the parser (syntax, a number out of
+// range) handed back with its place instead of thrown without one.
+class SceneSax : public nlohmann::detail::json_sax_dom_parser<json> {
+public:
+    explicit SceneSax(json& root) : json_sax_dom_parser(root, false) {}
+
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& ex) {
+        // A syntax error is placed where the parser stopped; a number out of
+        // range at its first digit.
+        m_position = position;
+        if constexpr (!std::is_same_v<Exception, json::parse_error>)
+            if (!token.empty() && token.size() <= position) m_position = position - token.size() + 1;
+        m_reason = ex.what();
+        return json_sax_dom_parser::parse_error(position, token, ex);
+    }
+
+    // The reason without the parser's own tag and place.
+    std::string Reason() const {
+        std::string why = m_reason;
+        if (why.rfind("[json.exception.", 0) == 0) {
+            size_t end = why.find("] ");
+            if (end != std::string::npos) why = why.substr(end + 2);
+        }
+        if (why.rfind("parse error", 0) == 0) {
+            size_t colon = why.find(": ");
+            if (colon != std::string::npos) why = why.substr(colon + 2);
+        }
+        return why;
+    }
+    // Offset of the byte the parser stopped at (0-based).
+    size_t Offset() const { return m_position == 0 ? 0 : m_position - 1; }
+
+private:
+    size_t m_position = 0;
+    std::string m_reason;
+};
+
+json ParseScene(const std::string& text, const std::string& file) {
+    CheckText(text, file);
+    json doc;
+    SceneSax sax(doc);
+    if (!json::sax_parse(text, &sax) || sax.is_errored())
+        throw QzSceneError(file + ": " + Place(text, sax.Offset()) + ": " + sax.Reason());
+    return doc;
 }
 
 bool EndsWith(const std::string& s, const std::string& tail) {
@@ -73,7 +194,7 @@ public:
         if (doc.contains("developer")) QzHost::Instance().SetDeveloperMode(Bool(doc["developer"], "developer"));
         if (doc.contains("pieces")) {
             const json& pieces = Array(doc["pieces"], "pieces");
-            for (size_t i = 0; i < pieces.size(); ++i) Object(pieces[i], Index("pieces", i), nullptr);
+            for (size_t i = 0; i < pieces.size(); ++i) Object(pieces[i], Index("pieces", i), nullptr, 1);
         }
         if (doc.contains("range_in")) RangeIn(doc["range_in"], "range_in");
         if (doc.contains("drop")) Drop(doc["drop"], "drop");
@@ -110,6 +231,8 @@ private:
         return v;
     }
     long Long(const json& j, const std::string& path) const {
+        if (j.is_number_unsigned() && j.get<unsigned long long>() > static_cast<unsigned long long>(LONG_MAX))
+            Fail(path, "a whole number lies between " + std::to_string(LONG_MIN) + " and " + std::to_string(LONG_MAX));
         if (j.is_number_integer()) return j.get<long>();
         if (j.is_number_float()) {
             double v = j.get<double>();
@@ -141,27 +264,39 @@ private:
     }
 
     std::string Guid(const json& j, const std::string& path) const {
-        std::string g = Text(j, path);
-        for (char& c : g) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        std::string g = Upper(Text(j, path));
         if (!IsGuidForm(g)) Fail(path, "'" + j.get<std::string>() + "' is not a GUID {8-4-4-4-12}");
         return g;
     }
 
     // GUIDs of the file that look like the host's counter GUIDs move the
-    // counter past them, so an object made later never takes one of them.
-    void ReserveGuids(const json& j) {
-        if (j.is_object()) {
-            for (auto it = j.begin(); it != j.end(); ++it) {
-                if ((it.key() == "guid" || it.key() == "creator" || it.key() == "object" || it.key() == "hit") &&
-                    it->is_string()) {
-                    std::string g = it->get<std::string>();
-                    for (char& c : g) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-                    if (auto n = CounterOf(g)) Scene().guidCounter = std::max(Scene().guidCounter, *n);
+    // counter past them, so an object made later never takes one of them. One
+    // that leaves the counter no room to count on is refused. The walk keeps
+    // its own stack: it runs before the tree's depth is checked.
+    void ReserveGuids(const json& doc) {
+        std::vector<std::pair<const json*, std::string>> todo{{&doc, std::string()}};
+        while (!todo.empty()) {
+            auto [j, path] = std::move(todo.back());
+            todo.pop_back();
+            if (j->is_object()) {
+                for (auto it = j->begin(); it != j->end(); ++it) {
+                    std::string p = Member(path, it.key());
+                    const std::string& k = it.key();
+                    if ((k == "guid" || k == "creator" || k == "object" || k == "hit") && it->is_string()) {
+                        if (auto n = CounterOf(Upper(it->get<std::string>()))) {
+                            if (*n >= kCounterLimit)
+                                Fail(p, "GUID " + Upper(it->get<std::string>()) +
+                                            " is of the host's counter form and leaves the counter no room "
+                                            "(the first group is at most 00007FFF)");
+                            Scene().guidCounter = std::max(Scene().guidCounter, *n);
+                        }
+                    }
+                    if (it->is_structured()) todo.emplace_back(&*it, std::move(p));
                 }
-                ReserveGuids(*it);
+            } else if (j->is_array()) {
+                for (size_t i = 0; i < j->size(); ++i)
+                    if ((*j)[i].is_structured()) todo.emplace_back(&(*j)[i], Index(path, i));
             }
-        } else if (j.is_array()) {
-            for (const json& e : j) ReserveGuids(e);
         }
     }
 
@@ -233,7 +368,7 @@ private:
             if (it->is_string())
                 obj->AddString(index, it->get<std::string>(), true);
             else if (it->is_number_integer())
-                obj->AddLong(index, it->get<long>(), true);
+                obj->AddLong(index, Long(*it, p), true);
             else if (it->is_number_float())
                 obj->AddDouble(index, Number(*it, p), true);
             else
@@ -325,6 +460,9 @@ private:
 
     void SetGuid(CPO_QZ* obj, const json& j, const std::string& path) const {
         std::string g = Guid(j, path);
+        CPO_QZ* root = GetQzMc()->PointerGetScenePointer();
+        if (obj != root && (g == kRootGuid || g == root->GetGUID()))
+            Fail(path, "GUID " + g + " is the scene root's own GUID; a piece or child needs a GUID of its own");
         if (CPO_QZ* other = GetQzMc()->SearchLObyGuid(g, -1); other && other != obj)
             Fail(path, "GUID " + g + " is used twice");
         obj->SetGUID(g);
@@ -346,8 +484,10 @@ private:
                                       m_file.c_str(), path.c_str(), classId, manufacturer.c_str());
     }
 
-    void Object(const json& j, const std::string& path, CPO_QZ* parent) {
+    void Object(const json& j, const std::string& path, CPO_QZ* parent, int depth) {
         Obj(j, path);
+        if (depth > kMaxTreeDepth)
+            Fail(path, "objects nest deeper than " + std::to_string(kMaxTreeDepth) + " levels");
         Allowed(j, path,
                 {"class", "manufacturer", "pair", "guid", "position", "size", "rotation", "fitting", "values",
                  "options", "finishes", "features", "keys", "tables", "children", "fittings", "origin", "creator",
@@ -442,7 +582,7 @@ private:
         if (j.contains("children")) {
             const std::string p = Member(path, "children");
             const json& a = Array(j["children"], p);
-            for (size_t i = 0; i < a.size(); ++i) Object(a[i], Index(p, i), obj);
+            for (size_t i = 0; i < a.size(); ++i) Object(a[i], Index(p, i), obj, depth + 1);
         }
         if (j.contains("fittings")) {
             const std::string p = Member(path, "fittings");
@@ -530,29 +670,6 @@ private:
         QzHost::Instance().DropObject(obj, hit, m);
     }
 };
-
-std::string ParseErrorText(const json::parse_error& e, const std::string& text, const std::string& file) {
-    size_t byte = e.byte == 0 ? 0 : static_cast<size_t>(e.byte) - 1;
-    byte = std::min(byte, text.size());
-    long line = 1, col = 1;
-    for (size_t i = 0; i < byte; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            col = 1;
-        } else {
-            ++col;
-        }
-    }
-    // nlohmann's text starts with its own tag and position; keep the reason.
-    std::string why = e.what();
-    size_t p = why.find("parse error");
-    if (p != std::string::npos) {
-        size_t colon = why.find(": ", p);
-        if (colon != std::string::npos) why = why.substr(colon + 2);
-    }
-    return file + ": line " + std::to_string(line) + ", column " + std::to_string(col) + " (byte " +
-           std::to_string(e.byte) + "): " + why;
-}
 
 // ---------------------------------------------------------------- saving
 
@@ -650,12 +767,7 @@ ojson SaveObject(const CPO_QZ* obj) {
 namespace QzScene {
 
 void LoadText(const std::string& text, const std::string& name) {
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw QzSceneError(ParseErrorText(e, text, name));
-    }
+    json doc = ParseScene(text, name);
     QzHost& host = QzHost::Instance();
     host.CloseScene();
     try {
@@ -720,7 +832,8 @@ std::string SaveText() {
         }
         doc["range_in"] = r;
     }
-    return doc.dump(2) + "\n";
+    // Texts from a catalogue that is not UTF-8 come out replaced, not thrown.
+    return doc.dump(2, ' ', false, ojson::error_handler_t::replace) + "\n";
 }
 
 }  // namespace QzScene
