@@ -2,7 +2,10 @@
 // top) by key; after every pass the builder joins neighbouring pieces with the
 // same key into rows and keeps one part per row under the scene root.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <numeric>
 #include <set>
@@ -60,8 +63,31 @@ bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// The rotation part of a world matrix, bit for bit: owners with equal keys
+// have the same rotation without any tolerance.
+using RotationKey = std::array<std::uint64_t, 9>;
+
+RotationKey KeyOf(const double m[4][4]) {
+    RotationKey k;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) std::memcpy(&k[static_cast<size_t>(r * 3 + c)], &m[r][c], sizeof(double));
+    return k;
+}
+
+bool Joins(const Owner& a, const Owner& b) {
+    if (!SameRotation(a.world, b.world)) return false;
+    if (std::fabs(a.front - b.front) > kFrontTolerance + kEps) return false;
+    double gap = std::max(a.lo - b.hi, b.lo - a.hi);
+    return !(gap > kMaxGap + kEps);
+}
+
+bool FiniteRowCoordinates(const Owner& o) {
+    return std::isfinite(o.lo) && std::isfinite(o.hi) && std::isfinite(o.front);
+}
+
 // Joins the owners of one key into rows: same rotation, front faces within 1,
-// gaps of at most 25 along the row.
+// gaps of at most 25 along the row. Owners of one rotation are swept left to
+// right, so each meets only the owners that reach near its left end.
 std::vector<std::vector<Owner*>> JoinRows(std::vector<Owner>& owners) {
     const size_t n = owners.size();
     std::vector<size_t> root(n);
@@ -70,31 +96,73 @@ std::vector<std::vector<Owner*>> JoinRows(std::vector<Owner>& owners) {
         while (root[i] != i) i = root[i] = root[root[i]];
         return i;
     };
-    // Row coordinates are measured in the frame of the first owner of the
-    // same rotation, so every member of a row shares one axis.
+
+    // Rotations bit for bit, in order of their first owner. Row coordinates
+    // are measured in the frame of the first owner of the same rotation, so
+    // every member of a row shares one axis.
+    struct Rotation {
+        size_t first;          // first owner of exactly this rotation
+        size_t ref;            // first owner of the same rotation within tolerance
+        std::vector<size_t> members;
+    };
+    std::vector<Rotation> rotations;
+    std::map<RotationKey, size_t> byKey;
     for (size_t i = 0; i < n; ++i) {
-        const double (*ref)[4] = owners[i].world;
-        for (size_t j = 0; j < i; ++j)
-            if (SameRotation(owners[j].world, owners[i].world)) {
-                ref = owners[j].world;
-                break;
-            }
-        Owner& o = owners[i];
-        CQzPoint3D p1 = o.obj->GetP1w(), p2 = o.obj->GetP2w();
-        double x1 = Dot(ref, 0, p1), x2 = Dot(ref, 0, p2);
-        o.lo = std::min(x1, x2);
-        o.hi = std::max(x1, x2);
-        o.front = Dot(ref, 1, p1);
+        auto [it, added] = byKey.try_emplace(KeyOf(owners[i].world), rotations.size());
+        if (added) {
+            size_t ref = i;
+            for (const Rotation& r : rotations)
+                if (r.first < ref && SameRotation(owners[r.first].world, owners[i].world)) ref = r.first;
+            rotations.push_back({i, ref, {}});
+        }
+        rotations[it->second].members.push_back(i);
     }
+    for (const Rotation& r : rotations)
+        for (size_t i : r.members) {
+            // The first owner of a matching rotation comes before every other
+            // owner of this one, or it is this rotation's first owner.
+            const double (*ref)[4] = owners[r.ref].world;
+            Owner& o = owners[i];
+            CQzPoint3D p1 = o.obj->GetP1w(), p2 = o.obj->GetP2w();
+            double x1 = Dot(ref, 0, p1), x2 = Dot(ref, 0, p2);
+            o.lo = std::min(x1, x2);
+            o.hi = std::max(x1, x2);
+            o.front = Dot(ref, 1, p1);
+        }
+
+    // Owners whose coordinates are not numbers are compared with everyone.
+    std::vector<size_t> odd;
     for (size_t i = 0; i < n; ++i)
-        for (size_t j = i + 1; j < n; ++j) {
-            const Owner& a = owners[i];
-            const Owner& b = owners[j];
-            if (!SameRotation(a.world, b.world)) continue;
-            if (std::fabs(a.front - b.front) > kFrontTolerance + kEps) continue;
-            double gap = std::max(a.lo - b.hi, b.lo - a.hi);
-            if (gap > kMaxGap + kEps) continue;
-            root[find(i)] = find(j);
+        if (!FiniteRowCoordinates(owners[i])) odd.push_back(i);
+    for (size_t i : odd)
+        for (size_t j = 0; j < n; ++j)
+            if (j != i && Joins(owners[std::min(i, j)], owners[std::max(i, j)])) root[find(i)] = find(j);
+
+    // The rest: every pair of rotations that match within tolerance (nearly
+    // always a rotation with itself) is swept along the row axis.
+    for (size_t g = 0; g < rotations.size(); ++g)
+        for (size_t h = g; h < rotations.size(); ++h) {
+            if (!SameRotation(owners[rotations[g].first].world, owners[rotations[h].first].world)) continue;
+            std::vector<size_t> swept;
+            for (size_t k : {g, h}) {
+                for (size_t i : rotations[k].members)
+                    if (FiniteRowCoordinates(owners[i])) swept.push_back(i);
+                if (g == h) break;
+            }
+            std::sort(swept.begin(), swept.end(), [&](size_t a, size_t b) {
+                return owners[a].lo < owners[b].lo || (owners[a].lo == owners[b].lo && a < b);
+            });
+            // Owners ending well before the current left end can join nothing
+            // further right; the margin keeps rounding out of the cut.
+            std::vector<size_t> open;
+            for (size_t i : swept) {
+                const double cut = owners[i].lo - (kMaxGap + 1.0);
+                open.erase(std::remove_if(open.begin(), open.end(), [&](size_t j) { return owners[j].hi < cut; }),
+                           open.end());
+                for (size_t j : open)
+                    if (Joins(owners[std::min(i, j)], owners[std::max(i, j)])) root[find(i)] = find(j);
+                open.push_back(i);
+            }
         }
     std::map<size_t, std::vector<Owner*>> groups;
     for (size_t i = 0; i < n; ++i) groups[find(i)].push_back(&owners[i]);

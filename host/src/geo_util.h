@@ -59,6 +59,17 @@ inline double Overlap(const Extent& a, const Extent& b, int axis) {
     return std::min(a.hi[axis], b.hi[axis]) - std::max(a.lo[axis], b.lo[axis]);
 }
 
+// True when the frame's axes run along the world axes (turned by right
+// angles only), so that boxes keep their extents when seen from it.
+inline bool IsUpright(const double m[4][4]) {
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            const double v = std::fabs(m[r][c]);
+            if (v > 1e-9 && std::fabs(v - 1.0) > 1e-9) return false;
+        }
+    return true;
+}
+
 // Drops floating-point noise below a nanometre so that placements settle.
 inline double Clean(double v) {
     double r = std::round(v * 1e9) / 1e9;

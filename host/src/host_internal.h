@@ -14,6 +14,7 @@
 #include "catalogue.h"
 #include "qzhost/qz_host.h"
 #include "qzhost/qzhost.h"
+#include "spatial_index.h"
 
 struct QzChildSlot {
     long main = 0;
@@ -117,6 +118,7 @@ struct QzObjectData {
     std::vector<std::string> redBox;
     std::vector<std::string> orderTexts;
     QzContactBoxList contactBoxes{*this};
+    QzSpatialEntry spatial{*this};  // where the object is (spatial_index.h)
     std::vector<QzPickBox> pickBoxes;
     CTableContainerString tables;
     CGraphicObject graphic;
@@ -197,6 +199,8 @@ struct QzSceneState {
     // QzContactBoxList). Declared before the scene root, so the root's boxes
     // can still leave the index when the root is destroyed.
     std::unordered_map<long, std::unordered_set<CPO_QZ*>> boxOwners;
+    // World boxes of all objects, for neighbour and probe queries.
+    QzSpatialIndex spatial;
     std::unique_ptr<CPO_QZ> sceneRoot;  // made on first use
     std::unordered_map<std::string, CPO_QZ*> registry;
     std::vector<CPO_QZ*> runStack;

@@ -137,6 +137,7 @@ void Attach(CPO_QZ* parent, CPO_QZ* obj, long main, long sub, bool planned) {
     size_t idx = static_cast<size_t>(it - pd.children.begin());
     pd.children.insert(it, slot);
     pd.childPtrs.insert(pd.childPtrs.begin() + static_cast<long>(idx), obj);
+    d.spatial.MarkMoved();
 }
 
 void Detach(CPO_QZ* obj) {
@@ -155,6 +156,7 @@ void Detach(CPO_QZ* obj) {
         }
     }
     d.parent = nullptr;
+    d.spatial.MarkMoved();
 }
 
 void DeleteTree(CPO_QZ* obj) {

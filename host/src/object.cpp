@@ -288,24 +288,25 @@ void CPO_QZ::SetDim(double x, double y, double z) {
     SetDimY(y);
     SetDimZ(z);
 }
-void CPO_QZ::SetDimX(double v) { SetNumber(*m_d, m_d->dim[0], v); }
-void CPO_QZ::SetDimY(double v) { SetNumber(*m_d, m_d->dim[1], v); }
-void CPO_QZ::SetDimZ(double v) { SetNumber(*m_d, m_d->dim[2], v); }
+void CPO_QZ::SetDimX(double v) { SetNumber(*m_d, m_d->dim[0], v), m_d->spatial.MarkResized(); }
+void CPO_QZ::SetDimY(double v) { SetNumber(*m_d, m_d->dim[1], v), m_d->spatial.MarkResized(); }
+void CPO_QZ::SetDimZ(double v) { SetNumber(*m_d, m_d->dim[2], v), m_d->spatial.MarkResized(); }
 void CPO_QZ::SetPos(double x, double y, double z) {
     SetPosX(x);
     SetPosY(y);
     SetPosZ(z);
 }
 void CPO_QZ::SetPos(const CQzPoint3D& p) { SetPos(p.x, p.y, p.z); }
-void CPO_QZ::SetPosX(double v) { SetNumber(*m_d, m_d->pos[0], v); }
-void CPO_QZ::SetPosY(double v) { SetNumber(*m_d, m_d->pos[1], v); }
-void CPO_QZ::SetPosZ(double v) { SetNumber(*m_d, m_d->pos[2], v); }
+void CPO_QZ::SetPosX(double v) { SetNumber(*m_d, m_d->pos[0], v), m_d->spatial.MarkMoved(); }
+void CPO_QZ::SetPosY(double v) { SetNumber(*m_d, m_d->pos[1], v), m_d->spatial.MarkMoved(); }
+void CPO_QZ::SetPosZ(double v) { SetNumber(*m_d, m_d->pos[2], v), m_d->spatial.MarkMoved(); }
 void CPO_QZ::SetRot(double rx, double ry, double rz) {
     SetNumber(*m_d, m_d->rot[0], rx);
     SetNumber(*m_d, m_d->rot[1], ry);
     SetRotZ(rz);
+    m_d->spatial.MarkMoved();
 }
-void CPO_QZ::SetRotZ(double rz) { SetNumber(*m_d, m_d->rot[2], rz); }
+void CPO_QZ::SetRotZ(double rz) { SetNumber(*m_d, m_d->rot[2], rz), m_d->spatial.MarkMoved(); }
 
 // --- identity ---
 long CPO_QZ::GetClassId() const { return m_d->classId; }

@@ -98,25 +98,9 @@ std::vector<std::pair<long, long>> TreePath(const CPO_QZ* obj) {
     return path;
 }
 
-bool OwnsBoxOf(const CPO_QZ* obj, long id) {
+bool OwnsBoxOf(const CPO_QZ* obj, const std::vector<long>& ids) {
     const QzContactBoxList& boxes = HostData(obj).contactBoxes;
-    return std::any_of(boxes.begin(), boxes.end(), [id](const QzContactBox& b) { return b.id == id; });
-}
-
-// Scene objects holding a box of one of the ids, each once, in no set order.
-std::vector<CPO_QZ*> BoxOwners(const std::vector<long>& ids, const CPO_QZ* root) {
-    const auto& index = Scene().boxOwners;
-    std::vector<CPO_QZ*> out;
-    for (size_t k = 0; k < ids.size(); ++k) {
-        auto it = index.find(ids[k]);
-        if (it == index.end()) continue;
-        for (CPO_QZ* o : it->second) {
-            bool metBefore = false;  // under an earlier id of the list
-            for (size_t j = 0; j < k && !metBefore; ++j) metBefore = OwnsBoxOf(o, ids[j]);
-            if (!metBefore && InScene(o, root)) out.push_back(o);
-        }
-    }
-    return out;
+    return std::any_of(boxes.begin(), boxes.end(), [&ids](const QzContactBox& b) { return Contains(ids, b.id); });
 }
 
 // Sorts objects into tree order (paths are built once per object).
@@ -194,15 +178,15 @@ CPO_QZ* CQzMc::TouchInfoGetIntersectionLineWithPoly(CPO_QZ* obj, const CQzPoint3
     if (n < 1e-12) return nullptr;
     wd = wd * (1.0 / n);
 
-    // Only objects holding a box of a filtered id can be hit; of those, the
-    // ones whose boxes are too far from the segment are dropped before any
-    // exact test.
+    // Only objects near the segment holding a box of a filtered id can be
+    // hit; of those, the ones whose boxes are too far from the segment are
+    // dropped before any exact test.
     CPO_QZ* root = GetQzMc()->PointerGetScenePointer();
     ParentFrames frames;
     std::vector<CPO_QZ*> hitOwners;
     std::unordered_map<CPO_QZ*, std::vector<double>> entries;  // per owner, in box order
-    for (CPO_QZ* cand : BoxOwners(filter, root)) {
-        if (cand == obj) continue;
+    for (CPO_QZ* cand : Scene().spatial.Along(ws, wd, len, kRejectMargin)) {
+        if (cand == obj || !OwnsBoxOf(cand, filter) || !InScene(cand, root)) continue;
         const std::vector<QzContactBox>& boxes = cand->GetContactBoxes();
         double reach = 0.0;
         for (const QzContactBox& b : boxes)
@@ -265,18 +249,10 @@ CJxStringDataTable* FreshTable(CPO_QZ* obj, const std::string& name) {
 // Sort key that is stable against rounding noise.
 double Key(double v) { return std::round(v * 1e6) / 1e6; }
 
-// Pre-order walk of the scene as qzi::SceneObjects lists it, without building
-// the list. `visit` must leave the tree as it is.
-template <class Visit>
-void WalkScene(CPO_QZ* obj, Visit& visit) {
-    visit(obj);
-    for (CPO_QZ* c : HostData(obj).childPtrs) WalkScene(c, visit);
-}
-
 struct NeighbourRow {
     double x, y, z;
-    size_t order;
-    std::string guid;
+    CPO_QZ* obj;
+    std::vector<std::pair<long, long>> path;  // tree order breaks ties
 };
 }  // namespace
 
@@ -308,16 +284,27 @@ void CQZBasicTools::CheckNeighboursAndWriteToTable(CPO_QZ* obj, bool checkIntrus
     constexpr double kCornerBoxReach = 1.37;  // > (1 + sqrt(3)) / 2
     ParentFrames frames;
 
+    // Candidates come from the spatial index: what may reach near obj's box.
+    // Seen from a frame turned by other than right angles, an upright
+    // candidate's corner box may reach beyond its world box.
+    qzgeo::Extent ownWorld = qzgeo::ExtentThrough(obj, ow);
+    double slack = 2 * kTol + kRejectMargin;
+    if (!qzgeo::IsUpright(ow)) slack += Scene().spatial.TurnedReach();
+    QzWorldBox region;
+    for (int a = 0; a < 3; ++a) {
+        region.lo[a] = ownWorld.lo[a] - slack;
+        region.hi[a] = ownWorld.hi[a] + slack;
+    }
+    CPO_QZ* root = GetQzMc()->PointerGetScenePointer();
+
     std::vector<NeighbourRow> rows[6];
     bool intrudes = false;
-    size_t order = 0;
-    auto visit = [&](CPO_QZ* cand) {
-        ++order;
-        if (cand == obj || !Contains(filter, HostData(cand).classId)) return;
-        if (qzgeo::IsAncestorOrSelf(cand, obj) || qzgeo::IsAncestorOrSelf(obj, cand)) return;
+    for (CPO_QZ* cand : Scene().spatial.Near(region)) {
+        if (cand == obj || !Contains(filter, HostData(cand).classId) || !InScene(cand, root)) continue;
+        if (qzgeo::IsAncestorOrSelf(cand, obj) || qzgeo::IsAncestorOrSelf(obj, cand)) continue;
         const double* cd = HostData(cand).dim;
         const double candReach = kCornerBoxReach * Length({cd[0], cd[1], cd[2]});
-        if (Distance(frames.Origin(cand), ownCentre) > ownReach + candReach + kTol + kRejectMargin) return;
+        if (Distance(frames.Origin(cand), ownCentre) > ownReach + candReach + kTol + kRejectMargin) continue;
         double cw[4][4], rel[4][4];
         frames.World(cand, cw);
         CQzMath3D::Multiply(owInv, cw, rel);
@@ -326,26 +313,26 @@ void CQZBasicTools::CheckNeighboursAndWriteToTable(CPO_QZ* obj, bool checkIntrus
         if (ov[0] > kTol && ov[1] > kTol && ov[2] > kTol) intrudes = true;
 
         CQzPoint3D p1 = CQzMath3D::MatMulPunkt(rel, CQzPoint3D{0, 0, 0});
-        NeighbourRow row{Key(p1.x), Key(p1.y), Key(p1.z), order, cand->GetGUID()};
+        NeighbourRow row{Key(p1.x), Key(p1.y), Key(p1.z), cand, {}};
         // Per axis: the low face meets obj's low face (0), the high face obj's far face.
         for (int axis = 0; axis < 3; ++axis) {
             int o1 = (axis + 1) % 3, o2 = (axis + 2) % 3;
             if (ov[o1] <= kTol || ov[o2] <= kTol) continue;
+            if (row.path.empty()) row.path = TreePath(cand);
             // Table index: x -> Links/Rechts, z -> Unten/Oben, y -> Vorne/Hinten.
             int lowTable = axis == 0 ? 0 : (axis == 2 ? 2 : 4);
             if (CQzMath3D::Equal(e.hi[axis], 0.0, kTol)) rows[lowTable].push_back(row);
             if (CQzMath3D::Equal(e.lo[axis], dims[axis], kTol)) rows[lowTable + 1].push_back(row);
         }
-    };
-    WalkScene(GetQzMc()->PointerGetScenePointer(), visit);
+    }
     for (int i = 0; i < 6; ++i) {
-        std::stable_sort(rows[i].begin(), rows[i].end(), [](const NeighbourRow& a, const NeighbourRow& b) {
+        std::sort(rows[i].begin(), rows[i].end(), [](const NeighbourRow& a, const NeighbourRow& b) {
             if (a.x != b.x) return a.x < b.x;
             if (a.y != b.y) return a.y < b.y;
             if (a.z != b.z) return a.z < b.z;
-            return a.order < b.order;
+            return a.path < b.path;
         });
-        for (const NeighbourRow& r : rows[i]) tables[i]->AddRow({r.guid});
+        for (const NeighbourRow& r : rows[i]) tables[i]->AddRow({r.obj->GetGUID()});
     }
     if (checkIntrusion) flag = intrudes;
 }
@@ -355,12 +342,14 @@ void CQZBasicTools::CheckNeighboursAndWriteToTable(CPO_QZ* obj, bool checkIntrus
 // The index holds an owner under an id exactly while it has a box of that id.
 void QzContactBoxList::push_back(const QzContactBox& box) {
     m_boxes.push_back(box);
+    HostData(m_owner.self).spatial.MarkResized();
     if (Contains(m_indexedIds, box.id)) return;
     m_indexedIds.push_back(box.id);
     Scene().boxOwners[box.id].insert(m_owner.self);
 }
 
 QzContactBoxList::iterator QzContactBoxList::erase(const_iterator first, const_iterator last) {
+    if (first != last) HostData(m_owner.self).spatial.MarkResized();
     iterator next = m_boxes.erase(first, last);
     auto& index = Scene().boxOwners;
     for (auto it = m_indexedIds.begin(); it != m_indexedIds.end();) {

@@ -2,6 +2,10 @@
 // placement and the lifetime of parts across passes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "host_internal.h"
 #include "scene_test_module.h"
 
@@ -127,6 +131,51 @@ TEST_F(GenlineTest, JoinRulesGapFrontAndRotation) {
         Piece("Sockelplatte", jc.x, jc.y, 600, jc.rotZ);
         QzHost::Instance().UpdatePass();
         EXPECT_EQ(Parts().size(), jc.parts);
+    }
+}
+
+struct SweepPiece {
+    double x, y, width, rotZ;
+};
+
+struct SweepCase {
+    const char* name;
+    std::vector<SweepPiece> pieces;        // placed in this order
+    std::vector<std::vector<size_t>> rows;  // pieces of each row, left to right
+};
+
+// Rows are found by sweeping along the row axis: long owners keep reaching
+// far, near-equal rotations still meet, and the placing order never matters.
+TEST_F(GenlineTest, RowsJoinWhateverTheOrderAndLengthOfTheOwners) {
+    const SweepCase cases[] = {
+        {"a long owner bridges to one beyond a front that is off",
+         {{0, 0, 3000, 0}, {3010, 0, 600, 0}, {1000, 5, 600, 0}, {3625, 0, 600, 0}},
+         {{0, 1, 3}, {2}}},
+        {"placed right to left, a gap of 25.5 splits",
+         {{1250, 0, 600, 0}, {625.5, 0, 600, 0}, {0, 0, 600, 0}},
+         {{1, 0}, {2}}},
+        {"a short owner inside a long one does not end the row",
+         {{100, 0, 600, 0}, {0, 0, 5000, 0}, {5020, 0, 600, 0}},
+         {{1, 0, 2}}},
+        {"turned rows: rotations a hair apart join, an upright one does not",
+         {{0, 0, 600, 90}, {0, 600, 600, 90.0000001}, {600, 0, 600, 0}, {0, 1200, 600, 90}},
+         {{0, 1, 3}, {2}}},
+    };
+    for (const SweepCase& sc : cases) {
+        SCOPED_TRACE(sc.name);
+        QzHost::Instance().CloseScene();
+        std::vector<CPO_QZ*> pieces;
+        for (const SweepPiece& p : sc.pieces) pieces.push_back(Piece("Sockelplatte", p.x, p.y, p.width, p.rotZ));
+        QzHost::Instance().UpdatePass();
+        std::vector<std::vector<std::string>> want, got;
+        for (const auto& row : sc.rows) {
+            want.emplace_back();
+            for (size_t i : row) want.back().push_back(pieces[i]->GetGUID());
+        }
+        for (CPO_QZ* part : Parts()) got.push_back(Owners(part));
+        std::sort(want.begin(), want.end());
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, want);
     }
 }
 
