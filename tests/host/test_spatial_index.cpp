@@ -228,6 +228,7 @@ struct ParentCase {
     const char* name;
     std::function<void(CPO_QZ* grand, CPO_QZ* parent)> edit;
     bool found;
+    bool parentLeftLoose = false;  // the test deletes it afterwards
 };
 
 TEST_F(SpatialIndex, ProbesAndTablesFollowEditsOfAncestors) {
@@ -244,7 +245,8 @@ TEST_F(SpatialIndex, ProbesAndTablesFollowEditsOfAncestors) {
         // A parent's own size does not move its children.
         {"grandparent moved in, parent resized", [](CPO_QZ* g, CPO_QZ* p) { g->SetPosX(0), p->SetDim(10, 10, 10); },
          true},
-        {"grandparent moved in, parent detached", [](CPO_QZ* g, CPO_QZ* p) { g->SetPosX(0), qzi::Detach(p); }, false},
+        {"grandparent moved in, parent detached", [](CPO_QZ* g, CPO_QZ* p) { g->SetPosX(0), qzi::Detach(p); }, false,
+         true},
         {"parent attached at the root",
          [](CPO_QZ*, CPO_QZ* p) {
              qzi::Detach(p);
@@ -284,6 +286,7 @@ TEST_F(SpatialIndex, ProbesAndTablesFollowEditsOfAncestors) {
             EXPECT_EQ(hitObj, nullptr);
             EXPECT_TRUE(right.empty());
         }
+        if (pc.parentLeftLoose) QzHost::Instance().DeleteObject(parent);
     }
 }
 
