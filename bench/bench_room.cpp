@@ -18,6 +18,7 @@
 
 #include "core/entry_points.h"
 #include "core/module_numbers.h"
+#include "bench_support.h"
 #include "test_support.h"
 
 #ifndef PELVOK_EXAMPLES_DIR
@@ -205,38 +206,6 @@ void BM_DriverRoom(benchmark::State& state) {
 }
 BENCHMARK(BM_DriverRoom)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Keeps the per-wardrobe figure and the pass time of each room for the
-// checks: the median when the runs are repeated, else the single run.
-class Reporter : public benchmark::ConsoleReporter {
-public:
-    struct Figures {
-        double perWardrobe = 0;  // seconds
-        double pass = 0;         // seconds
-    };
-    std::map<long, Figures> Passes() const {
-        std::map<long, Figures> out = m_single;
-        for (const auto& [count, f] : m_median) out[count] = f;
-        return out;
-    }
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.error_occurred) continue;
-            auto it = r.counters.find("per_wardrobe");
-            if (it == r.counters.end()) continue;
-            const long count = std::stol(r.run_name.args);
-            Figures f{it->second.value, r.GetAdjustedCPUTime() * 1e-6};  // CPU time; the unit is µs
-            if (r.run_type == Run::RT_Iteration)
-                m_single[count] = f;
-            else if (r.aggregate_name == "median")
-                m_median[count] = f;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-private:
-    std::map<long, Figures> m_single, m_median;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -250,12 +219,12 @@ int main(int argc, char** argv) {
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Reporter reporter;
+    pelvok_bench::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     // A wardrobe in a room of 1000 may cost at most 1.2 times one in a room
     // of 10, and a pass over 100 wardrobes takes at most half a 60 Hz frame.
-    const auto passes = reporter.Passes();
+    const auto passes = reporter.BySize();
     auto at10 = passes.find(10), at100 = passes.find(100), at1000 = passes.find(1000);
     if (at10 != passes.end() && at1000 != passes.end() && at10->second.perWardrobe > 0.0) {
         const double ratio = at1000->second.perWardrobe / at10->second.perWardrobe;
@@ -265,8 +234,8 @@ int main(int argc, char** argv) {
     }
     if (at100 != passes.end()) {
         const double frame = 1.0 / 60.0;
-        std::printf("one pass over 100 wardrobes: %.2f ms (a 60 Hz frame: %.2f ms) %s\n", at100->second.pass * 1e3,
-                    frame * 1e3, at100->second.pass <= frame / 2 ? "OK" : "TOO SLOW");
+        std::printf("one pass over 100 wardrobes: %.2f ms (a 60 Hz frame: %.2f ms) %s\n", at100->second.iteration * 1e3,
+                    frame * 1e3, at100->second.iteration <= frame / 2 ? "OK" : "TOO SLOW");
     }
     return 0;
 }

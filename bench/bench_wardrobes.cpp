@@ -13,6 +13,7 @@
 #include "core/entry_points.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
+#include "bench_support.h"
 #include "test_support.h"
 
 namespace {
@@ -115,50 +116,23 @@ void BM_UpdatePassRow(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdatePassRow)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
-// Keeps the per-wardrobe figure of each row size for the ratio check: the
-// median when the runs are repeated, else the single run.
-class Reporter : public benchmark::ConsoleReporter {
-public:
-    std::map<long, double> PerWardrobe() const {
-        std::map<long, double> out = m_single;
-        for (const auto& [count, v] : m_median) out[count] = v;
-        return out;
-    }
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.error_occurred) continue;
-            auto it = r.counters.find("per_wardrobe");
-            if (it == r.counters.end()) continue;
-            const long count = std::stol(r.run_name.args);
-            if (r.run_type == Run::RT_Iteration)
-                m_single[count] = it->second.value;
-            else if (r.aggregate_name == "median")
-                m_median[count] = it->second.value;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-private:
-    std::map<long, double> m_single, m_median;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Reporter reporter;
+    pelvok_bench::Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     // The host's neighbour search must not grow with the row: a wardrobe in a
     // row of 100 may cost at most twice one in a row of 10.
-    const std::map<long, double> perWardrobe = reporter.PerWardrobe();
-    auto at10 = perWardrobe.find(10), at100 = perWardrobe.find(100);
-    if (at10 == perWardrobe.end() || at100 == perWardrobe.end() || at10->second <= 0.0) {
+    const auto bySize = reporter.BySize();
+    auto at10 = bySize.find(10), at100 = bySize.find(100);
+    if (at10 == bySize.end() || at100 == bySize.end() || at10->second.perWardrobe <= 0.0) {
         std::printf("per-wardrobe ratio 100/10: not measured\n");
         return 0;
     }
-    const double ratio = at100->second / at10->second;
+    const double ratio = at100->second.perWardrobe / at10->second.perWardrobe;
     std::printf("per-wardrobe ratio 100/10: %.2f (limit 2.00) %s\n", ratio, ratio <= 2.0 ? "OK" : "EXCEEDED");
     return 0;
 }

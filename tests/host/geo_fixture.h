@@ -88,6 +88,14 @@ inline CPO_QZ* Place(CPO_QZ* parent, long main, long sub, long id, double x, dou
     return o;
 }
 
+// A contact box of an id.
+inline QzContactBox Box(long id, double x, double y, double z, double dx, double dy, double dz) {
+    QzContactBox b;
+    b.id = id;
+    b.x = x, b.y = y, b.z = z, b.dx = dx, b.dy = dy, b.dz = dz;
+    return b;
+}
+
 inline void ExpectPoint(const CQzPoint3D& p, double x, double y, double z, double tol = 1e-9) {
     EXPECT_NEAR(p.x, x, tol);
     EXPECT_NEAR(p.y, y, tol);

@@ -9,19 +9,13 @@
 #include "geo_fixture.h"
 #include "host_internal.h"
 
+using geo_test::Box;
 using geo_test::Place;
 
 namespace {
 
 constexpr long kId = 7;
 constexpr long kOtherId = 8;
-
-QzContactBox Box(long id, double x, double y, double z, double dx, double dy, double dz) {
-    QzContactBox b;
-    b.id = id;
-    b.x = x, b.y = y, b.z = z, b.dx = dx, b.dy = dy, b.dz = dz;
-    return b;
-}
 
 class ProbeIndex : public ::testing::Test {
 protected:

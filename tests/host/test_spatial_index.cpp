@@ -16,18 +16,12 @@
 #include "geo_util.h"
 #include "host_internal.h"
 
+using geo_test::Box;
 using geo_test::Place;
 
 namespace {
 
 constexpr long kId = 7;
-
-QzContactBox Box(long id, double x, double y, double z, double dx, double dy, double dz) {
-    QzContactBox b;
-    b.id = id;
-    b.x = x, b.y = y, b.z = z, b.dx = dx, b.dy = dy, b.dz = dz;
-    return b;
-}
 
 // The true world box of an object: its size box and contact boxes, taken
 // through its world matrix as the host builds it.
