@@ -15,8 +15,10 @@
 #include "qzhost/qz_host.h"
 #include "qzhost/qzhost.h"
 
-#ifndef PELVOK_LIB_DIR
-#define PELVOK_LIB_DIR ""
+// The installed library directory relative to the driver's own directory;
+// the build tree keeps them in ../lib.
+#ifndef PELVOK_BIN_TO_LIB
+#define PELVOK_BIN_TO_LIB "../lib"
 #endif
 
 namespace {
@@ -124,9 +126,13 @@ int Run(const Options& opt) {
     if (!opt.libDir.empty()) {
         dirs.push_back(opt.libDir);
     } else {
-        dirs.push_back(PELVOK_LIB_DIR);
-        std::string exe = ExeDir();
-        if (!exe.empty()) dirs.push_back((std::filesystem::path(exe) / ".." / "lib").string());
+        const std::string exe = ExeDir();
+        if (!exe.empty()) {
+            for (const char* rel : {PELVOK_BIN_TO_LIB, "../lib"}) {
+                std::string dir = (std::filesystem::path(exe) / rel).lexically_normal().string();
+                if (dirs.empty() || dirs.front() != dir) dirs.push_back(dir);
+            }
+        }
     }
 
     // Declared before everything that can hold module objects or callbacks,

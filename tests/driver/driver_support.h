@@ -27,14 +27,15 @@ inline std::string Read(const std::filesystem::path& p) {
     return ss.str();
 }
 
-// Runs TESSVARD_BIN with args; stderr goes through a file next to the test's
-// other temporaries so the two streams stay apart.
-inline Result RunDriver(const std::string& args) {
+// Runs the driver at `program` (the built one by default) with args; stderr
+// goes through a file next to the test's other temporaries so the two streams
+// stay apart.
+inline Result RunDriver(const std::string& args, const std::string& program = TESSVARD_BIN) {
     static int n = 0;
     const std::filesystem::path errFile = std::filesystem::temp_directory_path() /
                                           ("pelvok_drv_err_" + std::to_string(::getpid()) + "_" +
                                            std::to_string(n++) + ".txt");
-    const std::string cmd = std::string(TESSVARD_BIN) + " " + args + " 2>" + errFile.string();
+    const std::string cmd = program + " " + args + " 2>" + errFile.string();
     Result r;
     FILE* pipe = ::popen(cmd.c_str(), "r");
     if (!pipe) return r;

@@ -167,4 +167,25 @@ TEST_F(DriverTest, LibraryWithoutTheEntryPointsIsRefused) {
     EXPECT_NE(r.err.find("does not export CreateInstanceLO"), std::string::npos) << r.err;
 }
 
+TEST_F(DriverTest, FindsTheLibrariesBesideItselfWhenMoved) {
+    // The driver and its library directory copied elsewhere, with the
+    // versioned names and their links, as an installed tree has them.
+    const fs::path built = fs::path(TESSVARD_BIN).parent_path().parent_path();
+    fs::create_directories(m_dir / "bin");
+    fs::copy_file(TESSVARD_BIN, m_dir / "bin" / "tessvard");
+    fs::copy(built / "lib", m_dir / "lib", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    ASSERT_TRUE(fs::is_symlink(m_dir / "lib" / "libpelvok_da.so"));
+
+    Result moved = driver_test::RunDriver(Args(Sample()), (m_dir / "bin" / "tessvard").string());
+    ASSERT_EQ(moved.code, 0) << moved.err;
+    EXPECT_EQ(moved.out, Run(Args(Sample())).out);
+
+    // Without the module it names where it looked.
+    for (const char* name : {"libpelvok_da.so", "libpelvok_da.so.1"}) fs::remove(m_dir / "lib" / name);
+    Result bare = driver_test::RunDriver(Args(Sample()), (m_dir / "bin" / "tessvard").string());
+    EXPECT_EQ(bare.code, 2);
+    EXPECT_NE(bare.err.find((m_dir / "lib" / "libpelvok_da.so").string() + ": not found"), std::string::npos)
+        << bare.err;
+}
+
 }  // namespace

@@ -225,7 +225,7 @@ public:
     void SetTraceOn(bool on) { m_traceOn = on ? 1 : 0; }
 
 private:
-    void* m_first = nullptr;
+    [[maybe_unused]] void* m_first = nullptr;  // holds the place of the application's member
     int m_traceOn = 0;
 };
 QZ_HOST_API CTrakon* GetTrakon();
