@@ -43,11 +43,7 @@ inline ScriptedPiece* AddScriptedPiece(long mainIndex, const std::string& model 
     return piece;
 }
 
-inline bool HasConflict(const CPO_QZ* obj, const std::string& key) {
-    for (const auto& k : obj->RedBoxGetEntries())
-        if (k == key) return true;
-    return false;
-}
+using pelvok_test::HasConflict;
 
 class DaUtilTest : public ::testing::Test {
 protected:

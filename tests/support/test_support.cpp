@@ -59,4 +59,28 @@ QzSettleResult SettleBySnapshot(int maxPasses) {
     return r;
 }
 
+bool HasConflict(const CPO_QZ* obj, const std::string& key) {
+    for (const auto& k : obj->RedBoxGetEntries())
+        if (k == key) return true;
+    return false;
+}
+
+std::string SecondRunChanges(const std::function<void()>& run) {
+    run();
+    const std::string once = QzHost::Instance().Snapshot();
+    run();
+    const std::string twice = QzHost::Instance().Snapshot();
+    if (twice == once) return "";
+    std::istringstream a(once), b(twice);
+    std::string la, lb;
+    while (true) {
+        const bool moreA = static_cast<bool>(std::getline(a, la));
+        const bool moreB = static_cast<bool>(std::getline(b, lb));
+        if (!moreA && !moreB) return "the snapshots differ";
+        if (!moreA) la = "(end)";
+        if (!moreB) lb = "(end)";
+        if (la != lb || !moreA || !moreB) return "first run: " + la + "\nsecond run: " + lb;
+    }
+}
+
 }  // namespace pelvok_test

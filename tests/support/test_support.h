@@ -1,6 +1,7 @@
 #pragma once
 // Shared fixtures: a clean host per test and catalogues written on the fly.
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <map>
@@ -37,5 +38,13 @@ std::string ReadFile(const std::filesystem::path& p);
 // Update passes until the whole-tree snapshot stops changing (at most
 // maxPasses): the settle rule by text, to hold the host's settle loop against.
 QzSettleResult SettleBySnapshot(int maxPasses);
+
+// Whether obj carries the conflict (red box entry) `key`.
+bool HasConflict(const CPO_QZ* obj, const std::string& key);
+
+// Calls `run` twice and returns what the second call changed in the whole
+// tree: empty when the runs are idempotent, else the first differing line of
+// each snapshot. Use as EXPECT_EQ(SecondRunChanges(...), "").
+std::string SecondRunChanges(const std::function<void()>& run);
 
 }  // namespace pelvok_test

@@ -84,10 +84,7 @@ protected:
     static void Run(CPO_QZ* obj) { QzHost::Instance().RunObject(obj); }
     // Runs twice and checks the second run changes nothing.
     static void RunTwiceSame(CPO_QZ* obj) {
-        Run(obj);
-        const std::string once = QzHost::Instance().Snapshot();
-        Run(obj);
-        EXPECT_EQ(QzHost::Instance().Snapshot(), once) << obj->I(false);
+        EXPECT_EQ(pelvok_test::SecondRunChanges([&] { Run(obj); }), "") << obj->I(false);
     }
     void LoadCatalogue(const Files& files) {
         m_cat = std::make_unique<pelvok_test::TempCatalogue>(files);
@@ -477,10 +474,10 @@ TEST_F(SidesTest, AllComponentsOfACabinetRunTwiceToTheSameTree) {
     CPO_QZ* right = OuterSide(cabinet, "_Rechts");
     CPO_QZ* middle = Component(cabinet, MIDDLE_SIDE_MAIN, MIDDLE_SIDE_SUB, cls::C_RV_MITTELSEITE);
     CPO_QZ* plinth = Component(cabinet, PLINTH_MAIN, PLINTH_SUB, cls::C_RV_SOCKEL);
-    for (CPO_QZ* p : {left, right, middle, plinth}) Run(p);
-    const std::string once = QzHost::Instance().Snapshot();
-    for (CPO_QZ* p : {left, right, middle, plinth}) Run(p);
-    EXPECT_EQ(QzHost::Instance().Snapshot(), once);
+    EXPECT_EQ(pelvok_test::SecondRunChanges([&] {
+                  for (CPO_QZ* p : {left, right, middle, plinth}) Run(p);
+              }),
+              "");
 
     EXPECT_EQ(left->GetChildAt(ARTICLE_MAIN, ARTICLE_SUB), nullptr);
     EXPECT_NE(right->GetChildAt(ARTICLE_MAIN, ARTICLE_SUB), nullptr);
@@ -493,10 +490,7 @@ TEST_F(SidesTest, FreeStandingWardrobeSellsOnlyItsRightOuterSide) {
     LoadCatalogue(Catalogue());
     CPO_QZ* wardrobe = Cabinet();
     SetFinish(wardrobe, finish::AUSSENSEITENFARBE, "Eiche");
-    QzHost::Instance().RunObject(wardrobe);
-    const std::string once = QzHost::Instance().Snapshot();
-    QzHost::Instance().RunObject(wardrobe);
-    EXPECT_EQ(QzHost::Instance().Snapshot(), once);
+    EXPECT_EQ(pelvok_test::SecondRunChanges([&] { QzHost::Instance().RunObject(wardrobe); }), "");
 
     CPO_QZ* left = wardrobe->GetChildAt(LEFT_SIDE_MAIN, LEFT_SIDE_SUB);
     CPO_QZ* right = wardrobe->GetChildAt(RIGHT_SIDE_MAIN, RIGHT_SIDE_SUB);

@@ -70,11 +70,7 @@ inline Files BaseCatalogue() {
 
 inline CPO_QZ* Root() { return GetQzMc()->PointerGetScenePointer(); }
 
-inline bool HasConflict(const CPO_QZ* obj, const std::string& key) {
-    for (const auto& k : obj->RedBoxGetEntries())
-        if (k == key) return true;
-    return false;
-}
+using pelvok_test::HasConflict;
 
 inline std::vector<std::string> GenlineKeys(CPO_QZ* obj) {
     std::vector<std::string> out;
