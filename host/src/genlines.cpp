@@ -251,16 +251,42 @@ std::string PartManufacturer(const CPO_QZ* owner) {
 
 }  // namespace
 
+namespace {
+
+// The objects with requests attached under the root (not the root itself nor
+// one being deleted), in pre-order of the tree: the paths
+// of (main, sub) pairs from the root compare as the pre-order does, since a
+// parent's children are kept sorted by their pair and each pair is unique.
+std::vector<CPO_QZ*> RequestersInTreeOrder(CPO_QZ* root) {
+    using Path = std::vector<std::pair<long, long>>;
+    std::vector<std::pair<Path, CPO_QZ*>> found;
+    for (CPO_QZ* obj : Scene().genlineRequesters) {
+        if (obj == root || obj->IsBeingDeleted() || HostData(obj).genlines.Requests().empty()) continue;
+        Path path;
+        const CPO_QZ* at = obj;
+        for (; at && at != root; at = HostData(at).parent) path.emplace_back(HostData(at).main, HostData(at).sub);
+        if (at != root) continue;  // detached
+        std::reverse(path.begin(), path.end());
+        found.emplace_back(std::move(path), obj);
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<CPO_QZ*> out;
+    out.reserve(found.size());
+    for (auto& f : found) out.push_back(f.second);
+    return out;
+}
+
+}  // namespace
+
 void QzHost::BuildGenlines() {
     CPO_QZ* root = GetQzMc()->PointerGetScenePointer();
     QzWorkspace& h = Workspace();
 
     // Requests by exact key, owners in tree order (an owner counts once per key).
-    std::vector<CPO_QZ*> objects = qzi::SceneObjects();
+    std::vector<CPO_QZ*> objects = RequestersInTreeOrder(root);
     std::map<std::string, std::vector<Owner>> byKey;
     for (size_t i = 0; i < objects.size(); ++i) {
         CPO_QZ* obj = objects[i];
-        if (obj == root || obj->IsBeingDeleted()) continue;
         std::set<std::string> seen;
         for (const QzGenlineRequest& r : HostData(obj).genlines.Requests()) {
             if (!seen.insert(r.key).second) continue;

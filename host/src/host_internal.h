@@ -201,6 +201,9 @@ struct QzSceneState {
     std::unordered_map<long, std::unordered_set<CPO_QZ*>> boxOwners;
     // World boxes of all objects, for neighbour and probe queries.
     QzSpatialIndex spatial;
+    // Objects whose genline requests were handed out for writing, attached or
+    // not, until they are destroyed: the genline builder looks only at these.
+    std::unordered_set<CPO_QZ*> genlineRequesters;
     std::unique_ptr<CPO_QZ> sceneRoot;  // made on first use
     std::unordered_map<std::string, CPO_QZ*> registry;
     std::vector<CPO_QZ*> runStack;

@@ -104,6 +104,7 @@ CPO_QZ::~CPO_QZ() {
         auto& st = Scene().runStack;
         st.erase(std::remove(st.begin(), st.end(), this), st.end());
     }
+    Scene().genlineRequesters.erase(this);
 }
 
 void CPO_QZ::Run() { qzi::HostKindRun(this); }
@@ -355,6 +356,7 @@ CGraphicObject* CPO_QZ::GetGraphicObject() {
 }
 CGenLines* CPO_QZ::GetGenLines() {
     qzi::Touch(*m_d, QzGroup::Genlines);
+    Scene().genlineRequesters.insert(this);
     return &m_d->genlines;
 }
 CPolyline* CPO_QZ::GetOutline() {

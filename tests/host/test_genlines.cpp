@@ -336,3 +336,47 @@ TEST_F(GenlineTest, NoPartWithoutAModuleForTheOwner) {
 }
 
 }  // namespace
+
+TEST_F(GenlineTest, RequestersDeepInTheTreeCountInTreeOrderDetachedOnesDoNot) {
+    CPO_QZ* a = Piece("Sockelplatte", 0, 0, 600);
+    CPO_QZ* holder = QzHost::Instance().PlacePiece(kComponent, "pelvok");
+    holder->SetPos(600, 0, 0);
+    CPO_QZ* c = Piece("Sockel_X", 10000, 0, 600);
+    // Made after c but before it in the tree: under the holder, two levels down.
+    CPO_QZ* middle = QzHost::Instance().PlaceObject(holder, 5, 0, kComponent, "pelvok");
+    CPO_QZ* deep = QzHost::Instance().PlaceObject(middle, 3, 1, kComponent, "pelvok");
+    ASSERT_NE(deep, nullptr);
+    deep->SetDim(600, 580, 2000);
+    GetRvGenTools()->AddGenlineByKey(deep, "Sockelplatte", "");
+    GetRvGenTools()->AddGenlineByKey(deep, "Sockel_X", "");
+    // Would join the row right of deep if it counted.
+    CPO_QZ* loose = QzHost::Instance().PlaceObject(Root(), 50, 0, kComponent, "pelvok");
+    loose->SetDim(600, 580, 2000);
+    loose->SetPos(1200, 0, 0);
+    GetRvGenTools()->AddGenlineByKey(loose, "Sockelplatte", "");
+    qzi::Detach(loose);
+    CPO_QZ* gone = Piece("Sockelplatte", 1200, 0, 600);
+
+    auto keyParts = [](const std::string& key) {
+        std::vector<std::vector<std::string>> out;
+        for (CPO_QZ* p : Parts())
+            if (HostData(p).genlineKey == key) out.push_back(Owners(p));
+        return out;
+    };
+    using Rows = std::vector<std::vector<std::string>>;
+    QzHost::Instance().UpdatePass();
+    EXPECT_EQ(keyParts("Sockelplatte"), (Rows{{a->GetGUID(), deep->GetGUID(), gone->GetGUID()}}));
+    // Two rows of one key: parts follow the tree order of their first owners.
+    EXPECT_EQ(keyParts("Sockel_X"), (Rows{{deep->GetGUID()}, {c->GetGUID()}}));
+
+    // Leaving the scene takes a requester out of the rows; so does deletion.
+    qzi::Detach(gone);
+    QzHost::Instance().UpdatePass();
+    EXPECT_EQ(keyParts("Sockelplatte"), (Rows{{a->GetGUID(), deep->GetGUID()}}));
+    delete gone;
+    delete loose;
+    QzHost::Instance().DeleteObject(middle);
+    QzHost::Instance().UpdatePass();
+    EXPECT_EQ(keyParts("Sockelplatte"), (Rows{{a->GetGUID()}}));
+    EXPECT_EQ(keyParts("Sockel_X"), (Rows{{c->GetGUID()}}));
+}
