@@ -14,6 +14,7 @@
 #include "core/entry_points.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
+#include "module_test.h"
 #include "test_support.h"
 
 namespace da_util_test {
@@ -45,18 +46,8 @@ inline ScriptedPiece* AddScriptedPiece(long mainIndex, const std::string& model 
 
 using pelvok_test::HasConflict;
 
-class DaUtilTest : public ::testing::Test {
+class DaUtilTest : public pelvok_test::ModuleTest {
 protected:
-    void SetUp() override {
-        pelvok_test::ResetHost();
-        QzHost::Instance().ClearCatalogue();
-        QzHost::Instance().RegisterManufacturerModule(pelvok::names::MANUFACTURER, &CreateInstanceLO,
-                                                      &DeleteInstanceLO);
-    }
-    void TearDown() override {
-        pelvok_test::ResetHost();
-        QzHost::Instance().ClearCatalogue();
-    }
     // Runs the object as the host does and returns the tree afterwards.
     static std::string RunAndSnapshot(CPO_QZ* obj) {
         QzHost::Instance().RunObject(obj);

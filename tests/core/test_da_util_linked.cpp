@@ -201,10 +201,7 @@ TEST_F(DaUtilLinked, PlaceholderGoesWithItsDestroyedOwner) {
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0], otherPlaceholder);
 
-    c.Run();
-    const std::string settled = QzHost::Instance().Snapshot();
-    c.Run();
-    EXPECT_EQ(QzHost::Instance().Snapshot(), settled);
+    EXPECT_EQ(pelvok_test::SecondRunChanges([&] { c.Run(); }), "");
     EXPECT_EQ(Placeholders(front).size(), 1u);
     EXPECT_EQ(AsComponent(other)->GetDummyObjekt(), otherPlaceholder);
 }

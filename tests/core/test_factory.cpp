@@ -16,16 +16,13 @@
 #include "core/entry_points.h"
 #include "core/factory.h"
 #include "objects/planning/C_PO_DREHTUERENSCHRANK_ECK.h"
+#include "module_test.h"
 #include "test_support.h"
 
 namespace {
 
-class FactoryTest : public ::testing::Test {
+class FactoryTest : public pelvok_test::ModuleTest {
 protected:
-    void SetUp() override {
-        QzHost::Instance().RegisterManufacturerModule("pelvok", &CreateInstanceLO, &DeleteInstanceLO);
-        pelvok_test::ResetHost();
-    }
     std::vector<QzWarning>& Warnings() { return QzHost::Instance().Logs().warnings; }
 };
 

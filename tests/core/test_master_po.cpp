@@ -9,6 +9,7 @@
 
 #include "core/C_MASTER_PO.h"
 #include "core/entry_points.h"
+#include "module_test.h"
 #include "test_support.h"
 
 namespace {
@@ -22,16 +23,8 @@ public:
     bool NachbarCheck() const { return m_bNachbarCheck; }
 };
 
-class MasterPoTest : public ::testing::Test {
+class MasterPoTest : public pelvok_test::ModuleTest {
 protected:
-    void SetUp() override {
-        QzHost::Instance().RegisterManufacturerModule("pelvok", &CreateInstanceLO, &DeleteInstanceLO);
-        pelvok_test::ResetHost();
-    }
-    void TearDown() override {
-        pelvok_test::ResetHost();
-        QzHost::Instance().ClearCatalogue();
-    }
     QzHost& Host() { return QzHost::Instance(); }
 
     TestPiece* AddPiece(long classId, long main, double x = 0.0) {
@@ -206,10 +199,7 @@ TEST_F(MasterPoTest, RunningTwiceGivesTheSameTree) {
     AddFitting(p, 10, "FITTING_KORPUS_FRONT");
     AddFitting(p, 11, "FITTING_KORPUS_INNEN");
     p->AddString(10500, "M1", true);
-    Host().RunObject(p);
-    const std::string once = Host().Snapshot();
-    Host().RunObject(p);
-    EXPECT_EQ(Host().Snapshot(), once);
+    EXPECT_EQ(pelvok_test::SecondRunChanges([&] { Host().RunObject(p); }), "");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/C_MASTER_RV.h"
 #include "core/entry_points.h"
 #include "core/run_frame.h"
+#include "module_test.h"
 #include "test_support.h"
 
 namespace {
@@ -39,12 +40,8 @@ struct FrameError : std::runtime_error {
     FrameError() : std::runtime_error("frame") {}
 };
 
-class MasterRvTest : public ::testing::Test {
+class MasterRvTest : public pelvok_test::ModuleTest {
 protected:
-    void SetUp() override {
-        QzHost::Instance().RegisterManufacturerModule("pelvok", &CreateInstanceLO, &DeleteInstanceLO);
-        pelvok_test::ResetHost();
-    }
     QzHost& Host() { return QzHost::Instance(); }
     QzLogs& Logs() { return QzHost::Instance().Logs(); }
 
@@ -260,10 +257,7 @@ TEST_F(MasterRvTest, RunningTwiceGivesTheSameTree) {
     C_MASTER_RV* c = PlaceComponent(nullptr, 1);
     ASSERT_NE(c, nullptr);
     c->SetDim(600, 19, 2000);
-    Host().RunObject(c);
-    const std::string once = Host().Snapshot();
-    Host().RunObject(c);
-    EXPECT_EQ(Host().Snapshot(), once);
+    EXPECT_EQ(pelvok_test::SecondRunChanges([&] { Host().RunObject(c); }), "");
 }
 
 }  // namespace

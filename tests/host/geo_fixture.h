@@ -71,11 +71,22 @@ inline std::vector<std::string> Guids(std::initializer_list<CPO_QZ*> objs) {
     return out;
 }
 
-// Fresh host with the test module bound.
+inline void BindTestModule() { QzHost::Instance().RegisterManufacturerModule("pelvok", &Create, &Destroy); }
+
+// Fresh host with the test module bound (for a fresh start inside a test).
 inline void Reset() {
     pelvok_test::ResetHost();
-    QzHost::Instance().RegisterManufacturerModule("pelvok", &Create, &Destroy);
+    BindTestModule();
 }
+
+// The shared host fixture with the test module bound.
+class GeoTest : public pelvok_test::HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        BindTestModule();
+    }
+};
 
 // Places an object of the module with position, size and rotation about Z.
 inline CPO_QZ* Place(CPO_QZ* parent, long main, long sub, long id, double x, double y, double z, double dx,

@@ -96,14 +96,28 @@ inline long Create(CPO_QZ** out, const char* first, long id, const char* second)
 
 inline void Destroy(CPO_QZ* o) { delete o; }
 
-// Clean host with the test module bound.
-inline void SetUpHost() {
-    pelvok_test::ResetHost();
+// Binds the test module alone, with no parts run yet.
+inline void BindTestModule() {
     QzHost::Instance().UnregisterManufacturerModules();
-    QzHost::Instance().ClearCatalogue();
     QzHost::Instance().RegisterManufacturerModule("pelvok", &Create, &Destroy);
     PartRuns().clear();
 }
+
+// Clean host with the test module bound (for a fresh start inside a test).
+inline void SetUpHost() {
+    pelvok_test::ResetHost();
+    QzHost::Instance().ClearCatalogue();
+    BindTestModule();
+}
+
+// The shared host fixture with the test module bound.
+class SceneModuleTest : public pelvok_test::HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        BindTestModule();
+    }
+};
 
 inline CPO_QZ* Root() { return GetQzMc()->PointerGetScenePointer(); }
 

@@ -10,18 +10,14 @@ namespace {
 
 const std::string kBase = std::string(PELVOK_TEST_DATA_DIR) + "/catalogue/base";
 
-class AssemblyTest : public ::testing::Test {
+class AssemblyTest : public pelvok_test::HostTest {
 protected:
     void SetUp() override {
-        pelvok_test::ResetHost();
+        HostTest::SetUp();
         QzHost::Instance().LoadCatalogue(kBase);
         piece = QzHost::Instance().PlacePiece(QzKind::Placeholder, "_global");
         piece->AddString(10499, "pelvok");
         piece->AddString(10500, "M1");
-    }
-    void TearDown() override {
-        QzHost::Instance().CloseScene();
-        QzHost::Instance().ClearCatalogue();
     }
 
     // A 30000 child made the way the module makes one, sized and named.

@@ -17,14 +17,13 @@ using Files = std::map<std::string, std::string>;
 
 const std::string kBase = std::string(PELVOK_TEST_DATA_DIR) + "/catalogue/base";
 
-class CatalogueTest : public ::testing::Test {
+class CatalogueTest : public pelvok_test::HostTest {
 protected:
     void SetUp() override {
-        pelvok_test::ResetHost();
+        HostTest::SetUp();
         QzHost::Instance().SetGridLevel(1);
         QzHost::Instance().LoadCatalogue(kBase);
     }
-    void TearDown() override { QzHost::Instance().ClearCatalogue(); }
 
     // A placed piece of the given programme; children inherit 10499/10500.
     CPO_QZ* Piece(const std::string& model, const std::string& manufacturer = "pelvok") {

@@ -39,9 +39,11 @@ long CreateBody(CPO_QZ** out, const char*, long id, const char*) {
 }
 void DeleteBody(CPO_QZ* o) { delete o; }
 
+void BindBodies() { QzHost::Instance().RegisterManufacturerModule("test", &CreateBody, &DeleteBody); }
+
 void SetUpHost() {
     scene_test::SetUpHost();
-    QzHost::Instance().RegisterManufacturerModule("test", &CreateBody, &DeleteBody);
+    BindBodies();
 }
 
 BodyPiece* Body(std::function<void(BodyPiece*)> body) {
@@ -59,10 +61,12 @@ QzContactBox Box(double x) {
 
 using pelvok_test::SettleBySnapshot;
 
-class Changes : public ::testing::Test {
+class Changes : public scene_test::SceneModuleTest {
 protected:
-    void SetUp() override { SetUpHost(); }
-    void TearDown() override { QzHost::Instance().CloseScene(); }
+    void SetUp() override {
+        SceneModuleTest::SetUp();
+        BindBodies();
+    }
 };
 
 TEST_F(Changes, OnlyRealChangesCount) {

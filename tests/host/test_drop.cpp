@@ -23,10 +23,10 @@ void DropMatrix(double x, double y, double z, double rotZ, double m[4][4]) {
 
 CQzPoint3D Pos(const CPO_QZ* o) { return {o->GetPosX(), o->GetPosY(), o->GetPosZ()}; }
 
-class GeoDrop : public ::testing::Test {
+class GeoDrop : public geo_test::GeoTest {
 protected:
     void SetUp() override {
-        geo_test::Reset();
+        GeoTest::SetUp();
         hit = Place(nullptr, 1, 0, geo_test::kPiece, 1000, 0, 0, 600, 580, 2000);
         dropped = dynamic_cast<DropPiece*>(Place(nullptr, 2, 0, geo_test::kDropPiece, 0, 3000, 0, 500, 600, 1800));
         ASSERT_NE(dropped, nullptr);

@@ -20,10 +20,10 @@ CPO_QZ* MakeFitting(CPO_QZ* area, long main, const std::string& kind) {
 
 std::vector<std::string> Links(CPO_QZ* f) { return geo_test::TableColumn0(f, "QZ_LINKFITTINGS"); }
 
-class GeoFitting : public ::testing::Test {
+class GeoFitting : public geo_test::GeoTest {
 protected:
     void SetUp() override {
-        geo_test::Reset();
+        GeoTest::SetUp();
         piece = Place(nullptr, 1, 0, geo_test::kPiece, 0, 0, 0, 1000, 600, 2000);
         area = Place(piece, 20, 0, geo_test::kComponent, 19, 20, 100, 962, 560, 1800);
         fitting = MakeFitting(area, 30, "FITTING_KORPUS_INNEN");
@@ -187,10 +187,10 @@ TEST_F(GeoFitting, AdjacentInsertsBelowAndAbove) {
     EXPECT_EQ(t->ErmittleAngrenzendesFittingOben(piece, 0), nullptr);
 }
 
-class GeoLinks : public ::testing::Test {
+class GeoLinks : public geo_test::GeoTest {
 protected:
     void SetUp() override {
-        geo_test::Reset();
+        GeoTest::SetUp();
         piece = Place(nullptr, 1, 0, geo_test::kPiece, 500, 0, 0, 1000, 600, 2000, 90);
         frontArea = Place(piece, 10, 0, geo_test::kComponent, 0, 0, 0, 1000, 0, 2000);  // flat front
         front = MakeFitting(frontArea, 30, "FITTING_KORPUS_FRONT");

@@ -46,10 +46,10 @@ long CreateTestObject(CPO_QZ** out, const char*, long id, const char*) {
 }
 void DeleteTestObject(CPO_QZ* o) { delete o; }
 
-class Lifecycle : public ::testing::Test {
+class Lifecycle : public pelvok_test::HostTest {
 protected:
     void SetUp() override {
-        pelvok_test::ResetHost();
+        HostTest::SetUp();
         QzHost::Instance().RegisterManufacturerModule("test", &CreateTestObject, &DeleteTestObject);
     }
     BodyPiece* Piece(long main) {

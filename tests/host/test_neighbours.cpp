@@ -14,10 +14,10 @@ namespace {
 const char* const kTables[6] = {"Nachbarn_Links", "Nachbarn_Rechts", "Nachbarn_Unten",
                                 "Nachbarn_Oben",  "Nachbarn_Vorne",  "Nachbarn_Hinten"};
 
-class GeoNeighbours : public ::testing::Test {
+class GeoNeighbours : public geo_test::GeoTest {
 protected:
     void SetUp() override {
-        geo_test::Reset();
+        GeoTest::SetUp();
         // The wardrobe under test: x 1000..1600, y 0..580, z 0..2000.
         obj = Place(nullptr, 10, 0, geo_test::kPiece, 1000, 0, 0, 600, 580, 2000);
     }

@@ -17,15 +17,14 @@ namespace {
 constexpr long kId = 7;
 constexpr long kOtherId = 8;
 
-class ProbeIndex : public ::testing::Test {
+class ProbeIndex : public geo_test::GeoTest {
 protected:
     void SetUp() override {
-        geo_test::Reset();
+        GeoTest::SetUp();
         probe = Place(nullptr, 1, 0, geo_test::kPiece, 0, 0, 0, 100, 100, 100);
         GetQzMc()->TouchInfoFilterReset();
         GetQzMc()->TouchInfoSetFilter(kId, 0);
     }
-    void TearDown() override { geo_test::Reset(); }
 
     // Straight up from the probe's top centre, 1000 long.
     CPO_QZ* Up(double& len) {

@@ -12,10 +12,10 @@ namespace {
 
 constexpr long kId = 7;
 
-class GeoProbe : public ::testing::Test {
+class GeoProbe : public geo_test::GeoTest {
 protected:
     void SetUp() override {
-        geo_test::Reset();
+        GeoTest::SetUp();
         // The probing piece, with a box of the probed id around itself.
         probe = Place(nullptr, 1, 0, geo_test::kPiece, 0, 0, 0, 100, 100, 100);
         GetRvPolygonHelper()->MakeContactpolyQuader11(probe, kId, 63, false, false);

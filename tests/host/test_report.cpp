@@ -9,11 +9,7 @@ using namespace scene_test;
 
 namespace {
 
-class ReportTest : public ::testing::Test {
-protected:
-    void SetUp() override { SetUpHost(); }
-    void TearDown() override { QzHost::Instance().CloseScene(); }
-};
+class ReportTest : public SceneModuleTest {};
 
 const char* const kTreeScene = R"({"pieces": [
   {"class": 22000500, "pair": [1, 0], "position": [10, 0, 0], "size": [600, 580, 2000], "rotation": [0, 0, 90],

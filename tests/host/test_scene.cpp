@@ -13,11 +13,7 @@ using namespace scene_test;
 
 namespace {
 
-class SceneTest : public ::testing::Test {
-protected:
-    void SetUp() override { SetUpHost(); }
-    void TearDown() override { QzHost::Instance().CloseScene(); }
-};
+class SceneTest : public SceneModuleTest {};
 
 const char* const kFullScene = R"({
   "version": 1,

@@ -38,11 +38,7 @@ void DeleteCounted(CPO_QZ* o) {
     delete o;
 }
 
-class SceneState : public ::testing::Test {
-protected:
-    void SetUp() override { scene_test::SetUpHost(); }
-    void TearDown() override { QzHost::Instance().CloseScene(); }
-};
+class SceneState : public scene_test::SceneModuleTest {};
 
 TEST_F(SceneState, TwoScenesLoadedOneAfterTheOtherShareNothing) {
     QzHost& host = QzHost::Instance();

@@ -76,10 +76,8 @@ bool Upright(const CPO_QZ* o) {
     return qzgeo::IsUpright(w);
 }
 
-class SpatialIndex : public ::testing::Test {
+class SpatialIndex : public geo_test::GeoTest {
 protected:
-    void SetUp() override { geo_test::Reset(); }
-    void TearDown() override { geo_test::Reset(); }
     static QzSpatialIndex& Index() { return Scene().spatial; }
     static CPO_QZ* Root() { return GetQzMc()->PointerGetScenePointer(); }
 };

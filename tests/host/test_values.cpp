@@ -5,10 +5,10 @@
 
 namespace {
 
-class Values : public ::testing::Test {
+class Values : public pelvok_test::HostTest {
 protected:
     void SetUp() override {
-        pelvok_test::ResetHost();
+        HostTest::SetUp();
         root = QzHost::Instance().PlaceObject(nullptr, 1, 0, QzKind::Placeholder, "_global");
         mid = QzHost::Instance().PlaceObject(root, 1, 0, QzKind::Placeholder, "_global");
         leaf = QzHost::Instance().PlaceObject(mid, 1, 0, QzKind::Placeholder, "_global");

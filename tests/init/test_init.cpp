@@ -15,8 +15,6 @@
 
 namespace {
 
-using pelvok_test::TempCatalogue;
-
 constexpr long kSceneMark = 22001032;
 constexpr long kBackPanelKey = 22003497;
 const std::string kTag = "pelvok_init_function_call";
@@ -71,17 +69,17 @@ const std::string kFamilies =
     "pelvok;*;*;Gold_metallic_matt;Metallic_matt\n"
     "pelvok;*;*;Weiss;Lack\n";
 
-class InitModule : public ::testing::Test {
+class InitModule : public pelvok_test::HostTest {
 protected:
     void SetUp() override {
-        pelvok_test::ResetHost();
+        HostTest::SetUp();
         CQzFunctionCallController::GetQzFunctionCallPointer()->Clear();
         host().RegisterManufacturerModule("pelvok", CreateTestObject, DeleteTestObject);
         LoadCatalogue({});
     }
     void TearDown() override {
         CQzFunctionCallController::GetQzFunctionCallPointer()->Clear();
-        pelvok_test::ResetHost();
+        HostTest::TearDown();
     }
 
     static QzHost& host() { return QzHost::Instance(); }
@@ -91,8 +89,7 @@ protected:
         std::map<std::string, std::string> files{
             {"prog_info.csv", kProgInfo}, {"property_keys.csv", kPropertyKeys}, {"families.csv", kFamilies}};
         for (const auto& [k, v] : extra) files[k] = v;
-        m_catalogue = std::make_unique<TempCatalogue>(files);
-        m_catalogue->Load();
+        HostTest::LoadCatalogue(files);
     }
 
     // A piece under the scene root with its manufacturer and model values.
@@ -124,8 +121,6 @@ protected:
                           std::to_string(e.quantity));
         return out;
     }
-
-    std::unique_ptr<TempCatalogue> m_catalogue;
 };
 
 // --- handing over the controller ------------------------------------

@@ -8,6 +8,7 @@
 
 #include "core/module_numbers.h"
 #include "core/entry_points.h"
+#include "module_test.h"
 #include "test_support.h"
 
 namespace {
@@ -27,16 +28,8 @@ const std::map<std::string, std::string> kShorteningCatalogue = {
      "pelvok;M1;RG60;;11;2000\n"},
 };
 
-class WithoutBody : public ::testing::Test {
+class WithoutBody : public pelvok_test::ModuleTest {
 protected:
-    void SetUp() override {
-        Host().RegisterManufacturerModule("pelvok", &CreateInstanceLO, &DeleteInstanceLO);
-        pelvok_test::ResetHost();
-    }
-    void TearDown() override {
-        pelvok_test::ResetHost();
-        Host().ClearCatalogue();
-    }
     static QzHost& Host() { return QzHost::Instance(); }
 
     static CPO_QZ* PlaceShelf(double width) {

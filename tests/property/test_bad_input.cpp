@@ -13,6 +13,7 @@
 #include "driver_support.h"
 #include "host_internal.h"
 #include "random_scene.h"
+#include "module_test.h"
 #include "test_support.h"
 
 namespace {
@@ -25,17 +26,12 @@ constexpr long kPlaceholder = 0;
 
 CPO_QZ* Root() { return GetQzMc()->PointerGetScenePointer(); }
 
-class BadInput : public ::testing::Test {
+class BadInput : public pelvok_test::ModuleTest {
 protected:
     void SetUp() override {
-        QzHost::Instance().RegisterManufacturerModule("pelvok", &CreateInstanceLO, &DeleteInstanceLO);
+        ModuleTest::SetUp();
         SetQzMcPointer(GetQzMc());
-        pelvok_test::ResetHost();
         QzHost::Instance().LoadCatalogue(std::string(PELVOK_EXAMPLES_DIR) + "/catalogue");
-    }
-    void TearDown() override {
-        pelvok_test::ResetHost();
-        QzHost::Instance().ClearCatalogue();
     }
     // The scene error of text, or "" when it loads.
     static std::string Refusal(const std::string& text, const std::string& name = "bad.json") {

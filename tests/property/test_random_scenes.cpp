@@ -18,6 +18,7 @@
 #include "core/entry_points.h"
 #include "driver_support.h"
 #include "random_scene.h"
+#include "module_test.h"
 #include "test_support.h"
 
 namespace {
@@ -123,16 +124,11 @@ Outcome RunScene(const std::string& text, const std::string& name) {
     return out;
 }
 
-class RandomScenes : public ::testing::Test {
+class RandomScenes : public pelvok_test::ModuleTest {
 protected:
     void SetUp() override {
-        QzHost::Instance().RegisterManufacturerModule("pelvok", &CreateInstanceLO, &DeleteInstanceLO);
+        ModuleTest::SetUp();
         SetQzMcPointer(GetQzMc());
-        pelvok_test::ResetHost();
-    }
-    void TearDown() override {
-        pelvok_test::ResetHost();
-        QzHost::Instance().ClearCatalogue();
     }
 
     // The seed's catalogue, or the example catalogue when the host refuses

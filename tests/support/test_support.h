@@ -5,7 +5,11 @@
 #include <initializer_list>
 #include <utility>
 #include <map>
+#include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
+
 #include "qzhost/qz_host.h"
 #include "qzhost/qzhost.h"
 
@@ -46,5 +50,28 @@ bool HasConflict(const CPO_QZ* obj, const std::string& key);
 // tree: empty when the runs are idempotent, else the first differing line of
 // each snapshot. Use as EXPECT_EQ(SecondRunChanges(...), "").
 std::string SecondRunChanges(const std::function<void()>& run);
+
+// A test on a fresh host: closed scene, empty catalogue, logs and switches
+// cleared before and after. LoadCatalogue writes a small table of files
+// (file name -> content) and keeps it on disk until the test ends.
+class HostTest : public ::testing::Test {
+protected:
+    using Files = std::map<std::string, std::string>;
+    void SetUp() override {
+        ResetHost();
+        QzHost::Instance().ClearCatalogue();
+    }
+    void TearDown() override {
+        ResetHost();
+        QzHost::Instance().ClearCatalogue();
+    }
+    void LoadCatalogue(const Files& files) {
+        m_catalogue = std::make_unique<TempCatalogue>(files);
+        m_catalogue->Load();
+    }
+
+private:
+    std::unique_ptr<TempCatalogue> m_catalogue;
+};
 
 }  // namespace pelvok_test

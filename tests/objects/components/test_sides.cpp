@@ -86,13 +86,6 @@ protected:
     static void RunTwiceSame(CPO_QZ* obj) {
         EXPECT_EQ(pelvok_test::SecondRunChanges([&] { Run(obj); }), "") << obj->I(false);
     }
-    void LoadCatalogue(const Files& files) {
-        m_cat = std::make_unique<pelvok_test::TempCatalogue>(files);
-        m_cat->Load();
-    }
-
-private:
-    std::unique_ptr<pelvok_test::TempCatalogue> m_cat;
 };
 
 // ---------------------------------------------------------------------------

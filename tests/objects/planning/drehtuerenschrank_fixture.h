@@ -11,6 +11,7 @@
 #include "core/entry_points.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
+#include "module_test.h"
 #include "test_support.h"
 
 namespace wardrobe_test {
@@ -98,17 +99,8 @@ inline void AddWall(double x, double y, double z, double dx, double dy, double d
 
 inline void Translation(double x, double y, double z, double m[4][4]) { CQzMath3D::Translation(x, y, z, m); }
 
-class WardrobeTest : public ::testing::Test {
+class WardrobeTest : public pelvok_test::ModuleTest {
 protected:
-    void SetUp() override {
-        pelvok_test::ResetHost();
-        QzHost::Instance().ClearCatalogue();
-        QzHost::Instance().RegisterManufacturerModule(names::MANUFACTURER, &CreateInstanceLO, &DeleteInstanceLO);
-    }
-    void TearDown() override {
-        pelvok_test::ResetHost();
-        QzHost::Instance().ClearCatalogue();
-    }
 
     // Loads the base catalogue with `extra` rows appended to its files.
     void LoadCatalogue(const Files& extra = {}) {
@@ -119,8 +111,7 @@ protected:
             else
                 f[name] = rows;
         }
-        m_cat = std::make_unique<pelvok_test::TempCatalogue>(f);
-        m_cat->Load();
+        ModuleTest::LoadCatalogue(f);
     }
 
     // A wardrobe of class `classId` of model M1 at (x, y, 0) with the given size
@@ -150,9 +141,6 @@ protected:
         QzSettleResult r = QzHost::Instance().RunUntilSettled();
         EXPECT_TRUE(r.settled) << "still changing: " << (r.changing.empty() ? "" : r.changing.front());
     }
-
-private:
-    std::unique_ptr<pelvok_test::TempCatalogue> m_cat;
 };
 
 }  // namespace wardrobe_test
