@@ -21,13 +21,12 @@ const char* const kGenlines =
     "Abdeck*;22000600;ontop;\n"
     "BLENDEOBEN*;22000600;top;\n";
 
-class GenlineTest : public ::testing::Test {
+class GenlineTest : public SceneModuleTest {
 protected:
     void SetUp() override {
-        SetUpHost();
-        m_cat.Load();
+        SceneModuleTest::SetUp();
+        LoadCatalogue({{"genlines.csv", kGenlines}});
     }
-    void TearDown() override { QzHost::Instance().CloseScene(); }
 
     CPO_QZ* Piece(const std::string& keys, double x, double y, double w, double rotZ = 0) {
         CPO_QZ* p = QzHost::Instance().PlacePiece(kGenPiece, "pelvok");
@@ -58,8 +57,6 @@ protected:
             if (HostData(p).genlineKey == key) return p;
         return nullptr;
     }
-
-    pelvok_test::TempCatalogue m_cat{{{"genlines.csv", kGenlines}}};
 };
 
 TEST_F(GenlineTest, AddGenlineByKeyAppendsToTheObject) {
