@@ -50,10 +50,9 @@ struct QzObjectBaseline {
     std::optional<size_t> graphicSize, outlineSize;
 };
 
-// The contact boxes of one object. Every change is mirrored in the host's
-// index of box owners by id (QzSceneState::boxOwners), so a probe visits the few
-// objects that carry a wanted id instead of the whole scene. Only the owner
-// is indexed, never geometry: boxes and frames are read when a probe runs.
+// The contact boxes of one object. Every change marks the object's entry in
+// the spatial index stale, so probes and neighbour tables see the boxes as
+// they are now.
 class QzContactBoxList {
 public:
     using iterator = std::vector<QzContactBox>::iterator;
@@ -62,7 +61,6 @@ public:
     explicit QzContactBoxList(const QzObjectData& owner) : m_owner(owner) {}
     QzContactBoxList(const QzContactBoxList&) = delete;
     QzContactBoxList& operator=(const QzContactBoxList&) = delete;
-    ~QzContactBoxList();
 
     void push_back(const QzContactBox& box);
     iterator erase(const_iterator first, const_iterator last);
@@ -77,7 +75,6 @@ public:
 private:
     const QzObjectData& m_owner;
     std::vector<QzContactBox> m_boxes;
-    std::vector<long> m_indexedIds;  // ids under which the owner is indexed
 };
 
 struct QzObjectData {
@@ -195,11 +192,9 @@ struct QzSceneState {
     QzSceneState& operator=(const QzSceneState&) = delete;
     QzSceneState& operator=(QzSceneState&&) = default;
 
-    // Box id -> objects holding a box of that id, attached or not (kept by
-    // QzContactBoxList). Declared before the scene root, so the root's boxes
-    // can still leave the index when the root is destroyed.
-    std::unordered_map<long, std::unordered_set<CPO_QZ*>> boxOwners;
-    // World boxes of all objects, for neighbour and probe queries.
+    // World boxes of all objects, for neighbour and probe queries. Declared
+    // before the scene root, so the root's entries can still leave it when
+    // the root is destroyed.
     QzSpatialIndex spatial;
     // Objects whose genline requests were handed out for writing, attached or
     // not, until they are destroyed: the genline builder looks only at these.

@@ -339,43 +339,14 @@ void CQZBasicTools::CheckNeighboursAndWriteToTable(CPO_QZ* obj, bool checkIntrus
 
 // --- contact and pick boxes ---------------------------------------------
 
-// The index holds an owner under an id exactly while it has a box of that id.
 void QzContactBoxList::push_back(const QzContactBox& box) {
     m_boxes.push_back(box);
     HostData(m_owner.self).spatial.MarkResized();
-    if (Contains(m_indexedIds, box.id)) return;
-    m_indexedIds.push_back(box.id);
-    Scene().boxOwners[box.id].insert(m_owner.self);
 }
 
 QzContactBoxList::iterator QzContactBoxList::erase(const_iterator first, const_iterator last) {
     if (first != last) HostData(m_owner.self).spatial.MarkResized();
-    iterator next = m_boxes.erase(first, last);
-    auto& index = Scene().boxOwners;
-    for (auto it = m_indexedIds.begin(); it != m_indexedIds.end();) {
-        const long id = *it;
-        if (std::any_of(m_boxes.begin(), m_boxes.end(), [id](const QzContactBox& b) { return b.id == id; })) {
-            ++it;
-            continue;
-        }
-        auto owners = index.find(id);
-        if (owners != index.end()) {
-            owners->second.erase(m_owner.self);
-            if (owners->second.empty()) index.erase(owners);
-        }
-        it = m_indexedIds.erase(it);
-    }
-    return next;
-}
-
-QzContactBoxList::~QzContactBoxList() {
-    auto& index = Scene().boxOwners;
-    for (long id : m_indexedIds) {
-        auto owners = index.find(id);
-        if (owners == index.end()) continue;
-        owners->second.erase(m_owner.self);
-        if (owners->second.empty()) index.erase(owners);
-    }
+    return m_boxes.erase(first, last);
 }
 
 void CRvPolygonHelper::MakeContactpolyQuader11(CPO_QZ* obj, long id, long mask, bool a, bool b) {

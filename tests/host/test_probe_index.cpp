@@ -8,6 +8,7 @@
 
 #include "geo_fixture.h"
 #include "host_internal.h"
+#include "index_view.h"
 
 using geo_test::Box;
 using geo_test::Place;
@@ -31,10 +32,7 @@ protected:
         len = 1000;
         return GetQzMc()->TouchInfoGetIntersectionLineWithPoly(probe, {50, 50, 100}, {0, 0, 1}, hit, len, 1, "");
     }
-    static size_t Owners(long id) {
-        auto it = Scene().boxOwners.find(id);
-        return it == Scene().boxOwners.end() ? 0 : it->second.size();
-    }
+    static size_t Owners(long id) { return index_view::BoxOwners(id); }
 
     CPO_QZ* probe = nullptr;
     CQzPoint3D hit;

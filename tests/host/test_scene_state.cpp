@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host_internal.h"
+#include "index_view.h"
 #include "scene_test_module.h"
 
 namespace {
@@ -96,12 +97,12 @@ TEST_F(SceneState, ClosingDeletesThroughTheModulesAndLeavesNothingIndexed) {
         host.PlaceObject(p, 2, 0, scene_test::kComponent, "pelvok");
     }
     host.UpdatePass();
-    EXPECT_FALSE(Scene().boxOwners.empty());
+    EXPECT_GT(index_view::BoxOwners(index_view::kAnyBox), 0u);
     const size_t objects = Scene().registry.size();
 
     host.CloseScene();
     EXPECT_EQ(g_deleted, 6) << "three pieces and their components, each through the module";
-    EXPECT_TRUE(Scene().boxOwners.empty());
+    EXPECT_EQ(index_view::BoxOwners(index_view::kAnyBox), 0u);
     EXPECT_TRUE(Scene().registry.empty());
     EXPECT_TRUE(Scene().runStack.empty());
     EXPECT_GT(objects, 6u);  // the surcharges and the root went too, through the host
