@@ -534,22 +534,49 @@ TEST(CatalogueLinearForm, ParsesPlacementForms) {
 }
 
 // The sample catalogue answers the documented examples.
-TEST(CatalogueExamples, SampleCatalogueLoadsAndAnswers) {
-    pelvok_test::ResetHost();
-    QzHost::Instance().LoadCatalogue(std::string(PELVOK_EXAMPLES_DIR) + "/catalogue");
-    CPO_QZ* p = QzHost::Instance().PlacePiece(QzKind::Placeholder, "_global");
-    p->AddString(10499, "pelvok");
-    p->AddString(10500, "M1");
-    auto* ic = GetQzInfoCenter();
-    EXPECT_DOUBLE_EQ(ic->CtpTableGetInfoValue(p, "DIMX_D", 0.0, "Materialstaerke", "", true), 19);
-    EXPECT_DOUBLE_EQ(ic->CtpTableGetInfoValue(p, "DIMX_D", 0.0, "Luft", "DX", true), 3);
-    EXPECT_DOUBLE_EQ(ic->CtpTableGetInfoValue(p, "DIMX_D", 0.0, "22000021", "PrintArtnrFront", true), 35);
+// The sample catalogue answers the lookups the sample scenes make; one test
+// per kind of table, so one wrong table does not hide the others.
+class SampleCatalogue : public pelvok_test::HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        QzHost::Instance().LoadCatalogue(std::string(PELVOK_EXAMPLES_DIR) + "/catalogue");
+        p = QzHost::Instance().PlacePiece(QzKind::Placeholder, "_global");
+        p->AddString(10499, "pelvok");
+        p->AddString(10500, "M1");
+    }
+    CPO_QZ* p = nullptr;
+    CQzInfoCenter* ic = GetQzInfoCenter();
+};
+
+TEST_F(SampleCatalogue, ConstructionTypeValues) {
+    struct Case {
+        const char *entry, *part;
+        double value;
+    };
+    const Case cases[] = {
+        {"Materialstaerke", "", 19}, {"Luft", "DX", 3}, {"22000021", "PrintArtnrFront", 35}};
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(ic->CtpTableGetInfoValue(p, "DIMX_D", 0.0, c.entry, c.part, true), c.value) << c.entry;
     EXPECT_EQ(ic->CtpTableGetInfoValue(p, "AUFPREIS_ARTIKELNUMMER_S", "", "Kuerzungsaufpreis", "", true), "KA-1");
     EXPECT_DOUBLE_EQ(ic->CtpTableGetInfoValue(p, "DIMZ_D", 0.0, "Griff_A", "SonderabstandZurSchraege", true), 10);
-    auto* at = GetArtikelTools();
-    EXPECT_EQ(at->GetArtikelNrFromProgTable("pelvok", "M1", 1234, 5, 6, 0, "Bett_Breitenkuerzung"), "BK-1");
-    EXPECT_EQ(at->GetArtikelNrFromProgTable("pelvok", "M1", 1000, 4, 380, 0, "SPR"), "SPR-1000");
-    EXPECT_EQ(at->GetArtikelNrFromProgTable("pelvok", "M1", 600, 560, 200, 22000070, "EB"), "KA-ART");
+}
+
+TEST_F(SampleCatalogue, ArticleNumbers) {
+    struct Case {
+        double w, d, h;
+        long cls;
+        const char *type, *article;
+    };
+    const Case cases[] = {{1234, 5, 6, 0, "Bett_Breitenkuerzung", "BK-1"},
+                          {1000, 4, 380, 0, "SPR", "SPR-1000"},
+                          {600, 560, 200, 22000070, "EB", "KA-ART"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(GetArtikelTools()->GetArtikelNrFromProgTable("pelvok", "M1", c.w, c.d, c.h, c.cls, c.type), c.article)
+            << c.type;
+}
+
+TEST_F(SampleCatalogue, ProgramValuesPriceGroupsAndPropertyKeys) {
     EXPECT_DOUBLE_EQ(ic->ProgTableGetInfoValue("pelvok", "M1", "WR60", "", 0, 11, nullptr), 2000);
     EXPECT_EQ(ic->ProgInfoGetPriceGroup("pelvok", "M1", "Eiche"), 4);
     EXPECT_EQ(ic->ProgInfoGetPriceGroup("pelvok", "M1", "3-5"), 7);
@@ -557,8 +584,14 @@ TEST(CatalogueExamples, SampleCatalogueLoadsAndAnswers) {
     CQzVectorLong keys;
     ic->ProgInfoGetPropertyKeys("pelvok", "M1", keys, 0, 0);
     EXPECT_EQ(keys.Items(), (std::vector<long>{1508, 1511, 1512}));
+}
+
+TEST_F(SampleCatalogue, QueryAndTwoRangeTables) {
     EXPECT_EQ(ic->QueryTableGetInfoValue(p, "-pricegroup-Sideboard", false, true, 0, "F500m", "F508m"), "4.9");
     EXPECT_EQ(ic->ZweiBereicheTableGetInfoValue(p, "-aufpreis", "SchubkastenZargenHoehe", 120, 500), "86");
+}
+
+TEST_F(SampleCatalogue, AssembliesFamiliesDirectoryAndArticleInfo) {
     const QzAssemblyDef* front = Workspace().catalogue.Assembly("Frontbereich");
     ASSERT_NE(front, nullptr);
     ASSERT_EQ(front->rows.size(), 1u);
@@ -566,11 +599,13 @@ TEST(CatalogueExamples, SampleCatalogueLoadsAndAnswers) {
     EXPECT_EQ(GetRvTools()->GetAusfFamilie_VonProgproperties("pelvok", "M1", 1508, "Eiche", false, 0), "Furnier");
     EXPECT_EQ(ic->GetTextFromManufacturerDirectory("", "_L", "pelvok-global", "pelvok"), "links");
     EXPECT_EQ(ic->ArtikelInfoBaseTabelGetString(24, "0", "pelvok", "M1", "SOCKEL-R"), "4");
+}
+
+TEST_F(SampleCatalogue, GridsLineStylesAndGenlines) {
     ASSERT_NE(GetQzRasterVerwaltung()->GetRaster("M_Raster_125", true), nullptr);
     EXPECT_EQ(GetQzMc()->LineStyleGetLineStyleByName("CONTINUOUS01", "_global"), 1);
     ASSERT_NE(Workspace().catalogue.Genline("Abdeckplatte_1"), nullptr);
     EXPECT_EQ(Workspace().catalogue.Genline("Abdeckplatte_1")->placement, "ontop");
-    QzHost::Instance().ClearCatalogue();
 }
 
 // --- load-time checks --------------------------------------------------------

@@ -56,9 +56,22 @@ const char* const kFullScene = R"({
   "range_in": [ { "guid": "{11111111-2222-4333-8444-555555555555}", "group": 3 } ]
 })";
 
-TEST_F(SceneTest, LoadsRoomPiecesAndTheirContents) {
-    QzScene::LoadText(kFullScene, "full.json");
-    CPO_QZ* root = Root();
+// The full scene loaded once per test; each test checks one part of it, so
+// one wrong reading does not hide the others.
+class FullScene : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        QzScene::LoadText(kFullScene, "full.json");
+        root = Root();
+        piece = root->GetChildAt(1, 0);
+        ASSERT_NE(piece, nullptr);
+    }
+    CPO_QZ* root = nullptr;
+    CPO_QZ* piece = nullptr;
+};
+
+TEST_F(FullScene, RoomHeightTextWallsAndFurniture) {
     EXPECT_DOUBLE_EQ(root->GetDoubleLocal(-10020, 0), 2600);
     EXPECT_EQ(root->GetStringLocal(10782, ""), "Schlafzimmer");
     const auto& boxes = root->GetContactBoxes();
@@ -69,57 +82,64 @@ TEST_F(SceneTest, LoadsRoomPiecesAndTheirContents) {
     EXPECT_EQ(boxes[1].id, 11);
     EXPECT_EQ(boxes[2].id, 10);
     EXPECT_TRUE(GetQzMc()->IsDeveloperMode());
+}
 
-    // Pieces: the explicit pair, the first free one (1, 0) and the next (2, 0).
+TEST_F(FullScene, PiecesTakeTheirPairGuidAndPlace) {
+    // The explicit pair, the first free one (1, 0) and the next (2, 0).
     ASSERT_EQ(root->GetChildCount(), 3);
-    CPO_QZ* p = root->GetChildAt(1, 0);
-    ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->GetClassId(), kGenPiece);
-    EXPECT_EQ(p->GetGUID(), "{11111111-2222-4333-8444-555555555555}");
-    EXPECT_EQ(GetQzMc()->SearchLObyGuid("{11111111-2222-4333-8444-555555555555}", -1), p);
+    EXPECT_EQ(piece->GetClassId(), kGenPiece);
+    EXPECT_EQ(piece->GetGUID(), "{11111111-2222-4333-8444-555555555555}");
+    EXPECT_EQ(GetQzMc()->SearchLObyGuid("{11111111-2222-4333-8444-555555555555}", -1), piece);
     EXPECT_EQ(root->GetChildAt(7, 0)->GetClassId(), kBillPiece);
     EXPECT_EQ(root->GetChildAt(2, 0)->GetClassId(), kGenPiece);
-    EXPECT_DOUBLE_EQ(p->GetPosX(), 100);
-    EXPECT_DOUBLE_EQ(p->GetDimZ(), 2000);
-    EXPECT_DOUBLE_EQ(p->GetRotZ(), 90);
+    EXPECT_DOUBLE_EQ(piece->GetPosX(), 100);
+    EXPECT_DOUBLE_EQ(piece->GetDimZ(), 2000);
+    EXPECT_DOUBLE_EQ(piece->GetRotZ(), 90);
+}
 
-    EXPECT_EQ(p->GetLongLocal(22003020, 0), 2);
-    EXPECT_DOUBLE_EQ(p->GetDoubleLocal(10700, 0), 12.5);
-    EXPECT_EQ(p->GetStringLocal(10500, ""), "M1");
-    EXPECT_EQ(p->GetStringLocal(10499, ""), "pelvok");  // the class's own value stays
-    EXPECT_EQ(p->GetStringLocal(22003014, ""), "Blende");
-    EXPECT_EQ(p->GetLongLocal(22003019, 0), 1);
-    EXPECT_DOUBLE_EQ(p->GetDoubleLocal(22003021, 0), 0.5);
+TEST_F(FullScene, ValuesAndOptions) {
+    EXPECT_EQ(piece->GetLongLocal(22003020, 0), 2);
+    EXPECT_DOUBLE_EQ(piece->GetDoubleLocal(10700, 0), 12.5);
+    EXPECT_EQ(piece->GetStringLocal(10500, ""), "M1");
+    EXPECT_EQ(piece->GetStringLocal(10499, ""), "pelvok");  // the class's own value stays
+    EXPECT_EQ(piece->GetStringLocal(22003014, ""), "Blende");
+    EXPECT_EQ(piece->GetLongLocal(22003019, 0), 1);
+    EXPECT_DOUBLE_EQ(piece->GetDoubleLocal(22003021, 0), 0.5);
+}
 
-    // Feature types: the suffix first, then the JSON number kind.
-    EXPECT_DOUBLE_EQ(p->F_GD("PELVOK_A_D", 0), 19);
-    EXPECT_EQ(p->F_GL("PELVOK_B_L", 0), 3);
-    EXPECT_EQ(p->F_GS("PELVOK_C_S", ""), "x");
-    EXPECT_EQ(p->F_GL("PLAIN_INT", 0), 4);
-    EXPECT_DOUBLE_EQ(p->F_GD("PLAIN_FLOAT", 0), 4.5);
-    EXPECT_DOUBLE_EQ(p->F_GD("TYPED", 0), 7);
-    EXPECT_EQ(p->F_GL("TYPED", -1), -1);
+TEST_F(FullScene, FeatureTypesFollowTheSuffixThenTheNumberKind) {
+    EXPECT_DOUBLE_EQ(piece->F_GD("PELVOK_A_D", 0), 19);
+    EXPECT_EQ(piece->F_GL("PELVOK_B_L", 0), 3);
+    EXPECT_EQ(piece->F_GS("PELVOK_C_S", ""), "x");
+    EXPECT_EQ(piece->F_GL("PLAIN_INT", 0), 4);
+    EXPECT_DOUBLE_EQ(piece->F_GD("PLAIN_FLOAT", 0), 4.5);
+    EXPECT_DOUBLE_EQ(piece->F_GD("TYPED", 0), 7);
+    EXPECT_EQ(piece->F_GL("TYPED", -1), -1);
+}
 
-    EXPECT_TRUE(p->IfIsKey(22003014));
-    EXPECT_TRUE(p->IfIsKey(22003015));
-    CJxStringDataTable* t = p->GetTableContainer()->GetTablePointer("Nachbarn_Links");
+TEST_F(FullScene, KeysAndTables) {
+    EXPECT_TRUE(piece->IfIsKey(22003014));
+    EXPECT_TRUE(piece->IfIsKey(22003015));
+    CJxStringDataTable* t = piece->GetTableContainer()->GetTablePointer("Nachbarn_Links");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->GetRowCount(), 2);
     EXPECT_EQ(t->GetString(0, 1, ""), "single");
+}
 
-    // Children: explicit pair, next free pair, host kinds by default.
-    CPO_QZ* plain = p->GetChildAt(5, 1);
+TEST_F(FullScene, ChildrenTakeTheirPairOrTheNextFreeAndHostKindsByDefault) {
+    CPO_QZ* plain = piece->GetChildAt(5, 1);
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->GetManufacturerName(), "_global");
     EXPECT_EQ(plain->GetOrigin(), QzOrigin::Planned);
-    CPO_QZ* gen = p->GetChildAt(6, 0);
+    CPO_QZ* gen = piece->GetChildAt(6, 0);
     ASSERT_NE(gen, nullptr);
     EXPECT_EQ(gen->GetClassId(), kComponent);
     EXPECT_EQ(gen->GetOrigin(), QzOrigin::Generated);
-    EXPECT_EQ(gen->GetCreatorGuid(), p->GetGUID());
+    EXPECT_EQ(gen->GetCreatorGuid(), piece->GetGUID());
+}
 
-    // The fitting insert goes through the host's insertion.
-    CPO_QZ* fitting = p->GetChildAt(50, 0);
+TEST_F(FullScene, FittingInsertGoesThroughTheHostsInsertion) {
+    CPO_QZ* fitting = piece->GetChildAt(50, 0);
     ASSERT_NE(fitting, nullptr);
     EXPECT_EQ(fitting->GetStringLocal(1000, ""), "FITTING_KORPUS_INNEN");
     EXPECT_EQ(fitting->GetLongLocal(2700, 0), 1000);
@@ -134,10 +154,12 @@ TEST_F(SceneTest, LoadsRoomPiecesAndTheirContents) {
     ASSERT_NE(element, nullptr);
     EXPECT_EQ(element->GetClassId(), kComponent);
     EXPECT_EQ(element->GetLongLocal(7, 0), 7);
+}
 
+TEST_F(FullScene, RangeInListNamesThePieceAndItsGroup) {
     CQzRangeInList& range = QzHost::Instance().RangeInList();
     ASSERT_EQ(range.GetCount(), 1);
-    EXPECT_EQ(range.GetEntry(0)->GetLOGuid(), p->GetGUID());
+    EXPECT_EQ(range.GetEntry(0)->GetLOGuid(), piece->GetGUID());
     EXPECT_EQ(range.GetEntry(0)->GetMainGroupID(), 3);
 }
 

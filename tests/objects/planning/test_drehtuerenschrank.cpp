@@ -43,12 +43,21 @@ TEST_F(Drehtuerenschrank, ConstructorWritesIdentityAndAddOnValues) {
     EXPECT_EQ(s->GetTypeText(), "PELVOK_C_PO_DREHTUERENSCHRANK");
 }
 
-TEST_F(Drehtuerenschrank, FreeStandingWardrobeBuildsBothOuterSidesAndItsValues) {
-    LoadCatalogue();
-    CPO_QZ* s = PlaceWardrobe(0);
-    s->AddString(val::TYPE, "DTS60", true);
-    Settle();
+// One free-standing DTS60 of the catalogue, settled; each test reads one
+// part of what it built.
+class FreeStanding : public WardrobeTest {
+protected:
+    void SetUp() override {
+        WardrobeTest::SetUp();
+        LoadCatalogue();
+        s = PlaceWardrobe(0);
+        s->AddString(val::TYPE, "DTS60", true);
+        Settle();
+    }
+    CPO_QZ* s = nullptr;
+};
 
+TEST_F(FreeStanding, BuildsBothOuterSidesAndNoMiddleSide) {
     EXPECT_EQ(s->GetStringLocal(val::COMPOSITION_TEXT, ""), "DREHTUERENSCHRANK_AUSSENSEITE_AUSSENSEITE");
     CPO_QZ* left = s->GetChildAt(84635, 849);
     CPO_QZ* right = s->GetChildAt(84636, 850);
@@ -60,14 +69,21 @@ TEST_F(Drehtuerenschrank, FreeStandingWardrobeBuildsBothOuterSidesAndItsValues) 
     EXPECT_EQ(left->GetLongLocal(val::CORNER_SIDE_ARTICLE, 1), 0);
     EXPECT_FALSE(right->ExistsLongLocal(val::CORNER_SIDE_ARTICLE));
     EXPECT_EQ(s->GetChildAt(84634, 848), nullptr);
+}
 
-    EXPECT_DOUBLE_EQ(s->GetDoubleLocal(val::PLINTH_HEIGHT, 0), 30);
-    EXPECT_DOUBLE_EQ(s->GetDoubleLocal(val::PLINTH_HEIGHT_2, 0), 30);
-    EXPECT_DOUBLE_EQ(s->GetDoubleLocal(val::SIDE_THICKNESS, 0), T);
-    EXPECT_DOUBLE_EQ(s->GetDoubleLocal(val::BODY_PLINTH_HEIGHT, 0), 30);
-    EXPECT_DOUBLE_EQ(s->GetDoubleLocal(val::SIDE_WALL_DISTANCE, 0), 40 + T);
-    EXPECT_DOUBLE_EQ(s->GetDoubleLocal(val::ADDON_MIDDLE_SIDE, 0), 19);
+TEST_F(FreeStanding, WritesItsPlinthSideAndAddOnValues) {
+    struct Case {
+        long value;
+        double expected;
+    };
+    const Case cases[] = {{val::PLINTH_HEIGHT, 30},      {val::PLINTH_HEIGHT_2, 30},
+                          {val::SIDE_THICKNESS, T},      {val::BODY_PLINTH_HEIGHT, 30},
+                          {val::SIDE_WALL_DISTANCE, 40 + T}, {val::ADDON_MIDDLE_SIDE, 19}};
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(s->GetDoubleLocal(c.value, 0), c.expected) << c.value;
     EXPECT_EQ(s->GetLongLocal(val::ADDON_MODE, -1), 0);
+}
+
+TEST_F(FreeStanding, WritesThicknessesTypeAssemblyOverlapsAndPlinthGenline) {
     EXPECT_DOUBLE_EQ(s->F_GD(keys::CTP_QZ_MITTELSEITE_DICKE_D, 0), 19);
     EXPECT_DOUBLE_EQ(s->F_GD(keys::CTP_QZ_AUSSENSEITE_DICKE_D, 0), 19);
     EXPECT_EQ(s->F_GS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, ""), "DTS60");
@@ -77,7 +93,9 @@ TEST_F(Drehtuerenschrank, FreeStandingWardrobeBuildsBothOuterSidesAndItsValues) 
     EXPECT_DOUBLE_EQ(s->F_GD(feat::SEITENAUFLAGE_LINKS_D, 0), OVERLAP);
     EXPECT_DOUBLE_EQ(s->F_GD(feat::SEITENAUFLAGE_RECHTS_D, 0), OVERLAP);
     EXPECT_EQ(GenlineKeys(s), std::vector<std::string>{"Sockelplatte"});
+}
 
+TEST_F(FreeStanding, OutlineSpansSidesAndPlinth) {
     const auto& outline = s->GetOutline()->Vertices();
     ASSERT_EQ(outline.size(), 2u);
     EXPECT_EQ(outline[0], CQzPoint3D(-T, -20, -30));
