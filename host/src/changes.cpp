@@ -1,97 +1,111 @@
-// Per-object change tracking. A write first keeps its group aside as it was
-// at the last look; the next look compares the kept group with the current
-// one and counts a change only when they differ, so a value set to what it
+// Per-object change tracking. A write first notes a fingerprint of its group
+// as it was at the last look; the next look fingerprints the group again and
+// counts a change only when the two differ, so a value set to what it
 // already was, or a list cleared and filled again the same way, is no change.
-// Numbers compare as the tree snapshot prints them (six decimals).
-#include <algorithm>
+// Fingerprints instead of copies: a pass over a large room writes to most of
+// its objects, and copying their groups aside cost more than the runs.
+// Numbers are fingerprinted as the tree snapshot prints them (six decimals).
+#include <bit>
+#include <cmath>
+#include <string>
+#include <string_view>
 
 #include "host_internal.h"
 
 namespace {
 
-bool SameNumber(double a, double b) { return a == b || Qz2String(a) == Qz2String(b); }
-
-bool SameDoubles(const std::map<long, double>& a, const std::map<long, double>& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
-               return x.first == y.first && SameNumber(x.second, y.second);
-           });
+// 64-bit mixing (splitmix64's finaliser): every input bit reaches every
+// output bit, so fingerprints of different groups collide only by chance.
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
+    std::uint64_t x = h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
 }
 
-bool SameFeature(const QzFeatureValue& a, const QzFeatureValue& b) {
-    if (a.index() != b.index()) return false;
-    if (const double* x = std::get_if<double>(&a)) return SameNumber(*x, std::get<double>(b));
-    return a == b;
+std::uint64_t Of(const std::string& s) { return std::hash<std::string_view>{}(s); }
+std::uint64_t Of(long v) { return static_cast<std::uint64_t>(v); }
+// Numbers that print alike (six decimals) fingerprint alike; beyond the range
+// where a millionth is exact, the bits stand for themselves.
+std::uint64_t Of(double v) {
+    if (std::isfinite(v) && std::fabs(v) < 9e12) return static_cast<std::uint64_t>(std::llround(v * 1e6));
+    if (std::isnan(v)) return 0x7ff8000000000000ULL;
+    return std::bit_cast<std::uint64_t>(v);
+}
+std::uint64_t Of(const QzFeatureValue& v) {
+    return Mix(v.index(), std::visit([](const auto& x) { return Of(x); }, v));
 }
 
-bool SameFeatures(const std::map<std::string, QzFeatureValue>& a, const std::map<std::string, QzFeatureValue>& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
-               return x.first == y.first && SameFeature(x.second, y.second);
-           });
+template <class Map>
+std::uint64_t OfMap(const Map& m) {
+    std::uint64_t h = m.size();
+    for (const auto& [k, v] : m) h = Mix(Mix(h, Of(k)), Of(v));
+    return h;
 }
 
-std::array<double, 9> Geometry(const QzObjectData& d) {
-    return {d.dim[0], d.dim[1], d.dim[2], d.pos[0], d.pos[1], d.pos[2], d.rot[0], d.rot[1], d.rot[2]};
+template <class List>
+std::uint64_t OfList(const List& l) {
+    std::uint64_t h = l.size();
+    for (const auto& v : l) h = Mix(h, Of(v));
+    return h;
 }
 
-bool SameGeometry(const std::array<double, 9>& a, const std::array<double, 9>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), SameNumber);
-}
-
-bool SameTables(const CTableContainerString& a, const CTableContainerString& b) {
-    const std::vector<std::string> names = a.GetNames();
-    if (names != b.GetNames()) return false;
-    for (const std::string& n : names)
-        if (a.GetTablePointer(n)->Rows() != b.GetTablePointer(n)->Rows()) return false;
-    return true;
+std::uint64_t OfTables(const CTableContainerString& t) {
+    std::uint64_t h = 0;
+    for (const auto& [name, table] : t.Tables()) {
+        h = Mix(h, Of(name));
+        h = Mix(h, table.Rows().size());
+        for (const auto& row : table.Rows()) h = Mix(h, OfList(row));
+    }
+    return h;
 }
 
 // Contact boxes by id and extent, pick boxes by key: what the snapshot shows.
-bool SameContactBoxes(const std::vector<QzContactBox>& a, const std::vector<QzContactBox>& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](const QzContactBox& x, const QzContactBox& y) {
-               return x.id == y.id && SameNumber(x.x, y.x) && SameNumber(x.y, y.y) && SameNumber(x.z, y.z) &&
-                      SameNumber(x.dx, y.dx) && SameNumber(x.dy, y.dy) && SameNumber(x.dz, y.dz);
-           });
+std::uint64_t OfContactBoxes(const std::vector<QzContactBox>& boxes) {
+    std::uint64_t h = boxes.size();
+    for (const QzContactBox& b : boxes)
+        for (std::uint64_t v : {Of(b.id), Of(b.x), Of(b.y), Of(b.z), Of(b.dx), Of(b.dy), Of(b.dz)}) h = Mix(h, v);
+    return h;
 }
 
-bool SamePickBoxes(const std::vector<QzPickBox>& a, const std::vector<QzPickBox>& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](const QzPickBox& x, const QzPickBox& y) { return x.key == y.key; });
+std::uint64_t OfPickBoxes(const std::vector<QzPickBox>& boxes) {
+    std::uint64_t h = boxes.size();
+    for (const QzPickBox& b : boxes) h = Mix(h, Of(b.key));
+    return h;
 }
 
-bool SameGenlines(const std::vector<QzGenlineRequest>& a, const std::vector<QzGenlineRequest>& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](const QzGenlineRequest& x, const QzGenlineRequest& y) {
-               return x.key == y.key && x.extra == y.extra;
-           });
+std::uint64_t OfGenlines(const std::vector<QzGenlineRequest>& requests) {
+    std::uint64_t h = requests.size();
+    for (const QzGenlineRequest& r : requests) h = Mix(Mix(h, Of(r.key)), Of(r.extra));
+    return h;
 }
 
-template <class T, class Same>
-bool Differs(const std::optional<T>& kept, const T& now, Same same) {
-    return kept && !same(*kept, now);
-}
-
-template <class T>
-bool Differs(const std::optional<T>& kept, const T& now) {
-    return kept && !(*kept == now);
-}
-
-bool BaselineDiffers(const QzObjectBaseline& b, const QzObjectData& d) {
-    const std::vector<QzContactBox>& boxes = d.contactBoxes;
-    return Differs(b.strings, d.strings) || Differs(b.longs, d.longs) || Differs(b.doubles, d.doubles, SameDoubles) ||
-           Differs(b.stringsTemp, d.stringsTemp) || Differs(b.longsTemp, d.longsTemp) ||
-           Differs(b.doublesTemp, d.doublesTemp, SameDoubles) || Differs(b.keys, d.keys) ||
-           Differs(b.features, d.features, SameFeatures) || Differs(b.geometry, Geometry(d), SameGeometry) ||
-           Differs(b.tables, d.tables, SameTables) || Differs(b.redBox, d.redBox) ||
-           Differs(b.orderTexts, d.orderTexts) || Differs(b.contactBoxes, boxes, SameContactBoxes) ||
-           Differs(b.pickBoxes, d.pickBoxes, SamePickBoxes) ||
-           Differs(b.genlines, d.genlines.Requests(), SameGenlines) ||
-           Differs(b.graphicSize, d.graphic.Entries().size()) || Differs(b.outlineSize, d.outline.Vertices().size());
-}
-
-template <class T, class V>
-void Keep(std::optional<T>& slot, const V& now) {
-    if (!slot) slot = now;
+std::uint64_t Fingerprint(const QzObjectData& d, QzGroup group) {
+    switch (group) {
+        case QzGroup::Strings: return OfMap(d.strings);
+        case QzGroup::Longs: return OfMap(d.longs);
+        case QzGroup::Doubles: return OfMap(d.doubles);
+        case QzGroup::StringsTemp: return OfMap(d.stringsTemp);
+        case QzGroup::LongsTemp: return OfMap(d.longsTemp);
+        case QzGroup::DoublesTemp: return OfMap(d.doublesTemp);
+        case QzGroup::Keys: return OfList(d.keys);
+        case QzGroup::Features: return OfMap(d.features);
+        case QzGroup::Geometry: {
+            std::uint64_t h = 0;
+            for (const double* a : {d.dim, d.pos, d.rot})
+                for (int i = 0; i < 3; ++i) h = Mix(h, Of(a[i]));
+            return h;
+        }
+        case QzGroup::Tables: return OfTables(d.tables);
+        case QzGroup::RedBox: return OfList(d.redBox);
+        case QzGroup::OrderTexts: return OfList(d.orderTexts);
+        case QzGroup::ContactBoxes: return OfContactBoxes(d.contactBoxes);
+        case QzGroup::PickBoxes: return OfPickBoxes(d.pickBoxes);
+        case QzGroup::Genlines: return OfGenlines(d.genlines.Requests());
+        case QzGroup::Graphic: return d.graphic.Entries().size();
+        case QzGroup::Outline: return d.outline.Vertices().size();
+    }
+    return 0;
 }
 
 }  // namespace
@@ -99,37 +113,25 @@ void Keep(std::optional<T>& slot, const V& now) {
 namespace qzi {
 
 void Touch(QzObjectData& d, QzGroup group) {
-    if (!d.baseline) d.baseline = std::make_unique<QzObjectBaseline>();
-    QzObjectBaseline& b = *d.baseline;
-    switch (group) {
-        case QzGroup::Strings: Keep(b.strings, d.strings); break;
-        case QzGroup::Longs: Keep(b.longs, d.longs); break;
-        case QzGroup::Doubles: Keep(b.doubles, d.doubles); break;
-        case QzGroup::StringsTemp: Keep(b.stringsTemp, d.stringsTemp); break;
-        case QzGroup::LongsTemp: Keep(b.longsTemp, d.longsTemp); break;
-        case QzGroup::DoublesTemp: Keep(b.doublesTemp, d.doublesTemp); break;
-        case QzGroup::Keys: Keep(b.keys, d.keys); break;
-        case QzGroup::Features: Keep(b.features, d.features); break;
-        case QzGroup::Geometry: Keep(b.geometry, Geometry(d)); break;
-        case QzGroup::Tables: Keep(b.tables, d.tables); break;
-        case QzGroup::RedBox: Keep(b.redBox, d.redBox); break;
-        case QzGroup::OrderTexts: Keep(b.orderTexts, d.orderTexts); break;
-        case QzGroup::ContactBoxes: Keep(b.contactBoxes, static_cast<const std::vector<QzContactBox>&>(d.contactBoxes)); break;
-        case QzGroup::PickBoxes: Keep(b.pickBoxes, d.pickBoxes); break;
-        case QzGroup::Genlines: Keep(b.genlines, d.genlines.Requests()); break;
-        case QzGroup::Graphic: Keep(b.graphicSize, d.graphic.Entries().size()); break;
-        case QzGroup::Outline: Keep(b.outlineSize, d.outline.Vertices().size()); break;
-    }
+    const auto g = static_cast<unsigned>(group);
+    const std::uint32_t bit = 1u << g;
+    if (d.kept.touched & bit) return;
+    d.kept.touched |= bit;
+    d.kept.fingerprint[g] = Fingerprint(d, group);
 }
 
 void Bump(QzObjectData& d) { ++d.changes; }
 
 unsigned long long ChangeCount(const CPO_QZ* obj) {
     QzObjectData& d = HostData(obj);
-    if (d.baseline) {
-        if (BaselineDiffers(*d.baseline, d)) ++d.changes;
-        d.baseline.reset();
+    for (std::uint32_t left = d.kept.touched; left != 0; left &= left - 1) {
+        const auto g = static_cast<unsigned>(std::countr_zero(left));
+        if (Fingerprint(d, static_cast<QzGroup>(g)) != d.kept.fingerprint[g]) {
+            ++d.changes;
+            break;
+        }
     }
+    d.kept.touched = 0;
     return d.changes;
 }
 

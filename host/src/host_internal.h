@@ -1,6 +1,7 @@
 #pragma once
 // Inner state of the host layer. Only host sources include this file.
 #include <cstdarg>
+#include <cstdint>
 #include <array>
 #include <map>
 #include <memory>
@@ -33,21 +34,13 @@ enum class QzGroup {
     RedBox, OrderTexts, ContactBoxes, PickBoxes, Genlines, Graphic, Outline
 };
 
-// An object's groups as they were at the last look, each kept from the
-// group's first write after that look (see changes.cpp).
-struct QzObjectBaseline {
-    std::optional<std::map<long, std::string>> strings, stringsTemp;
-    std::optional<std::map<long, long>> longs, longsTemp;
-    std::optional<std::map<long, double>> doubles, doublesTemp;
-    std::optional<std::set<long>> keys;
-    std::optional<std::map<std::string, QzFeatureValue>> features;
-    std::optional<std::array<double, 9>> geometry;
-    std::optional<CTableContainerString> tables;
-    std::optional<std::vector<std::string>> redBox, orderTexts;
-    std::optional<std::vector<QzContactBox>> contactBoxes;
-    std::optional<std::vector<QzPickBox>> pickBoxes;
-    std::optional<std::vector<QzGenlineRequest>> genlines;
-    std::optional<size_t> graphicSize, outlineSize;
+constexpr unsigned kQzGroupCount = static_cast<unsigned>(QzGroup::Outline) + 1;
+
+// Fingerprints of an object's groups as they were at the last look, each
+// taken at the group's first write after that look (see changes.cpp).
+struct QzChangeMarks {
+    std::uint32_t touched = 0;  // bit per group written since the last look
+    std::array<std::uint64_t, kQzGroupCount> fingerprint{};
 };
 
 // The contact boxes of one object. Every change marks the object's entry in
@@ -143,7 +136,7 @@ struct QzObjectData {
     // are reused); changes moves whenever the state really changed.
     unsigned long long serial = 0;
     unsigned long long changes = 0;
-    std::unique_ptr<QzObjectBaseline> baseline;  // null: nothing written since the last look
+    QzChangeMarks kept;
 };
 
 struct QzModuleBinding {

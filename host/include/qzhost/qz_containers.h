@@ -57,6 +57,7 @@ public:
     void RemoveTable(const std::string& name);
     std::vector<std::string> GetNames() const;
     void Clear() { m_tables.clear(); }
+    const std::map<std::string, CJxStringDataTable>& Tables() const { return m_tables; }
 
 private:
     std::map<std::string, CJxStringDataTable> m_tables;
