@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 #include "catalogue.h"
+#include "flat_map.h"
 #include "qzhost/qz_host.h"
 #include "qzhost/qzhost.h"
 #include "spatial_index.h"
@@ -93,11 +94,11 @@ struct QzObjectData {
     std::string guid, typeText, manufacturerName;
 
     // values: six maps, local and temporary, never read across types
-    std::map<long, std::string> strings, stringsTemp;
-    std::map<long, long> longs, longsTemp;
-    std::map<long, double> doubles, doublesTemp;
-    std::set<long> keys;
-    std::map<std::string, QzFeatureValue> features;
+    QzFlatMap<long, std::string> strings, stringsTemp;
+    QzFlatMap<long, long> longs, longsTemp;
+    QzFlatMap<long, double> doubles, doublesTemp;
+    QzFlatSet<long> keys;
+    QzFlatMap<std::string, QzFeatureValue> features;
 
     // geometry, relative to the parent (rotation in degrees about P1)
     double dim[3] = {0, 0, 0};

@@ -170,7 +170,7 @@ void CPO_QZ::AddKey(long k) {
 }
 void CPO_QZ::DelKey(long k) { Erase(*m_d, QzGroup::Keys, m_d->keys, k); }
 bool CPO_QZ::IfIsKey(long k) const { return m_d->keys.count(k) > 0; }
-std::set<long> CPO_QZ::GetKeys() const { return m_d->keys; }
+std::set<long> CPO_QZ::GetKeys() const { return {m_d->keys.begin(), m_d->keys.end()}; }
 
 // --- features ---
 void CPO_QZ::F_SS(const std::string& key, const std::string& v) { PutFeature(*m_d, key, v); }

@@ -156,8 +156,8 @@ std::vector<long> BillTemporaryIndexes(const QzObjectData& d) {
 
 // ---------------------------------------------------------------- JSON
 
-json JsonValues(const std::map<long, long>& longs, const std::map<long, double>& doubles,
-                const std::map<long, std::string>& strings) {
+json JsonValues(const QzFlatMap<long, long>& longs, const QzFlatMap<long, double>& doubles,
+                const QzFlatMap<long, std::string>& strings) {
     json v = json::object();
     json l = json::object(), dd = json::object(), t = json::object();
     for (const auto& [i, x] : longs) l[std::to_string(i)] = x;

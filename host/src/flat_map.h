@@ -1,0 +1,96 @@
+#pragma once
+// The value maps and key sets of an object: a sorted vector with the parts
+// of the std::map and std::set interfaces the host uses. An object holds a
+// few dozen values of each kind; kept in one block they are read with a
+// handful of cache lines instead of one node each, which is what a pass over
+// a large room spends its time on.
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+template <class K, class V>
+class QzFlatMap {
+public:
+    using key_type = K;
+    using mapped_type = V;
+    using value_type = std::pair<K, V>;
+    using iterator = typename std::vector<value_type>::iterator;
+    using const_iterator = typename std::vector<value_type>::const_iterator;
+
+    iterator begin() { return m_items.begin(); }
+    iterator end() { return m_items.end(); }
+    const_iterator begin() const { return m_items.begin(); }
+    const_iterator end() const { return m_items.end(); }
+    bool empty() const { return m_items.empty(); }
+    std::size_t size() const { return m_items.size(); }
+    void clear() { m_items.clear(); }
+
+    iterator find(const K& k) {
+        auto it = LowerBound(k);
+        return it != m_items.end() && it->first == k ? it : m_items.end();
+    }
+    const_iterator find(const K& k) const {
+        auto it = LowerBound(k);
+        return it != m_items.end() && it->first == k ? it : m_items.end();
+    }
+    std::size_t count(const K& k) const { return find(k) != end() ? 1 : 0; }
+    const V& at(const K& k) const {
+        auto it = find(k);
+        if (it == end()) throw std::out_of_range("QzFlatMap::at");
+        return it->second;
+    }
+    V& operator[](const K& k) {
+        auto it = LowerBound(k);
+        if (it == m_items.end() || it->first != k) it = m_items.insert(it, value_type(k, V{}));
+        return it->second;
+    }
+    std::size_t erase(const K& k) {
+        auto it = find(k);
+        if (it == end()) return 0;
+        m_items.erase(it);
+        return 1;
+    }
+    bool operator==(const QzFlatMap& o) const { return m_items == o.m_items; }
+
+private:
+    iterator LowerBound(const K& k) {
+        return std::lower_bound(m_items.begin(), m_items.end(), k,
+                                [](const value_type& e, const K& key) { return e.first < key; });
+    }
+    const_iterator LowerBound(const K& k) const {
+        return std::lower_bound(m_items.begin(), m_items.end(), k,
+                                [](const value_type& e, const K& key) { return e.first < key; });
+    }
+    std::vector<value_type> m_items;
+};
+
+template <class K>
+class QzFlatSet {
+public:
+    using key_type = K;
+    using const_iterator = typename std::vector<K>::const_iterator;
+    using iterator = const_iterator;
+
+    const_iterator begin() const { return m_items.begin(); }
+    const_iterator end() const { return m_items.end(); }
+    bool empty() const { return m_items.empty(); }
+    std::size_t size() const { return m_items.size(); }
+    void clear() { m_items.clear(); }
+    std::size_t count(const K& k) const { return std::binary_search(m_items.begin(), m_items.end(), k) ? 1 : 0; }
+    void insert(const K& k) {
+        auto it = std::lower_bound(m_items.begin(), m_items.end(), k);
+        if (it == m_items.end() || *it != k) m_items.insert(it, k);
+    }
+    std::size_t erase(const K& k) {
+        auto it = std::lower_bound(m_items.begin(), m_items.end(), k);
+        if (it == m_items.end() || *it != k) return 0;
+        m_items.erase(it);
+        return 1;
+    }
+    bool operator==(const QzFlatSet& o) const { return m_items == o.m_items; }
+
+private:
+    std::vector<K> m_items;
+};
