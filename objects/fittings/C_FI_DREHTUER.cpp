@@ -24,16 +24,11 @@ struct Pair {
     long main;
     long sub;
 };
-constexpr Pair DOOR_ASSEMBLY{78784, 2121};
 constexpr Pair DOOR_SURCHARGE{7848, 211};
 constexpr Pair COLOUR_CONTRAST{6756, 344};  // plus the leaf's number
 
-const std::string ASSEMBLY_PREFIX = "DREHTUER_";
-
 // Handle grooves and the codes of the leaves.
 const std::string GROOVE_BOTTOM_SUFFIX = "_unten";
-const std::string MEETS_RIGHT_LEAF = "RG";
-const std::string MEETS_LEFT_LEAF = "LG";
 const std::string GROOVE_RIGHT = "_R";
 const std::string GROOVE_LEFT = "_L";
 const std::string GROOVE_RIGHT_SMALL = "_R_klein";
@@ -57,11 +52,6 @@ const std::string ARTICLE_COLOUR_CONTRAST = "APFARBABSETZUNG";
 constexpr long NO_PRICE_GROUP = 99;  // unknown colour, never the lowest
 constexpr long FAMILY_SOURCE = 7;
 constexpr double SQUARE_METRES_PER_MM2 = 0.000001;
-
-// Two letters of a display code from pos, or the rest; "" beyond its end.
-std::string CodePart(const std::string& code, size_t pos, size_t count = std::string::npos) {
-    return pos < code.size() ? code.substr(pos, count) : std::string();
-}
 
 void OrderText(CPO_QZ& obj, const std::string& text) {
     GetRvTools()->ErpVarnokPutAdditonalArticleText(&obj, Qz2StringFormat("%s", text.c_str()), nullptr);
@@ -142,8 +132,7 @@ void C_FI_DREHTUER::Body(const fitting::Context& context) {
     FrontCodes(context, front);
     F_SS(features::BGAP_DREHWINKEL_ZUSATZ_S,
          GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::BGAP_DREHWINKEL_ZUSATZ_S, "", front.handle, "", true));
-    CPO_QZ* assembly = GetDaUtil()->ErstelleBaugruppe(this, ASSEMBLY_PREFIX + front.hinge + front.specialType,
-                                                      DOOR_ASSEMBLY.main, DOOR_ASSEMBLY.sub);
+    CPO_QZ* assembly = door::DoorAssembly(*this, front.hinge + front.specialType);
     fitting::Place(*assembly, leaf);
     TooWide(front, leaf);
     door::ConstructionBottoms(*this, context, front.sides, front.glass);
@@ -261,9 +250,9 @@ void C_FI_DREHTUER::FrontCodes(const fitting::Context& context, const Front& fro
     if (front.hinge == door::HINGE_DOUBLE) {
         // The leaves meet flush: the left leaf's right edge and the right
         // leaf's left edge meet the other leaf.
-        const std::string start = CodePart(code, 0, 1), topBottom = CodePart(code, 5);
-        left = start + CodePart(code, 1, 2) + MEETS_RIGHT_LEAF + topBottom + suffix;
-        right = start + MEETS_LEFT_LEAF + CodePart(code, 3, 2) + topBottom + suffix;
+        const std::string start = door::CodePart(code, 0, 1), topBottom = door::CodePart(code, 5);
+        left = start + door::CodePart(code, 1, 2) + door::MEETS_RIGHT_LEAF + topBottom + suffix;
+        right = start + door::MEETS_LEFT_LEAF + door::CodePart(code, 3, 2) + topBottom + suffix;
         left += sideGroove ? GROOVE_RIGHT_SMALL : front.grooveVariant;
         right += sideGroove ? GROOVE_LEFT_SMALL : front.grooveVariant;
     } else {

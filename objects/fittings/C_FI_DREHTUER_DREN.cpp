@@ -20,8 +20,6 @@ constexpr double TOL = 0.001;
 // wider than it either.
 constexpr double DOUBLE_DOOR_FROM = 600.0;
 
-constexpr long DOOR_ASSEMBLY_MAIN = 78784, DOOR_ASSEMBLY_SUB = 2121;
-const std::string ASSEMBLY_PREFIX = "DREHTUER_";
 const std::string UNEQUAL_LEAVES = "_VARIABEL";
 
 // The door's width counts with one gap: the width of its opening.
@@ -29,13 +27,6 @@ constexpr double OPENING_ALLOWANCE = 3.0;
 // The standard leaf widths, in the order a pair is looked for.
 constexpr std::array<double, 3> STANDARD_LEAVES = {300.0, 450.0, 600.0};
 constexpr double NARROWEST_LEAF = 300.0;
-
-const std::string MEETS_RIGHT_LEAF = "RG";
-const std::string MEETS_LEFT_LEAF = "LG";
-
-std::string CodePart(const std::string& code, size_t pos, size_t count) {
-    return pos < code.size() ? code.substr(pos, count) : std::string();
-}
 
 // The left leaf of two unequal standard leaves filling the opening; 0 when
 // two equal standard leaves fill it or no pair does.
@@ -76,8 +67,7 @@ void C_FI_DREHTUER_DREN::Body(const fitting::Context& context) {
     FrontCodes(context, hinge);
 
     // The DREN door keeps no side gaps: its leaf is as wide as the fitting.
-    CPO_QZ* assembly =
-        GetDaUtil()->ErstelleBaugruppe(this, ASSEMBLY_PREFIX + hinge + variant, DOOR_ASSEMBLY_MAIN, DOOR_ASSEMBLY_SUB);
+    CPO_QZ* assembly = door::DoorAssembly(*this, hinge + variant);
     assembly->SetDim(GetDimX(), GetDimY(), GetDimZ() - gap);
     assembly->SetPos(0, 0, gap / 2);
 
@@ -123,11 +113,11 @@ void C_FI_DREHTUER_DREN::FrontCodes(const fitting::Context& context, const std::
     if (hinge == door::HINGE_DOUBLE) {
         // Edges in the order left, top, right, bottom; the leaves meet where
         // the left leaf's right edge and the right leaf's left edge are.
-        const std::string start = CodePart(code, 0, 1), leftEdge = CodePart(code, 1, 2),
-                          top = CodePart(code, 3, 2), rightEdge = CodePart(code, 5, 2),
-                          bottom = CodePart(code, 7, 2);
-        left = start + leftEdge + top + MEETS_RIGHT_LEAF + bottom;
-        right = start + MEETS_LEFT_LEAF + top + rightEdge + bottom;
+        const std::string start = door::CodePart(code, 0, 1), leftEdge = door::CodePart(code, 1, 2),
+                          top = door::CodePart(code, 3, 2), rightEdge = door::CodePart(code, 5, 2),
+                          bottom = door::CodePart(code, 7, 2);
+        left = start + leftEdge + top + door::MEETS_RIGHT_LEAF + bottom;
+        right = start + door::MEETS_LEFT_LEAF + top + rightEdge + bottom;
     }
     F_SS(features::FRONT_CODE_LINKS_S, left);
     F_SS(features::FRONT_CODE_RECHTS_S, right);

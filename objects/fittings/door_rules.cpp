@@ -11,6 +11,9 @@ namespace {
 // Every front fitting builds its construction bottoms in this mode.
 constexpr long BOTTOMS_MODE = 2;
 
+constexpr long ASSEMBLY_MAIN = 78784, ASSEMBLY_SUB = 2121;
+const std::string ASSEMBLY_PREFIX = "DREHTUER_";
+
 }  // namespace
 
 std::string DecideHinge(CPO_QZ& door, const fitting::Context& context, double doubleFrom) {
@@ -41,6 +44,14 @@ std::string HingeOption(CPO_QZ& door, const std::string& hinge) {
     fitting::OfferOption(door, opt::DOOR_HINGE);
     const std::string choice = fitting::ChosenText(door, opt::DOOR_HINGE);
     return choice.empty() ? hinge : choice;
+}
+
+CPO_QZ* DoorAssembly(CPO_QZ& door, const std::string& name) {
+    return GetDaUtil()->ErstelleBaugruppe(&door, ASSEMBLY_PREFIX + name, ASSEMBLY_MAIN, ASSEMBLY_SUB);
+}
+
+std::string CodePart(const std::string& code, size_t pos, size_t count) {
+    return pos < code.size() ? code.substr(pos, count) : std::string();
 }
 
 void ConstructionBottoms(CPO_QZ& door, const fitting::Context& context, const fitting::MiddleSides& sides,

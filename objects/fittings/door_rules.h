@@ -9,6 +9,9 @@
 namespace pelvok::door {
 
 inline const std::string HINGE_DOUBLE = "D";
+// Edge letters where the two leaves of a double door meet.
+inline const std::string MEETS_RIGHT_LEAF = "RG";
+inline const std::string MEETS_LEFT_LEAF = "LG";
 
 // The hinge side of this run. A door wider than `doubleFrom` is a double
 // door; so is one wider than high once it has been found too wide for one
@@ -22,6 +25,14 @@ std::string DecideHinge(CPO_QZ& door, const fitting::Context& context, double do
 // choose: the option is withdrawn (the choice stays stored for when the door
 // is single again). Returns the hinge after the choice.
 std::string HingeOption(CPO_QZ& door, const std::string& hinge);
+
+// The door's assembly, named "DREHTUER_" + `name` (hinge and variant), at
+// its fixed pair.
+CPO_QZ* DoorAssembly(CPO_QZ& door, const std::string& name);
+
+// Letters of a front display code from pos (count of them, or the rest);
+// "" beyond the code's end.
+std::string CodePart(const std::string& code, size_t pos, size_t count = std::string::npos);
 
 // The construction bottoms below and above the door in the linked fitting,
 // and the middle one behind it where the type code asks for it.

@@ -82,4 +82,34 @@ private:
     long m_boxes = 0;
 };
 
+// The fixture of the fitting tests: a fresh host with the module bound, and
+// what they ask of a fitting after its runs.
+class FittingTest : public da_util_test::DaUtilTest {
+protected:
+    static void Run(CPO_QZ* obj) { QzHost::Instance().RunObject(obj); }
+    // Update passes until the scene settles.
+    static void Settle(int maxPasses = 8) {
+        const QzSettleResult r = QzHost::Instance().RunUntilSettled(maxPasses);
+        EXPECT_TRUE(r.settled) << (r.changing.empty() ? "" : r.changing[0]);
+    }
+    // The name of the assembly child at the pair, "<none>" without one.
+    static std::string AssemblyName(const CPO_QZ* owner, long main, long sub) {
+        const CPO_QZ* a = owner->GetChildAt(main, sub);
+        return a ? a->GetStringLocal(pelvok::val::ASSEMBLY_NAME, "") : "<none>";
+    }
+    static std::string HingeSide(const CPO_QZ* front) { return front->F_GS(pelvok::feat::FI_FRONT_ANSCHLAG_S, ""); }
+    static bool HasPickBox(const CPO_QZ* obj, long key) {
+        for (const QzPickBox& p : obj->GetPickBoxes())
+            if (p.key == key) return true;
+        return false;
+    }
+    // A fitting hung straight under the piece, outside any area.
+    static CPO_QZ* OutsideAnArea(FittingScene& s, long classId) {
+        CPO_QZ* f = QzHost::Instance().PlaceObject(s.piece, 900, 0, classId, pelvok::names::MANUFACTURER);
+        EXPECT_NE(f, nullptr);
+        if (f) f->SetDim(500, 20, 700);
+        return f;
+    }
+};
+
 }  // namespace fitting_test

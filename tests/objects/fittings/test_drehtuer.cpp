@@ -19,6 +19,7 @@ namespace opt = pelvok::opt;
 namespace feat = pelvok::feat;
 namespace features = pelvok::fitting::features;
 using fitting_test::FittingScene;
+using fitting_test::FittingTest;
 using pelvok_test::HasConflict;
 
 namespace {
@@ -77,24 +78,16 @@ Files Catalogue() {
             {"directory.csv", kDirectory},      {"assemblies.csv", kAssemblies}};
 }
 
-class DrehtuerTest : public da_util_test::DaUtilTest {
+class DrehtuerTest : public FittingTest {
 protected:
     void SetUp() override {
-        DaUtilTest::SetUp();
+        FittingTest::SetUp();
         LoadCatalogue(Catalogue());
     }
-    static void Run(CPO_QZ* obj) { QzHost::Instance().RunObject(obj); }
-    static void Settle() {
-        const QzSettleResult r = QzHost::Instance().RunUntilSettled(8);
-        EXPECT_TRUE(r.settled) << (r.changing.empty() ? "" : r.changing[0]);
-    }
     static CPO_QZ* Assembly(CPO_QZ* door) { return door->GetChildAt(78784, 2121); }
-    static std::string AssemblyName(CPO_QZ* door) {
-        CPO_QZ* a = Assembly(door);
-        return a ? a->GetStringLocal(val::ASSEMBLY_NAME, "") : "<none>";
-    }
+    static std::string AssemblyName(CPO_QZ* door) { return FittingTest::AssemblyName(door, 78784, 2121); }
     static CPO_QZ* Surcharge(CPO_QZ* door) { return door->GetChildAt(7848, 211); }
-    static std::string Hinge(const CPO_QZ* door) { return door->F_GS(feat::FI_FRONT_ANSCHLAG_S, ""); }
+    static std::string Hinge(const CPO_QZ* door) { return HingeSide(door); }
 };
 
 // ---------------------------------------------------------------------------
@@ -206,8 +199,7 @@ TEST_F(DrehtuerTest, HingeOptionOnlyOnASingleDoorAndItsChoiceWins) {
     EXPECT_EQ(Hinge(door), "D");
     EXPECT_FALSE(door->IfIsKey(opt::DOOR_HINGE));
     EXPECT_EQ(door->GetStringLocal(opt::DOOR_HINGE, ""), "R");
-    const auto& picks = door->GetPickBoxes();
-    EXPECT_TRUE(std::none_of(picks.begin(), picks.end(), [](const QzPickBox& p) { return p.key == opt::DOOR_HINGE; }));
+    EXPECT_FALSE(HasPickBox(door, opt::DOOR_HINGE));
 }
 
 TEST_F(DrehtuerTest, FinishOptionsAndTheGlassSwitch) {
@@ -220,8 +212,7 @@ TEST_F(DrehtuerTest, FinishOptionsAndTheGlassSwitch) {
     EXPECT_FALSE(door->IfIsKey(FRONT_COLOUR));
     EXPECT_TRUE(door->IfIsKey(HANDLE));
     EXPECT_TRUE(door->IfIsKey(HANDLE_COLOUR));
-    const auto& picks = door->GetPickBoxes();
-    EXPECT_TRUE(std::any_of(picks.begin(), picks.end(), [](const QzPickBox& p) { return p.key == 1; }));
+    EXPECT_TRUE(HasPickBox(door, 1));
 
     // The same door as a plain front.
     FittingScene::InsertOf(door)->AddString(val::TYPE_CODE, "TUER", true);
@@ -230,8 +221,7 @@ TEST_F(DrehtuerTest, FinishOptionsAndTheGlassSwitch) {
     EXPECT_FALSE(door->IfIsKey(mark::GLASS_FRONT));
     EXPECT_FALSE(door->IfIsKey(GLASS));
     EXPECT_TRUE(door->IfIsKey(FRONT_COLOUR));
-    const auto& plainPicks = door->GetPickBoxes();
-    EXPECT_TRUE(std::none_of(plainPicks.begin(), plainPicks.end(), [](const QzPickBox& p) { return p.key == 1; }));
+    EXPECT_FALSE(HasPickBox(door, 1));
 }
 
 // ---------------------------------------------------------------------------
@@ -539,9 +529,8 @@ TEST_F(DrehtuerTest, PickerColourSurfaceGoesWithThePickerColour) {
 
 TEST_F(DrehtuerTest, DoorOutsideAnAreaBuildsNothingFromMissingObjects) {
     FittingScene s;
-    CPO_QZ* door = QzHost::Instance().PlaceObject(s.piece, 900, 0, cls::C_FI_DREHTUER, "pelvok");
+    CPO_QZ* door = OutsideAnArea(s, cls::C_FI_DREHTUER);
     ASSERT_NE(door, nullptr);
-    door->SetDim(500, 20, 700);
     EXPECT_NO_THROW(Run(door));
     EXPECT_EQ(Assembly(door), nullptr);
     EXPECT_EQ(Surcharge(door), nullptr);
@@ -572,8 +561,7 @@ TEST_F(DrehtuerTest, SpecialFrontKeepsItsColour) {
     EXPECT_EQ(door->GetStringLocal(FRONT_COLOUR, ""), "Eiche");
     Run(door);
     EXPECT_EQ(AssemblyName(door), "DREHTUER_L_Spiegel");
-    const auto& picks = door->GetPickBoxes();
-    EXPECT_TRUE(std::any_of(picks.begin(), picks.end(), [](const QzPickBox& p) { return p.key == 1; }));
+    EXPECT_TRUE(HasPickBox(door, 1));
 }
 
 TEST_F(DrehtuerTest, ASettledDoorRunsTheSameTwice) {

@@ -12,9 +12,9 @@ namespace cls = pelvok::cls;
 namespace val = pelvok::val;
 namespace mark = pelvok::mark;
 namespace opt = pelvok::opt;
-namespace feat = pelvok::feat;
 namespace features = pelvok::fitting::features;
 using fitting_test::FittingScene;
+using fitting_test::FittingTest;
 
 namespace {
 
@@ -23,22 +23,18 @@ constexpr long VENEER = MODEL_NR + 538;
 
 const std::string kProgInfo = "manufacturer;model;key;value\npelvok;M1;DA_MODELL_NR_L;3000\n";
 
-class DrehtuerDrenTest : public da_util_test::DaUtilTest {
+class DrehtuerDrenTest : public FittingTest {
 protected:
     void SetUp() override {
-        DaUtilTest::SetUp();
+        FittingTest::SetUp();
         LoadCatalogue({{"prog_info.csv", kProgInfo}});
     }
-    static void Run(CPO_QZ* obj) { QzHost::Instance().RunObject(obj); }
     static CPO_QZ* Door(FittingScene& s, double w, double h, const std::string& hinge = "L") {
         return s.Front(cls::C_FI_DREHTUER_DREN, 0, 0, w, h, "DREN", hinge);
     }
     static CPO_QZ* Assembly(CPO_QZ* door) { return door->GetChildAt(78784, 2121); }
-    static std::string AssemblyName(CPO_QZ* door) {
-        CPO_QZ* a = Assembly(door);
-        return a ? a->GetStringLocal(val::ASSEMBLY_NAME, "") : "<none>";
-    }
-    static std::string Hinge(const CPO_QZ* door) { return door->F_GS(feat::FI_FRONT_ANSCHLAG_S, ""); }
+    static std::string AssemblyName(CPO_QZ* door) { return FittingTest::AssemblyName(door, 78784, 2121); }
+    static std::string Hinge(const CPO_QZ* door) { return HingeSide(door); }
 };
 
 TEST_F(DrehtuerDrenTest, ConstructorMarksAFrontFitting) {
@@ -161,8 +157,7 @@ TEST_F(DrehtuerDrenTest, SingleDoorTooWideIsFlaggedWithoutConflictAndTurnsDouble
     EXPECT_TRUE(door->RedBoxGetEntries().empty());
     Run(door);
     EXPECT_EQ(Hinge(door), "D");
-    const QzSettleResult r = QzHost::Instance().RunUntilSettled(6);
-    EXPECT_TRUE(r.settled);
+    Settle();
     EXPECT_EQ(Hinge(door), "D");
 }
 
@@ -233,16 +228,14 @@ TEST_F(DrehtuerDrenTest, ARowOfDoorsSettlesAndRunsTheSameTwice) {
     s.Front(cls::C_FI_DREHTUER_DREN, 0, 0, 450, 1000, "DREN", "L");
     s.Front(cls::C_FI_DREHTUER_DREN, 450, 0, 550, 500, "DREN", "R");
     s.Front(cls::C_FI_DREHTUER_DREN, 0, 1000, 1000, 1000, "DREN", "L");
-    const QzSettleResult r = QzHost::Instance().RunUntilSettled(8);
-    EXPECT_TRUE(r.settled);
+    Settle();
     EXPECT_EQ(pelvok_test::SecondRunChanges([&] { QzHost::Instance().UpdatePass(); }), "");
 }
 
 TEST_F(DrehtuerDrenTest, DoorOutsideAnAreaBuildsNothing) {
     FittingScene s;
-    CPO_QZ* door = QzHost::Instance().PlaceObject(s.piece, 900, 0, cls::C_FI_DREHTUER_DREN, "pelvok");
+    CPO_QZ* door = OutsideAnArea(s, cls::C_FI_DREHTUER_DREN);
     ASSERT_NE(door, nullptr);
-    door->SetDim(500, 20, 700);
     EXPECT_NO_THROW(Run(door));
     EXPECT_EQ(Assembly(door), nullptr);
     EXPECT_TRUE(QzHost::Instance().Logs().errorReports.empty());

@@ -57,7 +57,7 @@ public:
     }
 };
 
-class FittingFrameTest : public da_util_test::DaUtilTest {
+class FittingFrameTest : public fitting_test::FittingTest {
 protected:
     // Replaces the element of a fresh insert by a scripted fitting.
     static ScriptedFitting* Scripted(FittingScene& s, double x, double z, double w, double h,
@@ -73,7 +73,6 @@ protected:
         f->SetDim(w, insert->GetDimY(), h);
         return f;
     }
-    static void Run(CPO_QZ* obj) { QzHost::Instance().RunObject(obj); }
 };
 
 // ---------------------------------------------------------------------------
