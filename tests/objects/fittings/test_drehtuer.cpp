@@ -564,6 +564,25 @@ TEST_F(DrehtuerTest, SpecialFrontKeepsItsColour) {
     EXPECT_TRUE(HasPickBox(door, 1));
 }
 
+TEST_F(DrehtuerTest, InteriorFittingsBehindTheDoorSeeItThroughItsContactBox) {
+    struct Case {
+        const char* typeCode;
+        double setBack;
+    } cases[] = {{"GLAS", 10}, {"TUER", 0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typeCode);
+        pelvok_test::ResetHost();
+        FittingScene s;
+        CPO_QZ* door = s.Front(cls::C_FI_DREHTUER, 0, 0, 500, 2000, k.typeCode, "L");
+        CPO_QZ* shelf = s.Interior(cls::C_FI_KABELDURCHLASS, 50, 800, 400, 20);
+        Run(door);
+        EXPECT_DOUBLE_EQ(pelvok::fitting::GlassDoorSetBack(*shelf), k.setBack);
+        EXPECT_EQ(pelvok::fitting::FrontInFront(*shelf, {cls::C_FI_DREHTUER}), door);
+        EXPECT_EQ(pelvok::fitting::FrontInFront(*shelf, {cls::C_FI_KLAPPE}), nullptr);
+        EXPECT_FALSE(pelvok::fitting::SwitchedOff(*shelf));
+    }
+}
+
 TEST_F(DrehtuerTest, ASettledDoorRunsTheSameTwice) {
     FittingScene s;
     s.MiddleSide(500);

@@ -361,14 +361,40 @@ TEST_F(FittingFrameTest, FrontInFrontFindsOnlyTheNamedFrontsWithinReach) {
     }
 }
 
+TEST_F(FittingFrameTest, SwitchedOffBehindADrawerOnly) {
+    struct Case {
+        long front;
+        bool off;
+    } cases[] = {{cls::C_FI_SCHUBKASTEN, true}, {cls::C_FI_SCHUBKASTEN_DREN, true}, {cls::C_FI_KLAPPE, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.front);
+        pelvok_test::ResetHost();
+        FittingScene s;
+        ScriptedFitting* f = Scripted(s, 250, 500, 500, 300, "TC", "", false);
+        s.Box(k.front, 250, 0, 500, 500, 20, 300);
+        EXPECT_EQ(fitting::SwitchedOff(*f), k.off);
+    }
+}
+
 TEST_F(FittingFrameTest, InteriorShorteningReportsOnlyAboveZero) {
-    FittingScene s;
-    ScriptedFitting* f = Scripted(s, 0, 0, 500, 300, "TC", "", false);
-    const double shortening = fitting::InteriorShortening(*f, keys::SCHUBKASTEN_HIER_NICHT_MOEGLICH);
-    EXPECT_EQ(HasConflict(f, keys::SCHUBKASTEN_HIER_NICHT_MOEGLICH), shortening > 0);
-    EXPECT_DOUBLE_EQ(shortening, GetDaUtil()->InnenbereichElementeKuerzen(f));
-    EXPECT_DOUBLE_EQ(fitting::GlassDoorSetBack(*f), GetDaUtil()->PruefungInneneinteilungObGlastuerVorMir(f));
-    EXPECT_EQ(fitting::SwitchedOff(*f), GetDaUtil()->CheckObBauteilAbgeschaltetWerdenMuss(f));
+    struct Case {
+        bool compartment;
+        double shortening;
+        bool conflict;
+    } cases[] = {{true, 40, true}, {true, 0, false}, {false, 0, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.shortening);
+        pelvok_test::ResetHost();
+        FittingScene s;
+        ScriptedFitting* f = Scripted(s, 250, 500, 500, 300, "TC", "", false);
+        if (k.compartment) {
+            // The compartment the fitting stands in tells how much its area is shortened.
+            CPO_QZ* compartment = s.Box(cls::C_RV_FACHBEREICH, 0, 0, 0, 1000, 600, 2000);
+            compartment->F_SD(pelvok::feat::INNENBEREICH_KUERZUNG_D, k.shortening);
+        }
+        EXPECT_DOUBLE_EQ(fitting::InteriorShortening(*f, keys::SCHUBKASTEN_HIER_NICHT_MOEGLICH), k.shortening);
+        EXPECT_EQ(HasConflict(f, keys::SCHUBKASTEN_HIER_NICHT_MOEGLICH), k.conflict);
+    }
 }
 
 // ---------------------------------------------------------------------------
