@@ -34,6 +34,7 @@ constexpr long FILK_LEAF_MAIN = 856465;
 constexpr long INNER_BG_MAIN = 4564, INNER_BG_SUB = 11, INNER_SC_MAIN = 8546, INNER_SC_SUB = 8745;
 constexpr long PANEL_BG_MAIN = 4565, PANEL_BG_SUB = 12, PANEL_SC_MAIN = 8547, PANEL_SC_SUB = 8746;
 constexpr long DREN_SC_MAIN = 7848, DREN_SC_SUB = 211;
+constexpr long COLOUR_SC_MAIN = 8448, COLOUR_SC_SUB = 4412;
 constexpr long DOOR_MAIN = 7000;
 
 const std::string kArticleHeader =
@@ -50,14 +51,17 @@ Files Catalogue() {
                    "pelvok;*;Griff_A;Chrom;BG_TEXTURE_ZUSATZ_S;_CHROM\n"
                    "pelvok;*;Furnier;\"\";FURNIERRICHTUNG_RELEVANT_FUER_FARBGRUPPE_L;1\n"
                    "pelvok;*;Furnier;Furnierrichtung_Quer;MAXIMAL_HOEHE_QUERFURNIER_D;1800\n"
-                   "pelvok;*;Furnier;\"\";KORPUS_SONDER_FARBKOMBI_JE_FARBTYP_S;_FUR\n";
+                   "pelvok;*;Furnier;\"\";KORPUS_SONDER_FARBKOMBI_JE_FARBTYP_S;_FUR\n"
+                   "pelvok;*;Furnier;\"\";FARBGRUPPE_FRONTAUFPREISE_S;FG1\n";
     f["articles.csv"] = kArticleHeader +
                         // accessories of the TELSAN door by option text and size
                         "pelvok;M1;0;Spiegel;\"\";\"\";\"\";\"\";*;\"\";*;*;*;*;*;400;400;3;3;2000;2000;SP-400\n"
                         "pelvok;M1;0;Paneel;\"\";\"\";\"\";\"\";*;\"\";*;*;*;*;*;*;*;3;3;*;*;PA-1\n"
                         // DREN doors by type code and hinge, up to 600 wide
                         "pelvok;M1;0;DT;\"\";\"\";\"\";\"\";*;R;*;*;*;*;*;0;600;*;*;*;*;DT-R\n"
-                        "pelvok;M1;0;DT;\"\";\"\";\"\";\"\";*;\"\";*;*;*;*;*;0;600;*;*;*;*;DT-0\n";
+                        "pelvok;M1;0;DT;\"\";\"\";\"\";\"\";*;\"\";*;*;*;*;*;0;600;*;*;*;*;DT-0\n"
+                        // colour surcharge of the veneer colour group
+                        "pelvok;M1;0;FG1;\"\";*;*;*;*;*;*;*;*;*;*;*;*;*;*;*;*;FARB-1\n";
     f["families.csv"] = "manufacturer;model;finish;text;family\npelvok;*;508;Eiche;Furnier\npelvok;*;508;Weiss;Lack\n";
     f["directory.csv"] = "manufacturer;directory;key;text\npelvok;pelvok-global;_L;links\npelvok;pelvok-global;_R;rechts\n";
     f["line_styles.csv"] = "name;handle\nCONTINUOUS01;7\n";
@@ -472,6 +476,17 @@ TEST_F(DoorsTest, DrenDoorSellsItselfByTypeCodeAndHinge) {
     EXPECT_DOUBLE_EQ(surcharge->GetDoubleTemp(val::TMP_DIM_Y, 0), 19);
     EXPECT_DOUBLE_EQ(surcharge->GetDoubleTemp(val::TMP_DIM_Z, 0), 700);
     EXPECT_TRUE(door->RedBoxGetEntries().empty());
+    EXPECT_EQ(door->GetPickBoxes(), (std::vector<QzPickBox>{{1, 0, 0, 0, 500, 19, 700, false}}));
+    // A plain colour costs nothing extra.
+    EXPECT_EQ(Child(door, COLOUR_SC_MAIN, COLOUR_SC_SUB), nullptr);
+    RunTwiceSame(door);
+
+    // A veneer colour adds its colour surcharge, tied to the door's surcharge.
+    door->AddString(FRONT_COLOUR, "Eiche", true);
+    Run(door);
+    ASSERT_EQ(Article(door, COLOUR_SC_MAIN, COLOUR_SC_SUB), "FARB-1");
+    EXPECT_EQ(Child(door, COLOUR_SC_MAIN, COLOUR_SC_SUB)->GetStringLocal(val::FRONT_SURCHARGE_GUID, ""),
+              Child(door, DREN_SC_MAIN, DREN_SC_SUB)->GetGUID());
     RunTwiceSame(door);
 
     // A door made from an assembly row reads its hinge from the row.
