@@ -75,7 +75,8 @@ void C_RV_DREHTUER_TELSAN::Run() {
 
         // A front of another kind has its own door graphics, except in the
         // corner wardrobe, whose doors are always plain doors.
-        std::string graphicSuffix = info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, "", ROW_DOOR, handleModel, true);
+        std::string graphicSuffix =
+            info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, "", ROW_DOOR, handleModel, true);
         if (frontKind != FRONT_DOOR && !HasTrait(sides::CabinetClassId(cabinet), Trait::CORNER_WARDROBE))
             graphicSuffix = info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, "", frontKind, handleModel, true);
         if (!graphicSuffix.empty()) {
@@ -103,14 +104,15 @@ void C_RV_DREHTUER_TELSAN::Run() {
 
         // The order names the door's position only where the cabinet does not
         // already name its hinge.
-        const std::string position =
-            cabinetHinge.empty()
-                ? POSITION_TEXT + info->GetTextFromManufacturerDirectory("", hingeSuffix, GLOBAL_DIRECTORY,
-                                                                         names::MANUFACTURER)
-                : std::string();
+        std::string position;
+        if (cabinetHinge.empty())
+            position = POSITION_TEXT + info->GetTextFromManufacturerDirectory("", hingeSuffix, GLOBAL_DIRECTORY,
+                                                                              names::MANUFACTURER);
 
-        const Accessory innerPart{opt::TELSAN_DOOR_ACCESSORY, 4564, 11, 8546, 8745, 400, 3, 2000,
-                                  CQzPoint3D((w - 400) * 0.5, d, 100)};
+        const Accessory innerPart{.key = opt::TELSAN_DOOR_ACCESSORY,
+                                  .bgMain = 4564, .bgSub = 11, .surchargeMain = 8546, .surchargeSub = 8745,
+                                  .w = 400, .d = 3, .h = 2000,
+                                  .at = CQzPoint3D((w - 400) * 0.5, d, 100)};
         BuildAccessory(innerPart, h > INNER_PART_MIN_HEIGHT && w > INNER_PART_MIN_WIDTH, model, position);
 
         bool panelOffered = handleModel == HANDLE_TIPON;
@@ -123,8 +125,10 @@ void C_RV_DREHTUER_TELSAN::Run() {
             const double cabinetWidth = cabinet->GetDimX();
             panelOffered = cabinetWidth > PANEL_MIN_CABINET_WIDTH && cabinetWidth * 0.5 > corner.x;
         }
-        const Accessory panel{opt::TELSAN_DOOR_PANEL, 4565, 12, 8547, 8746, w, PANEL_DEPTH, h,
-                              CQzPoint3D(0, -PANEL_DEPTH, 0)};
+        const Accessory panel{.key = opt::TELSAN_DOOR_PANEL,
+                              .bgMain = 4565, .bgSub = 12, .surchargeMain = 8547, .surchargeSub = 8746,
+                              .w = w, .d = PANEL_DEPTH, .h = h,
+                              .at = CQzPoint3D(0, -PANEL_DEPTH, 0)};
         BuildAccessory(panel, panelOffered, model, position);
 
         ChildRun(0);
@@ -175,8 +179,8 @@ bool C_RV_DREHTUER_TELSAN::EvaluateData4Print(CQzExportViewData* view, double m[
         const double h = GetDimZ();
         CGraphicObject* graphic = view->GetGraphicObject();
         auto line = [&](double dxFrom, double dzFrom, double dxTo, double dzTo) {
-            graphic->AddLine(m, CQzPoint3D(p2.x + dxFrom, p2.y, p2.z + dzFrom), CQzPoint3D(p6.x + dxTo, p6.y, p6.z + dzTo),
-                             style, VENEER_LINE_WIDTH, VENEER_LINE_COLOUR);
+            graphic->AddLine(m, CQzPoint3D(p2.x + dxFrom, p2.y, p2.z + dzFrom),
+                             CQzPoint3D(p6.x + dxTo, p6.y, p6.z + dzTo), style, VENEER_LINE_WIDTH, VENEER_LINE_COLOUR);
         };
         line(-100, h - 200, -100, -150);
         line(-75, h - 225, -75, -125);

@@ -63,7 +63,8 @@ Files Catalogue() {
                         // colour surcharge of the veneer colour group
                         "pelvok;M1;0;FG1;\"\";*;*;*;*;*;*;*;*;*;*;*;*;*;*;*;*;FARB-1\n";
     f["families.csv"] = "manufacturer;model;finish;text;family\npelvok;*;508;Eiche;Furnier\npelvok;*;508;Weiss;Lack\n";
-    f["directory.csv"] = "manufacturer;directory;key;text\npelvok;pelvok-global;_L;links\npelvok;pelvok-global;_R;rechts\n";
+    f["directory.csv"] =
+        "manufacturer;directory;key;text\npelvok;pelvok-global;_L;links\npelvok;pelvok-global;_R;rechts\n";
     f["line_styles.csv"] = "name;handle\nCONTINUOUS01;7\n";
     f["assemblies.csv"] =
         "assembly;main;sub;label;class;manufacturer;x;y;z;dx;dy;dz;rx;ry;rz;keys;values;data;fitting\n"
@@ -108,7 +109,8 @@ protected:
         return c;
     }
     static CPO_QZ* Door(CPO_QZ* parent, long classId, double w, double h, double x = 0, long sub = 0) {
-        CPO_QZ* d = GetQzMc()->CreateOrGetChildLO(DOOR_MAIN, sub, parent, classId, pelvok::names::MANUFACTURER, nullptr);
+        CPO_QZ* d =
+            GetQzMc()->CreateOrGetChildLO(DOOR_MAIN, sub, parent, classId, pelvok::names::MANUFACTURER, nullptr);
         EXPECT_NE(d, nullptr);
         d->SetDim(w, 19, h);
         d->SetPos(x, -19, 0);
@@ -215,8 +217,8 @@ TEST_F(DoorsTest, TelsanInnerPartIsOfferedOnlyAboveBothLimits) {
         double w, h;
         bool offered;
     };
-    const Case cases[] = {{600, 2200, true}, {600, 2100, false}, {480, 2200, false},
-                          {480.5, 2100.5, true}, {400, 1800, false}};
+    const Case cases[] = {
+        {600, 2200, true}, {600, 2100, false}, {480, 2200, false}, {480.5, 2100.5, true}, {400, 1800, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
         pelvok_test::ResetHost();
@@ -299,9 +301,8 @@ TEST_F(DoorsTest, TelsanPanelIsOfferedToADoorInTheLeftHalfOfAWideCabinetOrWithTi
         bool offered;
     };
     const Case cases[] = {
-        {1000, 0, "Griff_A", true},        {1000, 499, "Griff_A", true},
-        {1000, 500, "Griff_A", false},     {541, 0, "Griff_A", false},
-        {541.5, 0, "Griff_A", true},       {1000, 500, "Griff_TipOn", true},
+        {1000, 0, "Griff_A", true},    {1000, 499, "Griff_A", true}, {1000, 500, "Griff_A", false},
+        {541, 0, "Griff_A", false},    {541.5, 0, "Griff_A", true},  {1000, 500, "Griff_TipOn", true},
         {400, 0, "Griff_TipOn", true},
     };
     for (const Case& c : cases) {
@@ -335,8 +336,8 @@ TEST_F(DoorsTest, TelsanPrintDrawsStandingStrokesOnAVeneeredDoorInTheFrontView) 
         long printFlag;
         bool lines;
     };
-    const Case cases[] = {{"Eiche", 50, 0, true}, {"Weiss", 50, 0, false}, {"Eiche", 51, 0, false},
-                          {"Eiche", 50, 1, false}};
+    const Case cases[] = {
+        {"Eiche", 50, 0, true}, {"Weiss", 50, 0, false}, {"Eiche", 51, 0, false}, {"Eiche", 50, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.colour << " view " << c.viewKind << " flag " << c.printFlag);
         pelvok_test::ResetHost();
@@ -349,9 +350,8 @@ TEST_F(DoorsTest, TelsanPrintDrawsStandingStrokesOnAVeneeredDoorInTheFrontView) 
             continue;
         }
         // Corner 2 is (500, 0, 0), corner 6 (500, 0, 2000) of the door's own box.
-        const std::vector<std::pair<P, P>> expected = {{P(400, 0, 1800), P(400, 0, 1850)},
-                                                       {P(425, 0, 1775), P(425, 0, 1875)},
-                                                       {P(450, 0, 1800), P(450, 0, 1850)}};
+        const std::vector<std::pair<P, P>> expected = {
+            {P(400, 0, 1800), P(400, 0, 1850)}, {P(425, 0, 1775), P(425, 0, 1875)}, {P(450, 0, 1800), P(450, 0, 1850)}};
         ASSERT_EQ(entries.size(), expected.size());
         for (size_t i = 0; i < entries.size(); ++i) {
             EXPECT_EQ(entries[i].kind, "line");
@@ -457,8 +457,7 @@ TEST_F(DoorsTest, VeneerDirectionIsOfferedWhereTheFamilyAsksForIt) {
             EXPECT_EQ(door->F_GS("PELVOK_FRONT_FURNIER_RICHTUNG_S", "<none>", 0, true),
                       *c.feature ? c.feature : "<none>");
             EXPECT_EQ(HasConflict(door, keys::MAXIMALHOEHE_QUERFURNIER_UEBERSCHRITTEN), c.tooHigh);
-            EXPECT_EQ(door->F_GS("PELVOK_BG_TEXTURES_FRONT_ZUSATZ_S", "<none>", 0, true),
-                      c.offered ? "_FUR" : "");
+            EXPECT_EQ(door->F_GS("PELVOK_BG_TEXTURES_FRONT_ZUSATZ_S", "<none>", 0, true), c.offered ? "_FUR" : "");
         }
     }
 }
