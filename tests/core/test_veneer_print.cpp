@@ -63,12 +63,20 @@ TEST_F(VeneerPrint, DrawsOnlyIntoTheFrontViewOfAnObjectWithoutPrintFlag) {
     }
 }
 
-TEST_F(VeneerPrint, DrawsTheSymbolOfTheFrontsOwnVeneerFinishWithTheHostsMatrix) {
+TEST_F(VeneerPrint, DrawsTheDirectionOfTheFrontsOwnVeneerFinishWithTheHostsMatrix) {
+    using P = CQzPoint3D;
     struct Case {
         const char* direction;
-        size_t lines;
+        std::vector<std::pair<P, P>> lines;
     };
-    const Case cases[] = {{"Furnierrichtung_Liegend", 3}, {"Furnierrichtung_Aufrecht", 3}, {"Furnierrichtung_Quer", 0}};
+    // A 600 x 800 front: lying strokes in the top right corner, standing ones
+    // beside them; any other direction draws nothing.
+    const Case cases[] = {
+        {"Furnierrichtung_Liegend",
+         {{P(500, 0, 775), P(550, 0, 775)}, {P(475, 0, 750), P(575, 0, 750)}, {P(500, 0, 725), P(550, 0, 725)}}},
+        {"Furnierrichtung_Aufrecht",
+         {{P(525, 0, 700), P(525, 0, 750)}, {P(550, 0, 675), P(550, 0, 775)}, {P(575, 0, 700), P(575, 0, 750)}}},
+        {"Furnierrichtung_Quer", {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.direction);
         pelvok_test::ResetHost();
@@ -77,17 +85,12 @@ TEST_F(VeneerPrint, DrawsTheSymbolOfTheFrontsOwnVeneerFinishWithTheHostsMatrix) 
         CQzMath3D::Translation(100, 200, 300, m);
         CQzExportViewData view(pelvok::FRONT_VIEW);
         EXPECT_TRUE(pelvok::PrintVeneerDirection(*front, &view, m));
-        // The symbol itself is the utility's, without offsets.
-        CQzExportViewData direct(pelvok::FRONT_VIEW);
-        GetDaUtil()->FurnierVerlaufAndruck2DZeichnung(front, &direct, VENEER, m, 0.0, 0.0);
         const auto& entries = view.GetGraphicObject()->Entries();
-        const auto& expected = direct.GetGraphicObject()->Entries();
-        ASSERT_EQ(entries.size(), c.lines);
-        ASSERT_EQ(expected.size(), c.lines);
+        ASSERT_EQ(entries.size(), c.lines.size());
         for (size_t i = 0; i < entries.size(); ++i) {
-            EXPECT_EQ(entries[i].points, expected[i].points) << i;
+            EXPECT_EQ(entries[i].points[0], c.lines[i].first) << i;
+            EXPECT_EQ(entries[i].points[1], c.lines[i].second) << i;
             EXPECT_EQ(entries[i].style, 7);
-            EXPECT_EQ(entries[i].matrix, expected[i].matrix) << i;
             EXPECT_DOUBLE_EQ(entries[i].matrix[3], 100);
             EXPECT_DOUBLE_EQ(entries[i].matrix[7], 200);
             EXPECT_DOUBLE_EQ(entries[i].matrix[11], 300);
