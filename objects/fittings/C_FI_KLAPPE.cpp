@@ -62,12 +62,7 @@ void C_FI_KLAPPE::Run() {
         const std::string veneer = fitting::Finish(*this, finish::FURNIERRICHTUNG);
         F_SS(pelvok::feat::FI_FRONT_ANSCHLAG_S, HINGE_TOP);
 
-        C_MASTER_RV::Run();
-
-        fitting::SettleSurface(*this, colour.colour);
-        front::VeneerDirection(*this, colour.family, veneer);
-        fitting::ContactBox(*this);
-        fitting::WholePickBox(*this);
+        front::BaseRunAndBoxes(*this, colour, veneer);
 
         std::string suffix = front::TextureSuffix(*this, colour.family);
         if (acoustic) {
@@ -103,19 +98,10 @@ void C_FI_KLAPPE::Run() {
         if (CPO_QZ* bg = util->ErstelleBaugruppe(this, c.typeCode, BG_MAIN, BG_SUB)) fitting::Place(*bg, leaf);
         front::ConstructionBottoms(*this, sides);
 
-        const std::string article = fitting::FindArticle(
-            {c.model, CQzMath3D::Round1mm(GetDimX()), GetDimY(), CQzMath3D::Round1mm(GetDimZ()), c.typeCode, "", ""});
-        fitting::SurchargeSpec spec;
-        spec.main = SURCHARGE_MAIN;
-        spec.sub = SURCHARGE_SUB;
-        spec.width = leaf.width;
-        spec.depth = GetDimY();
-        spec.height = leaf.height;
-        spec.keys = fitting::PropertyKeys::Flagged;
-        if (CPO_QZ* surcharge = fitting::FrontSurcharge(*this, article, spec))
+        const std::string article = front::FindFrontArticle(*this, c.model, GetDimY(), c.typeCode);
+        if (CPO_QZ* surcharge =
+                front::PriceFront(*this, article, SURCHARGE_MAIN, SURCHARGE_SUB, leaf, fitting::PropertyKeys::Flagged))
             fitting::TipOnOrderText(*surcharge, handleModel);
-        else
-            RedBoxAddEntry(keys::FRONT_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
     });
 }
 

@@ -30,12 +30,7 @@ void C_FI_KLAPPE_DREN::Run() {
         const std::string veneer = fitting::Finish(*this, finish::FURNIERRICHTUNG);
         F_SS(pelvok::feat::FI_FRONT_ANSCHLAG_S, HINGE_TOP);
 
-        C_MASTER_RV::Run();
-
-        fitting::SettleSurface(*this, colour.colour);
-        front::VeneerDirection(*this, colour.family, veneer);
-        fitting::ContactBox(*this);
-        fitting::WholePickBox(*this);
+        front::BaseRunAndBoxes(*this, colour, veneer);
         F_SS(fitting::features::BG_TEXTURES_FRONT_ZUSATZ_S, front::TextureSuffix(*this, colour.family));
 
         const fitting::MiddleSides sides = fitting::ProbeMiddleSides(*this, fitting::Rays::FrontDren);
@@ -54,19 +49,10 @@ void C_FI_KLAPPE_DREN::Run() {
         if (CPO_QZ* bg = util->ErstelleBaugruppe(this, c.typeCode, BG_MAIN, BG_SUB)) fitting::Place(*bg, leaf);
         front::ConstructionBottoms(*this, sides);
 
-        const std::string article = fitting::FindArticle(
-            {c.model, CQzMath3D::Round1mm(GetDimX()), GetDimY(), CQzMath3D::Round1mm(GetDimZ()), c.typeCode, "", ""});
-        fitting::SurchargeSpec spec;
-        spec.main = SURCHARGE_MAIN;
-        spec.sub = SURCHARGE_SUB;
-        spec.width = leaf.width;
-        spec.depth = GetDimY();
-        spec.height = leaf.height;
-        spec.keys = fitting::PropertyKeys::Plain;
-        if (CPO_QZ* surcharge = fitting::FrontSurcharge(*this, article, spec))
+        const std::string article = front::FindFrontArticle(*this, c.model, GetDimY(), c.typeCode);
+        if (CPO_QZ* surcharge =
+                front::PriceFront(*this, article, SURCHARGE_MAIN, SURCHARGE_SUB, leaf, fitting::PropertyKeys::Plain))
             util->ErmittlungFrontAufpreisFarbe(this, surcharge, colour.index, 0, 0);
-        else
-            RedBoxAddEntry(keys::FRONT_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
     });
 }
 

@@ -42,12 +42,7 @@ void C_FI_SCHUBKASTEN::Run() {
         fitting::OfferFinish(*this, front::FINISH_GRIFFFARBE);
         const std::string veneer = fitting::Finish(*this, finish::FURNIERRICHTUNG);
 
-        C_MASTER_RV::Run();
-
-        fitting::SettleSurface(*this, colour.colour);
-        front::VeneerDirection(*this, colour.family, veneer);
-        fitting::ContactBox(*this);
-        fitting::WholePickBox(*this);
+        front::BaseRunAndBoxes(*this, colour, veneer);
         F_SS(fitting::features::BG_TEXTURES_FRONT_ZUSATZ_S, front::TextureSuffix(*this, colour.family));
 
         const fitting::MiddleSides sides = fitting::ProbeMiddleSides(*this, fitting::Rays::Front);
@@ -85,21 +80,10 @@ void C_FI_SCHUBKASTEN::Run() {
         // The drawer is built and priced all the same.
         fitting::InteriorShortening(*this, keys::SCHUBKASTEN_HIER_NICHT_MOEGLICH);
 
-        const std::string article =
-            fitting::FindArticle({c.model, CQzMath3D::Round1mm(GetDimX()), c.cabinet->GetDimY(),
-                                  CQzMath3D::Round1mm(GetDimZ()), c.typeCode, "", ""});
-        fitting::SurchargeSpec spec;
-        spec.main = SURCHARGE_MAIN;
-        spec.sub = SURCHARGE_SUB;
-        spec.width = leaf.width;
-        spec.depth = box.depth;
-        spec.height = leaf.height;
-        spec.keys = fitting::PropertyKeys::Flagged;
-        CPO_QZ* surcharge = fitting::FrontSurcharge(*this, article, spec);
-        if (!surcharge) {
-            RedBoxAddEntry(keys::FRONT_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
-            return;
-        }
+        const std::string article = front::FindFrontArticle(*this, c.model, c.cabinet->GetDimY(), c.typeCode);
+        CPO_QZ* surcharge =
+            front::PriceFront(*this, article, SURCHARGE_MAIN, SURCHARGE_SUB, leaf, fitting::PropertyKeys::Flagged);
+        if (!surcharge) return;
         fitting::TipOnOrderText(*surcharge, handleModel);
         front::DrawerShortening(*this, *c.cabinet, c.model, article, *surcharge, box);
     });

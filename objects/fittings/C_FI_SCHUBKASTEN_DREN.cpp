@@ -78,12 +78,7 @@ void C_FI_SCHUBKASTEN_DREN::Run() {
         const front::FrontColour colour = front::OfferFrontColour(*this, c.model);
         const std::string veneer = fitting::Finish(*this, finish::FURNIERRICHTUNG);
 
-        C_MASTER_RV::Run();
-
-        fitting::SettleSurface(*this, colour.colour);
-        front::VeneerDirection(*this, colour.family, veneer);
-        fitting::ContactBox(*this);
-        fitting::WholePickBox(*this);
+        front::BaseRunAndBoxes(*this, colour, veneer);
         MiddleBottomOfDrawersOnly(*this, c);
         F_SS(fitting::features::BG_TEXTURES_FRONT_ZUSATZ_S, front::TextureSuffix(*this, colour.family));
 
@@ -109,21 +104,10 @@ void C_FI_SCHUBKASTEN_DREN::Run() {
         front::ConstructionBottoms(*this, sides);
         fitting::InteriorShortening(*this, keys::SCHUBKASTEN_HIER_NICHT_MOEGLICH);
 
-        const std::string article =
-            fitting::FindArticle({c.model, CQzMath3D::Round1mm(GetDimX()), c.cabinet->GetDimY(),
-                                  CQzMath3D::Round1mm(GetDimZ()), c.typeCode, "", ""});
-        fitting::SurchargeSpec spec;
-        spec.main = SURCHARGE_MAIN;
-        spec.sub = SURCHARGE_SUB;
-        spec.width = leaf.width;
-        spec.depth = box.depth;
-        spec.height = leaf.height;
-        spec.keys = fitting::PropertyKeys::Plain;
-        CPO_QZ* surcharge = fitting::FrontSurcharge(*this, article, spec);
-        if (!surcharge) {
-            RedBoxAddEntry(keys::FRONT_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
-            return;
-        }
+        const std::string article = front::FindFrontArticle(*this, c.model, c.cabinet->GetDimY(), c.typeCode);
+        CPO_QZ* surcharge =
+            front::PriceFront(*this, article, SURCHARGE_MAIN, SURCHARGE_SUB, leaf, fitting::PropertyKeys::Plain);
+        if (!surcharge) return;
         util->ErmittlungFrontAufpreisFarbe(this, surcharge, colour.index, 0, 0);
         front::DrawerShortening(*this, *c.cabinet, c.model, article, *surcharge, box);
     });

@@ -91,6 +91,33 @@ void ConstructionBottoms(CPO_QZ& fitting, const fitting::MiddleSides& sides) {
                                                    sides.right, false);
 }
 
+void BaseRunAndBoxes(C_MASTER_RV& front, const FrontColour& colour, const std::string& veneer) {
+    front.C_MASTER_RV::Run();
+    fitting::SettleSurface(front, colour.colour);
+    VeneerDirection(front, colour.family, veneer);
+    fitting::ContactBox(front);
+    fitting::WholePickBox(front);
+}
+
+std::string FindFrontArticle(CPO_QZ& front, const std::string& model, double depth, const std::string& typeCode) {
+    return fitting::FindArticle({model, CQzMath3D::Round1mm(front.GetDimX()), depth,
+                                 CQzMath3D::Round1mm(front.GetDimZ()), typeCode, "", ""});
+}
+
+CPO_QZ* PriceFront(CPO_QZ& front, const std::string& article, long main, long sub, const fitting::Leaf& leaf,
+                   fitting::PropertyKeys propertyKeys) {
+    fitting::SurchargeSpec spec;
+    spec.main = main;
+    spec.sub = sub;
+    spec.width = leaf.width;
+    spec.depth = leaf.depth;
+    spec.height = leaf.height;
+    spec.keys = propertyKeys;
+    CPO_QZ* surcharge = fitting::FrontSurcharge(front, article, spec);
+    if (!surcharge) front.RedBoxAddEntry(keys::FRONT_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
+    return surcharge;
+}
+
 // --- drawers ------------------------------------------------------------------
 
 void FrameCorrections(CPO_QZ& drawer, const fitting::MiddleSides& sides) {

@@ -46,6 +46,20 @@ void WideFrontGraphic(CPO_QZ& fitting, const std::string& typeCode);
 // The construction bottoms behind a front that the front area leaves open.
 void ConstructionBottoms(CPO_QZ& fitting, const fitting::MiddleSides& sides);
 
+// What every flap and drawer does after reading its options: the base run,
+// the surface of its colour, the veneer-direction option, the contact box and
+// the pick box over the whole front.
+void BaseRunAndBoxes(C_MASTER_RV& front, const FrontColour& colour, const std::string& veneer);
+
+// The front's article for its rounded width and height, `depth` deep.
+std::string FindFrontArticle(CPO_QZ& front, const std::string& model, double depth, const std::string& typeCode);
+
+// The front surcharge of a leaf at (main, sub), ordering the leaf's size;
+// without an article the conflict that the front is not available in this
+// size, and null.
+CPO_QZ* PriceFront(CPO_QZ& front, const std::string& article, long main, long sub, const fitting::Leaf& leaf,
+                   fitting::PropertyKeys propertyKeys);
+
 // --- drawers ------------------------------------------------------------------
 
 // Features the drawer box reads from its drawer.
