@@ -25,6 +25,8 @@ const std::string kArgs = "--catalogue " + std::string(PELVOK_EXAMPLES_DIR) + "/
                           std::string(PELVOK_EXAMPLES_DIR) + "/scenes/fronts.json";
 const std::string kCarcase = "{3F1C7A00-5E2B-4D11-8C00-000000000001}";
 
+constexpr long kDoor = 22000008;
+constexpr long kFilkLeaf = 22000070;
 constexpr long kDrawer = 22000010;
 constexpr long kDrawerDren = 22000064;
 constexpr long kMiddleBottom = 22000012;
@@ -35,7 +37,10 @@ struct Front {
     long area;
     long insert;
 };
+constexpr Front kDoubleDoor = {10, 0};
 constexpr Front kAcousticFlap = {10, 1};
+constexpr Front kTooWideDoor = {10, 2};
+constexpr Front kGlassDoor = {11, 0};
 constexpr Front kOakFlap = {11, 1};
 const std::vector<Front> kDrawers = {{12, 0}, {12, 1}, {12, 2}, {12, 3}, {12, 4}};
 
@@ -166,6 +171,8 @@ TEST_F(ExampleFronts, FlapsShowAcousticAndVeneerFinishes) {
     const json* acoustic = Element(*carcase, kAcousticFlap);
     ASSERT_NE(acoustic, nullptr);
     EXPECT_TRUE(HasKey(*acoustic, 22003024));
+    // The doors of its fitting are not acoustic: no inner-colour texture.
+    EXPECT_EQ((*acoustic)["features"].value("PELVOK_BG_TEXTURES_FRONT_ZUSATZ_S", "?"), "");
     EXPECT_EQ((*acoustic)["features"].value("PELVOK_FI_FRONT_ANSCHLAG_S", ""), "O");
     const json* acousticSurcharge = Surcharge(s_doc, PathOf(kAcousticFlap) + "/7545:351");
     ASSERT_NE(acousticSurcharge, nullptr);
@@ -199,11 +206,14 @@ TEST_F(ExampleFronts, FrontViewDrawsTheVeneerOfTheOakFronts) {
             EXPECT_EQ(g["points"][0][0], g["points"][1][0]);
         }
     }
-    std::vector<std::string> expected = {PathOf(kOakFlap)};
+    // The oak leaves of both double doors, the oak flap and the drawers.
+    std::vector<std::string> expected = {PathOf(kDoubleDoor) + "/78784:2121/1:1",
+                                         PathOf(kTooWideDoor) + "/78784:2121/1:1", PathOf(kOakFlap)};
     for (const Front& d : kDrawers) expected.push_back(PathOf(d));
     EXPECT_EQ(drawn, expected);
     // The oak flap spans x 900..1400 and z 1400..2000 in the world.
-    const json& flapLine = s_doc["front_view"][0]["graphic"][1];
+    ASSERT_EQ(s_doc["front_view"].size(), expected.size());
+    const json& flapLine = s_doc["front_view"][2]["graphic"][1];
     EXPECT_EQ(flapLine["points"], json::parse("[[1350, 0, 1875], [1350, 0, 1975]]"));
 
     Result text = RunDriver(kArgs + " --front-view");
@@ -216,6 +226,109 @@ TEST_F(ExampleFronts, FrontViewDrawsTheVeneerOfTheOakFronts) {
         << text.out.substr(at);
     // Without the option there is no front view section.
     EXPECT_EQ(RunDriver(kArgs).out.find("== front view =="), std::string::npos);
+}
+
+// The double door: its assembly expands into two FILK leaves of two price
+// groups; the door is priced at the lowest and the other leaf costs the
+// colour contrast of the combination, by its own area.
+TEST_F(ExampleFronts, DoubleDoorLeavesCodesAndPriceGroups) {
+    const json* door = Element(*carcase, kDoubleDoor);
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ((*door)["class"], kDoor);
+    const json& f = (*door)["features"];
+    EXPECT_EQ(f.value("PELVOK_FI_FRONT_ANSCHLAG_S", ""), "D");
+    // The leaves meet flush: the left leaf's right edge and the right leaf's
+    // left edge become "G".
+    const std::string code = f.value("PELVOK_FRONT_CODE_S", "");
+    ASSERT_EQ(code.size(), 9u) << code;
+    EXPECT_EQ(f.value("PELVOK_FRONT_CODE_LINKS_S", ""), code.substr(0, 3) + "RG" + code.substr(5));
+    EXPECT_EQ(f.value("PELVOK_FRONT_CODE_RECHTS_S", ""), code.substr(0, 1) + "LG" + code.substr(3));
+
+    const json* bg = Child(*door, {78784, 2121});
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ((*bg)["values"]["text"].value("1000", ""), "DREHTUER_D");
+    const std::vector<std::string> colours = {"Weiss", "Eiche"};
+    ASSERT_EQ((*bg)["children"].size(), colours.size());
+    for (size_t i = 0; i < colours.size(); ++i) {
+        const json& leaf = (*bg)["children"][i];
+        EXPECT_EQ(leaf["class"], kFilkLeaf);
+        EXPECT_TRUE(HasKey(leaf, 22003491));
+        EXPECT_EQ(leaf["values"]["text"].value("1508", ""), colours[i]);
+        EXPECT_EQ(leaf["size"][0], 448.5);
+    }
+
+    const json* price = Surcharge(s_doc, PathOf(kDoubleDoor) + "/7848:211");
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(Temporary(*price, 2000), "FT-DT-D");
+    EXPECT_EQ(Value(*price, 10790), "2");  // white: group 2, oak: group 4
+    EXPECT_EQ((*price)["order_texts"], json::parse(R"(["Drehtuer 1: Weiss matt", "Drehtuer 2: Eiche natur; Furnier stehend"])"));
+    // One contrast surcharge, for the second leaf, at the combination 2-4.
+    std::vector<std::string> contrast;
+    for (const json& s : s_doc["bill"]["surcharges"])
+        if (Temporary(s, 2000) == "APFARBABSETZUNG" && s["path"].get<std::string>().rfind(PathOf(kDoubleDoor), 0) == 0)
+            contrast.push_back(s["path"]);
+    ASSERT_EQ(contrast, std::vector<std::string>{PathOf(kDoubleDoor) + "/6758:346"});
+    const json* c = Surcharge(s_doc, contrast[0]);
+    EXPECT_EQ(Value(*c, 10790), "6");
+    EXPECT_EQ(Value(*c, 10658), (*Child(*door, {7848, 211}))["guid"]);
+    // The leaf's own area: 448.5 x 1194 in square metres.
+    EXPECT_NEAR((*c)["temporaries"]["2011"]["double"].get<double>(), 448.5 * 1194 * 1e-6, 1e-6);
+}
+
+TEST_F(ExampleFronts, GlassDoorIsInsetByItsOverlaps) {
+    const json* glass = Element(*carcase, kGlassDoor);
+    ASSERT_NE(glass, nullptr);
+    EXPECT_EQ((*glass)["values"]["long"].value("22001013", 0L), 1);
+    EXPECT_TRUE(HasKey(*glass, 22003498));
+    const json* bg = Child(*glass, {78784, 2121});
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ((*bg)["values"]["text"].value("1000", ""), "DREHTUER_R");
+    // Thickness 19 and gap 3; the lowest front of its area: overlaps of 19 at
+    // the sides and below, (3 + 19) / 2 above; set back by the thickness.
+    EXPECT_EQ((*bg)["size"], json::parse("[459, 20, 1364]"));
+    EXPECT_EQ((*bg)["position"], json::parse("[20.5, 19, 23.5]"));
+    const json* price = Surcharge(s_doc, PathOf(kGlassDoor) + "/7848:211");
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(Temporary(*price, 2000), "FT-DTG-R");
+}
+
+TEST_F(ExampleFronts, OnlyTheDoorTooWideForItsHeightIsInConflict) {
+    std::vector<std::string> paths;
+    for (const json& c : s_doc["conflicts"]) {
+        paths.push_back(c["path"]);
+        EXPECT_EQ(c["keys"], json::array({"TUERBREITERALSHOCH"})) << c["path"];
+    }
+    EXPECT_EQ(paths, std::vector<std::string>{PathOf(kTooWideDoor)});
+    // Still a priced double door.
+    const json* price = Surcharge(s_doc, PathOf(kTooWideDoor) + "/7848:211");
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(Temporary(*price, 2000), "FT-DT-D");
+}
+
+// The example wardrobe row: the tall middle wardrobe's doors carry the mirror
+// chosen on the wardrobe, each as a surcharge of the wardrobe's front.
+TEST(ExampleWardrobeMirror, TallDoorsCarryTheChosenMirror) {
+    const std::string args = "--catalogue " + std::string(PELVOK_EXAMPLES_DIR) + "/catalogue --scene " +
+                             std::string(PELVOK_EXAMPLES_DIR) + "/scenes/wardrobes.json --json";
+    Result r = RunDriver(args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const json doc = json::parse(r.out);
+    const json* middle = Piece(doc, "{7D2C41A0-0B1E-4C3A-9F00-000000000002}");
+    ASSERT_NE(middle, nullptr);
+    const json* front = Child(*middle, {34845, 875});
+    ASSERT_NE(front, nullptr);
+    std::vector<std::string> mirrors;
+    for (const json& s : doc["bill"]["surcharges"])
+        if (Temporary(s, 2000) == "SP-400") {
+            mirrors.push_back(s["path"]);
+            EXPECT_EQ(Value(s, 10658), (*front)["guid"]);
+            EXPECT_EQ(TemporaryNumber(s, 2030), 400.0);
+            EXPECT_EQ(TemporaryNumber(s, 2050), 2000.0);
+        }
+    EXPECT_EQ(mirrors, (std::vector<std::string>{"2:0/84413:2112/1:0/8546:8745", "2:0/84413:2112/1:1/8546:8745"}));
+    const json* left = Surcharge(doc, mirrors.empty() ? "" : mirrors[0]);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ((*left)["order_texts"], json::array({"Position: links"}));
 }
 
 }  // namespace
