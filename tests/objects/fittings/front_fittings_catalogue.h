@@ -39,7 +39,8 @@ inline std::map<std::string, std::string> Catalogue() {
          "pelvok;*;0;KL;;;;;*;;;;;;;400;1000;0;100;200;2000;KL-1\n"
          "pelvok;*;0;KL_FEST;;;;;*;;;;;;;400;1000;0;100;200;700;KL-F\n"
          "pelvok;*;0;KL_AKUSTIK;;;;;*;;;;;;;400;1000;0;100;200;700;KL-AK\n"
-         "pelvok;*;0;SK;;;;;*;;;;;;;400;1000;400;700;100;400;SK-1\n"},
+         "pelvok;*;0;SK;;;;;*;;;;;;;400;1000;400;700;100;400;SK-1\n"
+         "pelvok;M2;0;LACK;*;*;*;*;*;*;*;*;*;*;*;*;*;*;*;*;*;FA-LACK\n"},
         {"two_range.csv",
          "manufacturer;model;table;entry;min1;max1;min2;max2;value\n"
          "pelvok;*;-aufpreis;SchubkastenZargenHoehe;0;199.9;*;*;86\n"

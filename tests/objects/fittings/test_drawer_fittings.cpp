@@ -287,6 +287,21 @@ TEST_F(DrawerTest, TheMiddleBottomGoesWithTheLink) {
     EXPECT_EQ(MiddleBottom(d), nullptr);
 }
 
+TEST_F(DrawerTest, OnlyTheDrenDrawerPricesItsFrontColour) {
+    for (long classId : {cls::C_FI_SCHUBKASTEN, cls::C_FI_SCHUBKASTEN_DREN}) {
+        SCOPED_TRACE(classId);
+        pelvok_test::ResetHost();
+        FittingScene s("M2");
+        s.piece->AddString(FinishIndex(508), "Rot", true);
+        CPO_QZ* d = s.Front(classId, 0, 500, 600, 200, "SK");
+        Settle(s);
+        ASSERT_NE(FrontSurcharge(d), nullptr);
+        CPO_QZ* colour = d->GetChildAt(8448, 4412);
+        EXPECT_EQ(colour != nullptr, classId == cls::C_FI_SCHUBKASTEN_DREN);
+        if (colour) EXPECT_EQ(colour->GetStringLocal(pelvok::val::FRONT_SURCHARGE_GUID, ""), FrontSurcharge(d)->GetGUID());
+    }
+}
+
 TEST_F(DrawerTest, ASecondRunChangesNothing) {
     FittingScene s;
     Link(s);

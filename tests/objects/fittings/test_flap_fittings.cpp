@@ -260,12 +260,30 @@ TEST_F(FlapTest, DrenFlapFillsItsFittingButForOneGapAndPricesItsColour) {
     EXPECT_FALSE(flap->IfIsKey(FinishIndex(511)));
     EXPECT_FALSE(flap->IfIsKey(FinishIndex(512)));
     EXPECT_EQ(flap->F_GS(features::BG_TEXTURES_FRONT_ZUSATZ_S, ""), "_Hochglanz");
-    // The colour group "LACK" has no colour article in this catalogue: the
-    // DREN flap asks for its colour surcharge, the standard flap does not.
+    // The colour group "LACK" has no colour article for M1: the DREN flap
+    // asks for its colour surcharge, the standard flap does not.
     EXPECT_TRUE(HasConflict(flap, keys::FRONT_FARB_AUFPREIS_NICHT_GEFUNDEN_S));
     CPO_QZ* plain = s.Front(cls::C_FI_KLAPPE, 0, 1000, 600, 400, "KL");
     Settle(s);
     EXPECT_FALSE(HasConflict(plain, keys::FRONT_FARB_AUFPREIS_NICHT_GEFUNDEN_S));
+    EXPECT_EQ(plain->GetChildAt(8448, 4412), nullptr);
+}
+
+TEST_F(FlapTest, DrenFlapColourSurchargeBelongsToItsFrontSurcharge) {
+    FittingScene s("M2");
+    s.piece->AddString(FinishIndex(508), "Rot", true);
+    CPO_QZ* flap = s.Front(cls::C_FI_KLAPPE_DREN, 0, 0, 600, 400, "KL");
+    Settle(s);
+    CPO_QZ* colour = flap->GetChildAt(8448, 4412);
+    ASSERT_NE(colour, nullptr);
+    ASSERT_NE(Surcharge(flap), nullptr);
+    EXPECT_EQ(colour->GetStringTemp(pelvok::val::TMP_ARTICLE, ""), "FA-LACK");
+    EXPECT_EQ(colour->GetStringLocal(pelvok::val::FRONT_SURCHARGE_GUID, ""), Surcharge(flap)->GetGUID());
+    EXPECT_FALSE(HasConflict(flap, keys::FRONT_FARB_AUFPREIS_NICHT_GEFUNDEN_S));
+    // A colour without a colour group costs nothing extra.
+    s.piece->AddString(FinishIndex(508), "Weiss", true);
+    Settle(s);
+    EXPECT_EQ(flap->GetChildAt(8448, 4412), nullptr);
 }
 
 TEST_F(FlapTest, VeneerPrintDrawsTheDirectionIntoTheFrontViewOnly) {
@@ -290,6 +308,27 @@ TEST_F(FlapTest, VeneerPrintDrawsTheDirectionIntoTheFrontViewOnly) {
             EXPECT_TRUE(front->EvaluateData4Print(&view, m));
             EXPECT_EQ(view.GetGraphicObject()->Entries().size(), k.lines);
         }
+    }
+}
+
+// While the host inserts a front, its construction bottoms wait: the run
+// after the insertion builds them, when the neighbours are in place.
+TEST_F(FlapTest, ConstructionBottomsComeOnTheRunAfterTheInsertion) {
+    for (long cls_id : {cls::C_FI_KLAPPE, cls::C_FI_KLAPPE_DREN, cls::C_FI_SCHUBKASTEN, cls::C_FI_SCHUBKASTEN_DREN}) {
+        SCOPED_TRACE(cls_id);
+        pelvok_test::ResetHost();
+        FittingScene s;
+        s.frontFitting->GetTableContainer()->CreateTable(pelvok::names::LINKFITTINGS)->AddRow(
+            {s.innerFitting->GetGUID()});
+        CPO_QZ* front = s.Front(cls_id, 0, 500, 600, 400, cls_id == cls::C_FI_KLAPPE ? "KL" : "SK");
+        QzHost::Instance().RunObject(s.piece);
+        EXPECT_EQ(front->GetChildAt(19465, 54), nullptr);
+        EXPECT_EQ(front->GetChildAt(19466, 55), nullptr);
+        QzHost::Instance().RunObject(s.piece);
+        // A drawer with nothing below it needs no bottom there.
+        const bool drawer = cls_id == cls::C_FI_SCHUBKASTEN || cls_id == cls::C_FI_SCHUBKASTEN_DREN;
+        EXPECT_EQ(front->GetChildAt(19465, 54) != nullptr, !drawer);
+        EXPECT_NE(front->GetChildAt(19466, 55), nullptr);
     }
 }
 
