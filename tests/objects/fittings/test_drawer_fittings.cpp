@@ -7,8 +7,7 @@
 
 #include "core/keys.h"
 #include "objects/fittings/fitting_frame.h"
-#include "tests/objects/fittings/fitting_scene.h"
-#include "tests/objects/fittings/front_fittings_catalogue.h"
+#include "tests/objects/fittings/front_fitting_fixture.h"
 
 namespace cls = pelvok::cls;
 namespace feat = pelvok::feat;
@@ -24,16 +23,8 @@ constexpr double GAP = 3;
 const std::string CORRECTION_LEFT = "PELVOK_ZARGE_POSX_KORREKTUR_LINKS_D";
 const std::string CORRECTION_RIGHT = "PELVOK_ZARGE_POSX_KORREKTUR_RECHTS_D";
 
-class DrawerTest : public da_util_test::DaUtilTest {
+class DrawerTest : public front_fittings_test::FrontFittingTest {
 protected:
-    void SetUp() override {
-        DaUtilTest::SetUp();
-        LoadCatalogue(front_fittings_test::Catalogue());
-    }
-    static void Settle(FittingScene& s) {
-        QzHost::Instance().RunObject(s.piece);
-        QzHost::Instance().RunObject(s.piece);
-    }
     static CPO_QZ* Assembly(CPO_QZ* d) { return d->GetChildAt(1, 0); }
     static CPO_QZ* FrontSurcharge(CPO_QZ* d) { return d->GetChildAt(3321, 445); }
     static CPO_QZ* Shortening(CPO_QZ* d) { return d->GetChildAt(545, 351); }

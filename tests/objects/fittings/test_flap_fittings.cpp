@@ -6,8 +6,7 @@
 
 #include "core/keys.h"
 #include "objects/fittings/fitting_frame.h"
-#include "tests/objects/fittings/fitting_scene.h"
-#include "tests/objects/fittings/front_fittings_catalogue.h"
+#include "tests/objects/fittings/front_fitting_fixture.h"
 
 namespace cls = pelvok::cls;
 namespace feat = pelvok::feat;
@@ -21,17 +20,8 @@ namespace {
 
 constexpr double GAP = 3;  // the table default
 
-class FlapTest : public da_util_test::DaUtilTest {
+class FlapTest : public front_fittings_test::FrontFittingTest {
 protected:
-    void SetUp() override {
-        DaUtilTest::SetUp();
-        LoadCatalogue(front_fittings_test::Catalogue());
-    }
-    // Runs the carcase twice: the inserting run, then one as the user sees it.
-    static void Settle(FittingScene& s) {
-        QzHost::Instance().RunObject(s.piece);
-        QzHost::Instance().RunObject(s.piece);
-    }
     static CPO_QZ* Assembly(CPO_QZ* flap) { return flap->GetChildAt(5454, 12); }
     static CPO_QZ* Surcharge(CPO_QZ* flap) { return flap->GetChildAt(7545, 351); }
 };

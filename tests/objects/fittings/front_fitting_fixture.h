@@ -1,9 +1,11 @@
 #pragma once
-// A small catalogue for the flap and drawer fittings: finish families, the
+// A small catalogue for the flap and drawer fittings (finish families, the
 // construction rows they read, flap and drawer articles, drawer boxes and the
-// standard depth of the drawer article.
+// standard depth of the drawer article) and the fixture of their tests.
 #include <map>
 #include <string>
+
+#include "tests/objects/fittings/fitting_scene.h"
 
 namespace front_fittings_test {
 
@@ -51,5 +53,19 @@ inline std::map<std::string, std::string> Catalogue() {
          "pelvok;*;SK-1;;13;600\n"},
     };
 }
+
+// The module bound, the catalogue above loaded.
+class FrontFittingTest : public da_util_test::DaUtilTest {
+protected:
+    void SetUp() override {
+        DaUtilTest::SetUp();
+        LoadCatalogue(Catalogue());
+    }
+    // Runs the carcase twice: the inserting run, then one as the user sees it.
+    static void Settle(fitting_test::FittingScene& s) {
+        QzHost::Instance().RunObject(s.piece);
+        QzHost::Instance().RunObject(s.piece);
+    }
+};
 
 }  // namespace front_fittings_test
