@@ -38,6 +38,10 @@ TEST_F(FlapTest, LeafKeepsTheGapsOfTheFrontGapRule) {
     const LeafCase cases[] = {
         {"lowest, open sides", 0, 400, false, false, "Griff_A", 600 - GAP, 400 - 2 * GAP, GAP / 2, GAP / 2 + GAP},
         {"middle of the stack", 500, 400, false, false, "Griff_A", 600 - GAP, 400 - GAP, GAP / 2, GAP / 2},
+        {"0.001 above the bottom counts as lowest", 0.001, 400, false, false, "Griff_A", 600 - GAP, 400 - 2 * GAP,
+         GAP / 2, GAP / 2 + GAP},
+        {"0.002 above the bottom does not", 0.002, 400, false, false, "Griff_A", 600 - GAP, 400 - GAP, GAP / 2,
+         GAP / 2},
         {"middle sides on both sides", 500, 400, true, true, "Griff_A", 600, 400 - GAP, 0, GAP / 2},
         {"middle side on the left", 500, 400, true, false, "Griff_A", 600 - GAP / 2, 400 - GAP, 0, GAP / 2},
         {"highest, handle with a top distance", 1600, 400, false, false, "Griff_Schraeg", 600 - GAP, 400 - GAP - 12,
