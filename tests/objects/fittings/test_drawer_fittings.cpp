@@ -74,8 +74,12 @@ TEST_F(DrawerTest, FrameCorrectionsAndGapsFollowMiddleSidesAndTheAreaBottom) {
         EXPECT_DOUBLE_EQ(d->F_GD(feat::ZARGE_UNTEN_VERSCHUB_DZ_D, -1), k.bottomShift);
         EXPECT_EQ(d->FeatureExists(CORRECTION_LEFT), k.middleLeft);
         EXPECT_EQ(d->FeatureExists(CORRECTION_RIGHT), k.middleRight);
-        if (k.middleLeft) EXPECT_DOUBLE_EQ(d->F_GD(CORRECTION_LEFT, 0), 7.5);
-        if (k.middleRight) EXPECT_DOUBLE_EQ(d->F_GD(CORRECTION_RIGHT, 0), 7.5);
+        if (k.middleLeft) {
+            EXPECT_DOUBLE_EQ(d->F_GD(CORRECTION_LEFT, 0), 7.5);
+        }
+        if (k.middleRight) {
+            EXPECT_DOUBLE_EQ(d->F_GD(CORRECTION_RIGHT, 0), 7.5);
+        }
         EXPECT_TRUE(d->IfIsKey(k.classId));
         EXPECT_EQ(d->GetStringLocal(pelvok::val::FRONT_KIND, ""), "SCHUBKASTEN");
     }
@@ -217,7 +221,9 @@ TEST_F(DrawerTest, DrenDrawerKeepsAPlaceholderOfItsBoxInTheLinkedFitting) {
     Link(t);
     t.Front(cls::C_FI_SCHUBKASTEN, 0, 0, 600, 150, "SK");
     Settle(t);
-    for (CPO_QZ* c : t.innerFitting->GetChildren()) EXPECT_NE(c->GetClassId(), pelvok::kind::LINKED_PLACEHOLDER);
+    for (CPO_QZ* c : t.innerFitting->GetChildren()) {
+        EXPECT_NE(c->GetClassId(), pelvok::kind::LINKED_PLACEHOLDER);
+    }
 }
 
 struct MiddleBottomCase {
@@ -289,7 +295,9 @@ TEST_F(DrawerTest, OnlyTheDrenDrawerPricesItsFrontColour) {
         ASSERT_NE(FrontSurcharge(d), nullptr);
         CPO_QZ* colour = d->GetChildAt(8448, 4412);
         EXPECT_EQ(colour != nullptr, classId == cls::C_FI_SCHUBKASTEN_DREN);
-        if (colour) EXPECT_EQ(colour->GetStringLocal(pelvok::val::FRONT_SURCHARGE_GUID, ""), FrontSurcharge(d)->GetGUID());
+        if (colour) {
+            EXPECT_EQ(colour->GetStringLocal(pelvok::val::FRONT_SURCHARGE_GUID, ""), FrontSurcharge(d)->GetGUID());
+        }
     }
 }
 

@@ -106,7 +106,9 @@ TEST_F(FlapTest, FrontCodeCarriesTheHandleSuffixAndWideFlapsChangeTheirGraphic) 
         const std::string edges = GetDaUtil()->ErmittlungFrontSeitenDarstellungsCode(flap, flap->GetParent());
         EXPECT_EQ(code, edges + k.codeSuffix);
         EXPECT_EQ(flap->FeatureExists(features::GRAFIK_ZUSATZ_FRONT_S), k.wide);
-        if (k.wide) EXPECT_EQ(flap->F_GS(features::GRAFIK_ZUSATZ_FRONT_S, ""), "_2");
+        if (k.wide) {
+            EXPECT_EQ(flap->F_GS(features::GRAFIK_ZUSATZ_FRONT_S, ""), "_2");
+        }
     }
 }
 
