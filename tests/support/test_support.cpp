@@ -14,6 +14,7 @@ void ResetHost() {
     h.CloseScene();
     h.SetTrace(false);
     h.SetDeveloperMode(false);
+    h.SetGridLevel(1);
     h.Logs().Clear();
 }
 

@@ -1,0 +1,240 @@
+#include "objects/shelving/C_PO_VAZ_REGALBODEN.h"
+
+#include <string>
+
+#include "core/CDaUtil.h"
+#include "core/keys.h"
+#include "core/module_numbers.h"
+#include "core/run_frame.h"
+
+using namespace pelvok;
+using namespace pelvok::shelving;
+
+namespace {
+
+constexpr long PLAIN_PICK_BOX = 1;
+// A board ending on another board overlaps it by this much; the catalogue
+// sizes boards in basic mode by their width less the same amount.
+constexpr double OVERLAP = 25.0;
+constexpr double OVERLAP_PROBE_BACK = 25.1;
+constexpr double OVERLAP_PROBE_LENGTH = 1.0;
+constexpr double PLINTH_INSET_RIGHT = 5.0;
+
+constexpr long GRAPHIC_MAIN = 1, GRAPHIC_SUB = 0;
+constexpr long ELEMENT_MAIN = 8948, ELEMENT_SUB = 254;
+constexpr long DIMENSION_MAIN = 2012, DIMENSION_SUB = 8;
+
+const std::string ARTICLE_TEXT = "Rasterteil";
+const std::string BEVEL_PREFIX = "Regalboden_Fase_";
+const std::string BEVEL_BASE = "VH";
+const std::string BEVEL_LEFT = "L";
+const std::string BEVEL_RIGHT = "R";
+
+// The dimension shown from the board down to the next surface while it moves.
+const std::string DIMEDIT_OFFSET_BOTTOM_D = "FN_QZ_DIMEDIT_OFFSET_BOTTOM_D";
+const std::string DIMEDIT_GUID = "QZ_DIMEDIT_UE_LO_GUID";
+const std::string DIMEDIT = "QZ_DIMEDIT";
+const std::string DIMEDIT_UPWARDS = "UE";
+constexpr long DIMEDIT_A = -1608, DIMEDIT_B = 2302;
+constexpr double DIMEDIT_RANGE_LO = 0.0, DIMEDIT_RANGE_HI = 5000.0;
+constexpr long DIMEDIT_ID_A = 2, DIMEDIT_ID_B = 2227, DIMEDIT_ID_C = 2228;
+constexpr long DIMENSION_MODE_LARGE = 1;
+constexpr double TEXT_SIZE_LARGE = 60.0, TEXT_SIZE = 30.0;
+
+// Drop bands along the width of a board that is hit, as fractions of it.
+constexpr double BAND_CENTRE_LOW = 0.05, BAND_LEFT = 0.3, BAND_RIGHT = 0.7, BAND_END = 0.95;
+constexpr double DROP_TOL = 0.001;
+constexpr double MOUSE_THRESHOLD = 3.0;
+constexpr long MOUSE_LEFT = 1, MOUSE_RIGHT = 2;
+constexpr double DROP_GRID_TOP = 9999.0;
+constexpr double ABOVE_HIT = 1.0;
+
+bool IsClass(const CPO_QZ* obj, long id) { return obj && obj->GetClassId() == id; }
+
+}  // namespace
+
+C_PO_VAZ_REGALBODEN::C_PO_VAZ_REGALBODEN() : ShelvingPart(cls::C_PO_VAZ_REGALBODEN) {}
+
+void C_PO_VAZ_REGALBODEN::Run() {
+    RunFrame(__LINE__, "C_PO_VAZ_REGALBODEN::Run", [&] { RunBody(); });
+}
+
+void C_PO_VAZ_REGALBODEN::RunBody() {
+    Register();
+    const bool variant = IsVariant(*this);
+    const std::string manufacturer = GetStringLocal(pelvok::val::MANUFACTURER, "");
+    const std::string model = GetStringLocal(pelvok::val::MODEL, "");
+    const double width = GetDimX(), depth = GetDimY(), height = GetDimZ();
+    double w = width;
+    double extLeft = 0.0, extRight = 0.0, insetLeft = 0.0, insetRight = 0.0;
+
+    const double plinth = PlinthHeight(*this);
+    AddDouble(shelving::val::PLINTH_HEIGHT, plinth, true);
+    const std::string constructionType = BaseRun();
+
+    GetRvPolygonHelper()->MakeContactpolyQuader11(this, cls::C_PO_VAZ_REGALBODEN, pick::FACE_MASK, false, false);
+    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, width, depth, height, PLAIN_PICK_BOX, false);
+    WriteGridNames(*this);
+
+    // Sides in basic mode beside the board: the board runs through them where
+    // their faces are flush with its top or bottom and the option says so.
+    CDaUtil* util = GetDaUtil();
+    auto throughSide = [&](Side side, long option, double& extension) {
+        for (CPO_QZ* n : Neighbours(*this, side)) {
+            if (!IsClass(n, cls::C_PO_VAZ_REGALSEITE) || IsVariant(*n)) continue;
+            const Corners c = CornersSeenFrom(*this, *n);
+            if (Flush(c.upper.z, height) || Flush(c.lower.z, 0.0))
+                extension = util->VazOptionalDurchgehendesBauteil(this, option, n->GetDimX());
+        }
+    };
+    bool hasLeft = HasNeighbour(*this, Side::Left);
+    throughSide(Side::Left, opt::BOARD_THROUGH_LEFT, extLeft);
+    bool hasRight = HasNeighbour(*this, Side::Right);
+    throughSide(Side::Right, opt::BOARD_THROUGH_RIGHT, extRight);
+
+    // Sides in variant mode below or above that run through at the board's
+    // ends: the board stops at them.
+    auto carriedBy = [&](Side side, long option) {
+        for (CPO_QZ* n : Neighbours(*this, side)) {
+            if (!IsClass(n, cls::C_PO_VAZ_REGALSEITE) || !IsVariant(*n)) continue;
+            const Corners c = CornersSeenFrom(*this, *n);
+            const bool through = n->GetLongGlobal(option, 0, 0) == 1;
+            if (Flush(c.lower.x, 0.0) && through)
+                insetLeft = n->GetDimX();
+            else if (Flush(c.upper.x, width) && through)
+                insetRight = n->GetDimX();
+        }
+    };
+    const long countBelow = NeighbourRows(*this, Side::Below);
+    carriedBy(Side::Below, opt::SIDE_THROUGH_ABOVE);
+    carriedBy(Side::Above, opt::SIDE_THROUGH_BELOW);
+
+    bool overlapsRight = false;
+    if (variant) {
+        if (!hasLeft || !hasRight) RedBoxAddEntry(keys::BENOETIGT_LINKS_RECHTS_BEFESTIGUNG);
+    } else {
+        if (countBelow < 2 && GetPosZ() > plinth) RedBoxAddEntry(keys::BENOETIGT_UNTEN_2_BEFESTIGUNGSPUNKTE);
+        overlapsRight = util->Strahlsuche(this, cls::C_PO_VAZ_REGALBODEN, w - OVERLAP_PROBE_BACK, depth / 2.0,
+                                          height / 2.0, 1.0, 0.0, 0.0, OVERLAP_PROBE_LENGTH);
+    }
+    // The plinth inset exists exactly while a board in basic mode overlaps
+    // another at its right end; a board in variant mode never keeps one.
+    if (overlapsRight) {
+        hasRight = true;
+        w -= OVERLAP;
+        F_SD(feat::SOCKEL_EINSTAND_RECHTS_D, PLINTH_INSET_RIGHT);
+    } else {
+        FeatureDelFeature(feat::SOCKEL_EINSTAND_RECHTS_D);
+    }
+
+    if (GetPosZ() > plinth) {
+        util->PruefungBodenDurchbiegung(this);
+        if (!AmIMovingObject()) util->VazErzeugeFittingbereicheAufFreiflaechen(this);
+    }
+    if (plinth >= GetPosZ()) {
+        const std::string key = model + "_" + util->GetAusfuehrung(this, finish::SOCKELVARIANTE, false);
+        util->ErzeugeGenlineByKey(this, key, plinth, hasLeft, hasRight, "", "");
+    }
+
+    std::string bevel = BEVEL_BASE;
+    if (!hasLeft) bevel += BEVEL_LEFT;
+    if (!hasRight) bevel += BEVEL_RIGHT;
+    F_SS(text::GRAFIKNAME_S, BEVEL_PREFIX + bevel);
+
+    const double offsetX = insetLeft - extLeft;
+    const double drawn = extLeft + w + extRight - insetLeft - insetRight;
+    CPO_QZ* graphic = util->ErstelleBaugruppe(this, text::GRAPHIC_PREFIX + constructionType, GRAPHIC_MAIN, GRAPHIC_SUB);
+    graphic->SetDim(drawn, depth, height);
+    graphic->SetPos(offsetX, 0.0, 0.0);
+    if (CPO_QZ* element = GetQzMc()->CreateOrGetChildLO(ELEMENT_MAIN, ELEMENT_SUB, this, kind::ELEMENT1,
+                                                        names::GLOBAL, nullptr))
+        element->SetDim(w, depth, height);
+
+    Article(*this, {manufacturer, model, variant ? width : width - OVERLAP, depth, height, 0, ARTICLE_TEXT, ""});
+    AddDouble(shelving::val::DRAWN_X, drawn - width, true);
+    CPolyline* outline = GetOutline();
+    outline->Clear();
+    outline->AddVertex(CQzPoint3D(offsetX, 0.0, 0.0), 0, false, 0, nullptr);
+    outline->AddVertex(CQzPoint3D(drawn, depth, height), 0, false, 0, nullptr);
+
+    DimensionWhileMoving();
+    ChildRun(0);
+}
+
+void C_PO_VAZ_REGALBODEN::DimensionWhileMoving() {
+    CQzMc* mc = GetQzMc();
+    CSelectionSet* moving = mc->GetSsMoveRotPointer();
+    if (!moving || !moving->IsLoInList(this)) return;
+    CPO_QZ* child = CreateOrGetChildLO(DIMENSION_MAIN, DIMENSION_SUB, kind::DIM_EDIT, names::GLOBAL);
+    if (!IS_LO_QZ_DIMEDIT(child)) return;
+    auto* dimension = dynamic_cast<OIF_QZ_DimEdit*>(child);
+    if (!dimension) return;
+
+    const long pickLevel = mc->GetPickLevelGlobal();
+    const double distance = CQzCabFormTools(this).NearestDistanceToBottom(GetPosZ()) + GetDimZ();
+    CQzPoint3D start = (GetP5() + GetP6()) * 0.5;
+    start.z -= F_GD(DIMEDIT_OFFSET_BOTTOM_D, 0.0);
+    const CQzPoint3D end{start.x, start.y, start.z - distance};
+    const CQzPoint3D textPoint = (start + end) * 0.5;
+    const CQzPoint3D vector = end - start;
+    const double length = CQzMath3D::Betrag(start, end);
+
+    child->F_SS(DIMEDIT_GUID, GetGUID());
+    child->F_SS(DIMEDIT, DIMEDIT_UPWARDS);
+    const double textSize = mc->GetDimensionMode() == DIMENSION_MODE_LARGE ? TEXT_SIZE_LARGE : TEXT_SIZE;
+    dimension->SetDimEditGeometry(DIMEDIT_A, DIMEDIT_B, GetP1(), GetP2(), GetP5(), start, end, textPoint, vector,
+                                  length, pickLevel, textSize);
+    dimension->SetDimEditRange(DIMEDIT_RANGE_LO, DIMEDIT_RANGE_HI);
+    dimension->SetDimEditIds(DIMEDIT_ID_A, DIMEDIT_ID_B, DIMEDIT_ID_C);
+    child->CallRun();
+}
+
+bool C_PO_VAZ_REGALBODEN::SetActionMove(long mode, const double* delta) { return MoveOnGrid(*this, mode, delta); }
+
+bool C_PO_VAZ_REGALBODEN::SetAlignByDrop(long side, double matrix[4][4]) {
+    const DropContext drop = ReadDrop(*this);
+    CPO_QZ* hit = drop.hit;
+    const bool onSide = IsClass(hit, cls::C_PO_VAZ_REGALSEITE);
+    const bool onBoard = IsClass(hit, cls::C_PO_VAZ_REGALBODEN);
+    if (!onSide && !onBoard) return CPO_MASTERPO::SetAlignByDrop(side, matrix);
+
+    CQzPoint3D at = drop.at;
+    at.y = hit->GetDimY() - GetDimY();
+    const long direction = GetRvAlignAndDrop()->GetDirectionOfMouseInXZPlane(this, hit, MOUSE_THRESHOLD);
+    const double w = hit->GetDimX(), b = GetDimX();
+    bool atEnd = false;
+
+    if (onSide) {
+        if (direction == MOUSE_LEFT)
+            at.x = drop.hitVariant && !drop.own ? w - b : -b;
+        else if (direction == MOUSE_RIGHT)
+            at.x = drop.hitVariant && !drop.own ? 0.0 : w;
+    } else if (drop.own || drop.hitVariant) {
+        at.x = 0.0;
+    } else {
+        const double x = at.x;
+        if (CQzMath3D::Greater(x, BAND_CENTRE_LOW * w, DROP_TOL) && CQzMath3D::LesserOrEqual(x, BAND_LEFT * w, DROP_TOL)) {
+            at.x = 0.0;
+        } else if (CQzMath3D::GreaterOrEqual(x, BAND_RIGHT * w, DROP_TOL) &&
+                   CQzMath3D::Lesser(x, BAND_END * w, DROP_TOL)) {
+            at.x = w - b;
+        } else if (CQzMath3D::GreaterOrEqual(x, BAND_END * w, DROP_TOL)) {
+            at.x = w - OVERLAP;
+            atEnd = true;
+        } else {
+            at.x = (w - b) / 2.0;
+        }
+    }
+
+    if (onSide && !drop.own) {
+        at.z = hit->GetDimZ();
+    } else if (onBoard && !drop.own && atEnd) {
+        at.z = 0.0;
+    } else if (onSide) {
+        // Below a side in variant mode the board sits one overlap lower.
+        if (SnapRounded(*this, 0.0, hit->GetDimZ(), at.z, at.z) && drop.hitVariant) at.z -= OVERLAP;
+    } else {
+        SnapHighest(*this, 0.0, DROP_GRID_TOP, hit->GetDimZ() + ABOVE_HIT, at.z);
+    }
+    return PlaceOnHit(*this, *hit, at);
+}

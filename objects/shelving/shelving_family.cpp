@@ -1,0 +1,266 @@
+#include "objects/shelving/shelving_family.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "core/CDaUtil.h"
+#include "core/keys.h"
+#include "core/module_numbers.h"
+
+namespace pelvok::shelving {
+
+namespace {
+
+constexpr double TOL = 0.001;
+constexpr long FRONT_SWITCH_ON = 1;
+constexpr long NO_MOVE_MODE = 0;
+constexpr long ADDON_ON_VALUE = 1;
+constexpr double MOVE_GRID_TOP = 9999.0;
+constexpr long HIGHEST_PO_MODE = 1;
+
+// Host longs the fronts switch on at construction, and the host key of the
+// sliding door.
+constexpr long FRONT_LONG_A = 10773;
+constexpr long FRONT_LONG_B = 10774;
+constexpr long FRONT_LONG_C = 10775;
+constexpr long FRONT_LONG_D = 10776;
+constexpr long SLIDING_DOOR_KEY = 10016;
+
+// One class of the family: its mask, the classes the host records as its
+// neighbours, and what its constructor writes besides.
+struct FamilyClass {
+    long classId;
+    long mask;
+    std::vector<long> filter;
+    bool addOnFirst;  // long 13270 = 1 before the mask
+    std::vector<std::pair<long, long>> longs;
+    std::vector<long> keys;
+};
+
+const std::vector<FamilyClass>& ClassTable() {
+    using namespace pelvok::cls;
+    static const std::vector<FamilyClass> table = {
+        {C_PO_VAZ_REGALBODEN, 15,
+         {C_PO_VAZ_REGALSEITE, C_PO_VAZ_REGAL_TEILER_SLIM_SEITE, C_PO_VAZ_REGAL_RUECKWAND,
+          C_PO_VAZ_REGALFRONT_DREHTUER, C_PO_VAZ_REGALFRONT_KLAPPE, C_PO_VAZ_REGALFRONT_SCHUBKASTEN,
+          C_PO_VAZ_REGAL_TEILER_SLIM_SET, C_GL_RUECKWAND},
+         false, {{val::MOVE_MODE, NO_MOVE_MODE}}, {}},
+        {C_PO_VAZ_REGALSEITE, 15, {C_PO_VAZ_REGALBODEN, C_PO_VAZ_REGAL_TEILER_SLIM_BODEN}, false, {}, {}},
+        {C_PO_VAZ_REGALFRONT_DREHTUER, 63, {C_PO_VAZ_REGALSEITE, C_PO_VAZ_REGALBODEN, C_PO_VAZ_REGALFRONT_SCHIEBETUER},
+         false,
+         {{FRONT_LONG_A, FRONT_SWITCH_ON}, {FRONT_LONG_B, FRONT_SWITCH_ON}, {FRONT_LONG_C, FRONT_SWITCH_ON},
+          {FRONT_LONG_D, FRONT_SWITCH_ON}},
+         {}},
+        {C_PO_VAZ_REGALFRONT_KLAPPE, 63, {C_PO_VAZ_REGALSEITE, C_PO_VAZ_REGALBODEN, C_PO_VAZ_REGALFRONT_SCHIEBETUER},
+         false,
+         {{FRONT_LONG_A, FRONT_SWITCH_ON}, {FRONT_LONG_B, FRONT_SWITCH_ON}, {FRONT_LONG_C, FRONT_SWITCH_ON},
+          {FRONT_LONG_D, FRONT_SWITCH_ON}},
+         {}},
+        {C_PO_VAZ_REGALFRONT_SCHUBKASTEN, 63,
+         {C_PO_VAZ_REGALSEITE, C_PO_VAZ_REGALBODEN, C_PO_VAZ_REGALFRONT_SCHUBKASTEN, C_PO_VAZ_REGALFRONT_SCHIEBETUER},
+         false, {{FRONT_LONG_C, FRONT_SWITCH_ON}, {FRONT_LONG_D, FRONT_SWITCH_ON}}, {}},
+        {C_PO_VAZ_REGAL_RUECKWAND, 31, {C_PO_VAZ_REGALSEITE, C_PO_VAZ_REGALBODEN}, true, {}, {mark::BACK_PANEL}},
+        {C_PO_VAZ_REGAL_TEILER_SLIM_SEITE, 15, {C_PO_VAZ_REGALBODEN, C_PO_VAZ_REGAL_TEILER_SLIM_BODEN}, false,
+         {{val::MOVE_MODE, NO_MOVE_MODE}}, {}},
+        {C_PO_VAZ_REGAL_TEILER_SLIM_BODEN, 15,
+         {C_PO_VAZ_REGALSEITE, C_PO_VAZ_REGAL_TEILER_SLIM_SEITE, C_PO_VAZ_REGAL_TEILER_SLIM_SET,
+          C_PO_VAZ_REGAL_RUECKWAND},
+         false, {{val::MOVE_MODE, NO_MOVE_MODE}}, {}},
+        {C_PO_VAZ_REGAL_TEILER_SLIM_SET, 15,
+         {C_PO_VAZ_REGALSEITE, C_PO_VAZ_REGALBODEN, C_PO_VAZ_REGAL_TEILER_SLIM_BODEN, C_PO_VAZ_REGAL_RUECKWAND}, false,
+         {{val::MOVE_MODE, NO_MOVE_MODE}}, {}},
+        {C_PO_VAZ_REGALFRONT_SCHIEBETUER, 60, {C_PO_VAZ_REGALBODEN, C_PO_VAZ_REGALFRONT_SCHIEBETUER}, false, {},
+         {SLIDING_DOOR_KEY}},
+    };
+    return table;
+}
+
+const FamilyClass* Find(long classId) {
+    const auto& table = ClassTable();
+    auto it = std::find_if(table.begin(), table.end(), [&](const FamilyClass& c) { return c.classId == classId; });
+    return it == table.end() ? nullptr : &*it;
+}
+
+void SetFilter(CPO_QZ& part, const FamilyClass& c) {
+    std::vector<long> ids = c.filter;
+    ids.push_back(0);
+    GetBasicTools()->TouchInfoSetFilterList(&part, ids);
+}
+
+}  // namespace
+
+const std::string& TableName(Side side) {
+    static const std::array<std::string, 6> names = {"Nachbarn_Links", "Nachbarn_Rechts", "Nachbarn_Oben",
+                                                     "Nachbarn_Unten", "Nachbarn_Vorne", "Nachbarn_Hinten"};
+    return names[static_cast<size_t>(side)];
+}
+
+// --- constructor and run frame ------------------------------------------
+
+ShelvingPart::ShelvingPart(long classId) {
+    SetClassId(classId);
+    AddKey(classId);
+    const FamilyClass* c = Find(classId);
+    if (!c) return;
+    if (c->addOnFirst) AddLong(val::ADDON_ON, ADDON_ON_VALUE, true);
+    Register();
+    for (const auto& [index, value] : c->longs) AddLong(index, value, true);
+    for (long key : c->keys) AddKey(key);
+}
+
+void ShelvingPart::Register() {
+    const FamilyClass* c = Find(GetClassId());
+    if (!c) return;
+    AddLong(val::PIECE_MASK, c->mask, true);
+    SetFilter(*this, *c);
+    m_bNachbarCheck = false;
+}
+
+std::string ShelvingPart::BaseRun() {
+    C_MASTER_PO::Run();
+    const std::string constructionType =
+        GetStringGlobal(pelvok::val::CONSTRUCTION_TYPE, GetStringLocal(pelvok::val::TYPE, ""), 0);
+    F_SS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, constructionType);
+    return constructionType;
+}
+
+std::vector<long> TouchFilter(long classId) {
+    const FamilyClass* c = Find(classId);
+    return c ? c->filter : std::vector<long>{};
+}
+
+// --- neighbour tables ----------------------------------------------------
+
+long NeighbourRows(const CPO_QZ& part, Side side) {
+    const CJxStringDataTable* table = part.GetTableContainer()->GetTablePointer(TableName(side));
+    return table ? table->GetRowCount() : 0;
+}
+
+bool HasNeighbour(const CPO_QZ& part, Side side) { return NeighbourRows(part, side) > 0; }
+
+std::vector<CPO_QZ*> Neighbours(const CPO_QZ& part, Side side) {
+    std::vector<CPO_QZ*> out;
+    const CJxStringDataTable* table = part.GetTableContainer()->GetTablePointer(TableName(side));
+    if (!table) return out;
+    for (long row = 0; row < table->GetRowCount(); ++row) {
+        const std::string guid = table->GetString(0, row, "");
+        if (guid.empty()) continue;
+        if (CPO_QZ* obj = GetQzMc()->SearchLObyGuid(guid, -1)) out.push_back(obj);
+    }
+    return out;
+}
+
+// --- corner transform and flush test --------------------------------------
+
+Corners CornersSeenFrom(CPO_QZ& part, const CPO_QZ& neighbour) {
+    CPO_QZ* top = GetRvTools()->SearchHighestPo(&part, HIGHEST_PO_MODE, 0, 0, false);
+    if (!top) top = &part;
+    double frame[4][4];
+    top->GetWorldMatrix(frame);
+    Corners c;
+    CQzMath3D::MatMulPunktInverse(frame, neighbour.GetP1w(), c.lower, true);
+    CQzMath3D::MatMulPunktInverse(frame, neighbour.GetP7w(), c.upper, true);
+    return c;
+}
+
+bool Flush(double a, double b) { return CQzMath3D::Equal(a, b, TOL); }
+
+// --- construction modes -----------------------------------------------------
+
+bool IsVariant(const CPO_QZ& part) { return !part.GetStringGlobal(val::CONSTRUCTION_MODE, "", 0).empty(); }
+
+// --- plinth height -----------------------------------------------------------
+
+double PlinthHeight(CPO_QZ& part) {
+    const std::string variant = GetDaUtil()->GetAusfuehrung(&part, finish::SOCKELVARIANTE, false);
+    return GetQzInfoCenter()->CtpTableGetInfoValue(&part, keys::DIMZ_D, 0.0, variant, "", true);
+}
+
+// --- grid -----------------------------------------------------------------------
+
+void WriteGridNames(CPO_QZ& part) {
+    const std::string model = part.GetStringLocal(pelvok::val::MODEL, "");
+    part.AddString(val::GRID_125, model + text::GRID_125, true);
+    part.AddString(val::GRID_250, model + text::GRID_250, true);
+    part.AddString(val::GRID_375, model + text::GRID_375, true);
+}
+
+CQzRaster* Grid(CPO_QZ& part) {
+    const std::string name = GetRvTools()->GetGridRecordFromGridLevel(part.GetStringLocal(val::GRID_125, ""),
+                                                                      part.GetStringLocal(val::GRID_250, ""),
+                                                                      part.GetStringLocal(val::GRID_375, ""));
+    return GetQzRasterVerwaltung()->GetRaster(name, true);
+}
+
+bool SnapRounded(CPO_QZ& part, double min, double max, double value, double& result) {
+    CQzRaster* grid = Grid(part);
+    if (!grid) return false;
+    grid->GetRounded(min, max, value, result);
+    return true;
+}
+
+bool SnapHighest(CPO_QZ& part, double min, double max, double bound, double& result) {
+    CQzRaster* grid = Grid(part);
+    if (!grid) return false;
+    grid->GetHighest(min, max, bound, result);
+    return true;
+}
+
+// --- article ------------------------------------------------------------------------
+
+std::string LookUpArticle(const ArticleQuery& q) {
+    return GetArtikelTools()->GetArtikelNrFromProgTable(q.manufacturer, q.model, q.width, q.depth, q.height,
+                                                        q.classOr0, q.text1, q.text2, "", "", "", -1, "", nullptr,
+                                                        "", "", "", "", "");
+}
+
+void StoreArticle(CPO_QZ& part, const std::string& article) {
+    if (article.empty()) {
+        part.DelString(val::ARTICLE);
+        part.RedBoxAddEntry(keys::ARTIKELNICHTGEFUNDEN);
+    } else {
+        part.AddString(val::ARTICLE, article, true);
+    }
+    part.AddString(val::ARTICLE_BLANK, text::BLANK, true);
+}
+
+std::string Article(CPO_QZ& part, const ArticleQuery& query) {
+    const std::string article = LookUpArticle(query);
+    StoreArticle(part, article);
+    return article;
+}
+
+// --- move and drop ---------------------------------------------------------------------
+
+bool MoveOnGrid(CPO_MASTERPO& part, long mode, const double* delta) {
+    if (part.CPO_MASTERPO::SetActionMove(mode, delta)) return true;
+    const double plinth = PlinthHeight(part);
+    double z = part.GetPosZ();
+    double snapped = z - plinth;
+    if (SnapRounded(part, 0.0, MOVE_GRID_TOP, z - plinth, snapped)) z = snapped + plinth;
+    part.SetPosZ(z);
+    part.Run();
+    return false;
+}
+
+DropContext ReadDrop(CPO_QZ& part) {
+    DropContext d;
+    d.hit = GetRvAlignAndDrop()->SetAlignByDrop_GetCurrentHitPo(&part);
+    if (!d.hit) return d;
+    d.at = GetQzMc()->PickGetPickPointLocal();
+    d.own = IsVariant(part);
+    d.hitVariant = IsVariant(*d.hit);
+    return d;
+}
+
+bool PlaceOnHit(CPO_QZ& part, const CPO_QZ& hit, const CQzPoint3D& at) {
+    double frame[4][4];
+    hit.GetWorldMatrix(frame);
+    part.SetPos(CQzMath3D::MatMulPunkt(frame, at));
+    part.SetRotZ(hit.GetRotZ());
+    part.Run();
+    return true;
+}
+
+}  // namespace pelvok::shelving
