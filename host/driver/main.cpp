@@ -114,6 +114,8 @@ void PrintText() {
     std::cout << "== bill ==\n" << QzReport::BillText();
     std::string conflicts = QzReport::ConflictsText();
     std::cout << "== conflicts ==\n" << (conflicts.empty() ? std::string("none\n") : conflicts);
+    const std::string events = QzReport::EventsText();
+    if (!events.empty()) std::cout << "== drops and moves ==\n" << events;
 }
 
 int Run(const Options& opt) {

@@ -87,6 +87,7 @@ struct QzObjectData {
     bool deleteMark = false;
     bool beingDeleted = false;
     bool firstRunDone = false;
+    unsigned long long baseRuns = 0;  // host base runs so far (the move asks whether one ran)
     QzDeleteFn deleter = nullptr;  // null: plain delete
 
     // identity
@@ -205,6 +206,7 @@ struct QzSceneState {
     std::map<std::string, QzGenlineOwnerRecord> addOn;
     std::vector<QzAccessoryEntry> accessories;
     long nextFreePiece = 1;  // every (main, 0) below it under the root is taken
+    std::vector<QzSceneEvent> events;  // drops and moves of the scene file
 };
 
 QzWorkspace& Workspace();

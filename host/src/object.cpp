@@ -398,6 +398,7 @@ void CPO_QZ::SetLocked(bool locked) { m_d->locked = locked; }
 
 void CPO_QZ::HostBaseRun() {
     Scene().runStack.push_back(this);
+    ++m_d->baseRuns;
     for (const auto& c : m_d->children) {
         QzObjectData& cd = HostData(c.obj);
         if (cd.origin == QzOrigin::Generated && cd.creatorGuid == m_d->guid) cd.requested = false;

@@ -184,7 +184,7 @@ public:
 
     void Load(const json& doc) {
         if (!doc.is_object()) Fail("", "the scene must be a JSON object");
-        Allowed(doc, "", {"version", "comment", "developer", "room", "pieces", "range_in", "drop"});
+        Allowed(doc, "", {"version", "comment", "developer", "room", "pieces", "range_in", "drop", "drops", "moves"});
         if (doc.contains("version")) {
             long v = Long(doc["version"], "version");
             if (v != 1) Fail("version", "unknown scene version " + std::to_string(v) + " (1 is supported)");
@@ -197,7 +197,16 @@ public:
             for (size_t i = 0; i < pieces.size(); ++i) Object(pieces[i], Index("pieces", i), nullptr, 1);
         }
         if (doc.contains("range_in")) RangeIn(doc["range_in"], "range_in");
+        if (doc.contains("drop") && doc.contains("drops")) Fail("drop", "give either 'drop' or 'drops'");
         if (doc.contains("drop")) Drop(doc["drop"], "drop");
+        if (doc.contains("drops")) {
+            const json& drops = Array(doc["drops"], "drops");
+            for (size_t i = 0; i < drops.size(); ++i) Drop(drops[i], Index("drops", i));
+        }
+        if (doc.contains("moves")) {
+            const json& moves = Array(doc["moves"], "moves");
+            for (size_t i = 0; i < moves.size(); ++i) Move(moves[i], Index("moves", i));
+        }
     }
 
 private:
@@ -667,7 +676,48 @@ private:
             ctx.mouseDx = v[0];
             ctx.mouseDz = v[1];
         }
-        QzHost::Instance().DropObject(obj, hit, m);
+        QzSceneEvent event;
+        event.kind = "drop";
+        event.object = obj->GetGUID();
+        event.hit = hit ? hit->GetGUID() : std::string();
+        event.placed = QzHost::Instance().DropObject(obj, hit, m);
+        Record(event);
+    }
+
+    // A whole drag of one object by `delta`, then the scene settles.
+    void Move(const json& j, const std::string& path) {
+        Obj(j, path);
+        Allowed(j, path, {"object", "delta", "comment"});
+        if (!j.contains("object")) Fail(path, "missing 'object' (the GUID of the moved object)");
+        if (!j.contains("delta")) Fail(path, "missing 'delta' ([dx, dy, dz])");
+        CPO_QZ* obj = Find(j["object"], Member(path, "object"));
+        if (obj->GetParent() != GetQzMc()->PointerGetScenePointer())
+            Fail(Member(path, "object"), "only a piece (an object under the room) can be moved");
+        auto v = Numbers(j["delta"], Member(path, "delta"), 3);
+        QzHost& host = QzHost::Instance();
+        host.RunUntilSettled();  // a move meets a planned scene, as a drop does
+        obj = Find(j["object"], Member(path, "object"));
+        QzSceneEvent event;
+        event.kind = "move";
+        event.object = obj->GetGUID();
+        for (int a = 0; a < 3; ++a) event.delta[a] = v[static_cast<size_t>(a)];
+        event.placed = host.MoveObject(obj, CQzPoint3D(v[0], v[1], v[2]));
+        host.EndMove();
+        host.RunUntilSettled();
+        Record(event);
+    }
+
+    // Where the object stands after its drop or move, as the report shows it.
+    static void Record(QzSceneEvent event) {
+        if (CPO_QZ* obj = GetQzMc()->SearchLObyGuid(event.object, -1)) {
+            event.position[0] = obj->GetPosX();
+            event.position[1] = obj->GetPosY();
+            event.position[2] = obj->GetPosZ();
+            event.rotation[0] = obj->GetRotX();
+            event.rotation[1] = obj->GetRotY();
+            event.rotation[2] = obj->GetRotZ();
+        }
+        QzHost::Instance().SceneEvents().push_back(event);
     }
 };
 

@@ -48,6 +48,26 @@ struct QZ_HOST_API QzDropContext {
     double mouseDx = 0.0, mouseDz = 0.0;  // mouse movement in the hit's XZ plane
 };
 
+// What the host's move hands to SetActionMove: the mode, and the delta as
+// three doubles (dx, dy, dz) in the parent's frame, already applied to the
+// object's position.
+namespace QzMove {
+constexpr long Drag = 1;  // one step of a drag
+}
+
+// A drop or move made by a scene file, with its result: whether the object
+// took it (a drop its SetAlignByDrop answer, a move not refused) and where
+// the object stands once the scene has settled.
+struct QZ_HOST_API QzSceneEvent {
+    std::string kind;    // "drop" or "move"
+    std::string object;  // GUID
+    std::string hit;     // a drop's hit, "" without one
+    double delta[3] = {0, 0, 0};  // a move's delta
+    bool placed = false;
+    double position[3] = {0, 0, 0};
+    double rotation[3] = {0, 0, 0};
+};
+
 struct QZ_HOST_API QzGenlineOwnerRecord {
     std::string group;
     double gap = 0.0;
@@ -120,6 +140,16 @@ public:
     QzDropContext& DropContext();
     bool DropObject(CPO_QZ* obj, CPO_QZ* hit, const double m[4][4]);
     CSelectionSet& MoveSelection();
+    // One step of a drag: obj joins the move selection, its position takes
+    // the delta and SetActionMove decides; a refused step puts it back. Then
+    // the pieces whose neighbour tables held obj or that touch it now run,
+    // and the genlines. Returns whether the step was taken.
+    bool MoveObject(CPO_QZ* obj, const CQzPoint3D& delta);
+    // The drag ends: the selection empties and the moved objects run once
+    // more as objects at rest, then the genlines.
+    void EndMove();
+    // The drops and moves a scene file made, in order, with their results.
+    std::vector<QzSceneEvent>& SceneEvents();
     const QzGenlineOwnerRecord* GetAddOnRecord(const std::string& guid) const;
     void SetAddOnRecord(const std::string& guid, const QzGenlineOwnerRecord& rec);
 
@@ -163,5 +193,7 @@ namespace QzReport {
 QZ_HOST_API std::string TreeText();
 QZ_HOST_API std::string BillText();
 QZ_HOST_API std::string ConflictsText();
+// The scene file's drops and moves with their results, one line each.
+QZ_HOST_API std::string EventsText();
 QZ_HOST_API std::string Json();
 }  // namespace QzReport

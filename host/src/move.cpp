@@ -1,0 +1,157 @@
+// The host's move: one drag step at a time, with reruns limited to the
+// pieces the moved object touched before or touches now, so a step costs the
+// same in a small and a large scene.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "geo_util.h"
+#include "host_internal.h"
+
+namespace {
+
+constexpr double kTouch = 0.001;  // as the neighbour tables count a touch
+constexpr double kSlack = 2 * kTouch;
+
+CPO_QZ* Registered(const std::string& guid) {
+    auto it = Scene().registry.find(guid);
+    return it == Scene().registry.end() ? nullptr : it->second;
+}
+
+bool IsPiece(const CPO_QZ* obj, const CPO_QZ* root) {
+    return obj && obj->GetParent() == root && !obj->IsBeingDeleted() && !HostData(obj).isGenlinePart;
+}
+
+QzWorldBox Around(const CPO_QZ* obj) {
+    double w[4][4];
+    obj->GetWorldMatrix(w);
+    const qzgeo::Extent e = qzgeo::ExtentThrough(obj, w);
+    QzWorldBox box;
+    for (int a = 0; a < 3; ++a) {
+        box.lo[a] = e.lo[a] - kSlack;
+        box.hi[a] = e.hi[a] + kSlack;
+    }
+    return box;
+}
+
+bool TableHolds(const CPO_QZ* piece, const std::string& guid) {
+    static const char* const kTables[6] = {"Nachbarn_Links", "Nachbarn_Rechts", "Nachbarn_Oben",
+                                           "Nachbarn_Unten", "Nachbarn_Vorne",  "Nachbarn_Hinten"};
+    for (const char* name : kTables) {
+        const CJxStringDataTable* t = piece->GetTableContainer()->GetTablePointer(name);
+        if (!t) continue;
+        for (long r = 0; r < t->GetRowCount(); ++r)
+            if (t->GetString(0, r, "") == guid) return true;
+    }
+    return false;
+}
+
+// Pieces near obj's box whose neighbour tables name it.
+std::vector<CPO_QZ*> Holding(CPO_QZ* obj) {
+    CPO_QZ* root = GetQzMc()->PointerGetScenePointer();
+    const std::string guid = obj->GetGUID();
+    std::vector<CPO_QZ*> out;
+    for (CPO_QZ* cand : Scene().spatial.Near(Around(obj)))
+        if (cand != obj && IsPiece(cand, root) && TableHolds(cand, guid)) out.push_back(cand);
+    return out;
+}
+
+// Pieces whose neighbour tables would name obj where it stands now: their
+// filter takes its class and their boxes meet its box face to face.
+std::vector<CPO_QZ*> Touching(CPO_QZ* obj) {
+    CPO_QZ* root = GetQzMc()->PointerGetScenePointer();
+    const long id = obj->GetClassId();
+    double w[4][4];
+    obj->GetWorldMatrix(w);
+    const qzgeo::Extent own = qzgeo::ExtentThrough(obj, w);
+    std::vector<CPO_QZ*> out;
+    for (CPO_QZ* cand : Scene().spatial.Near(Around(obj))) {
+        if (cand == obj || !IsPiece(cand, root)) continue;
+        const std::vector<long>& filter = HostData(cand).neighbourFilter;
+        if (std::find(filter.begin(), filter.end(), id) == filter.end()) continue;
+        double cw[4][4];
+        cand->GetWorldMatrix(cw);
+        const qzgeo::Extent e = qzgeo::ExtentThrough(cand, cw);
+        int apart = 0, overlapping = 0;
+        for (int a = 0; a < 3; ++a) {
+            const double ov = qzgeo::Overlap(own, e, a);
+            if (ov < -kTouch) ++apart;
+            if (ov > kTouch) ++overlapping;
+        }
+        if (apart == 0 && overlapping >= 2) out.push_back(cand);
+    }
+    return out;
+}
+
+void RunLogged(CPO_QZ* obj, const char* where) {
+    try {
+        qzi::Dispatch(obj);
+    } catch (const std::exception& e) {
+        Trakon_File2(where, "run of %s failed: %s", obj->I(true).c_str(), e.what());
+    } catch (...) {
+        Trakon_File2(where, "run of %s failed", obj->I(true).c_str());
+    }
+}
+
+// Runs the pieces in tree order, each once, looked up again before its run
+// (an earlier run may have removed it).
+void RunInTreeOrder(std::vector<CPO_QZ*> pieces, const char* where) {
+    std::sort(pieces.begin(), pieces.end(), [](const CPO_QZ* a, const CPO_QZ* b) {
+        if (a->GetMainIndex() != b->GetMainIndex()) return a->GetMainIndex() < b->GetMainIndex();
+        return a->GetSubIndex() < b->GetSubIndex();
+    });
+    pieces.erase(std::unique(pieces.begin(), pieces.end()), pieces.end());
+    std::vector<std::string> guids;
+    for (CPO_QZ* p : pieces) guids.push_back(p->GetGUID());
+    for (const std::string& g : guids)
+        if (CPO_QZ* p = Registered(g)) RunLogged(p, where);
+}
+
+}  // namespace
+
+bool QzHost::MoveObject(CPO_QZ* obj, const CQzPoint3D& delta) {
+    if (!obj || obj == GetQzMc()->PointerGetScenePointer() || obj->IsBeingDeleted()) return false;
+    const std::string guid = obj->GetGUID();
+    std::vector<CPO_QZ*> reruns = Holding(obj);
+    Scene().moveSelection.Add(guid);
+
+    const double x = obj->GetPosX(), y = obj->GetPosY(), z = obj->GetPosZ();
+    obj->SetPos(x + delta.x, y + delta.y, z + delta.z);
+    const unsigned long long runsBefore = HostData(obj).baseRuns;
+    double d[3] = {delta.x, delta.y, delta.z};
+    bool refused = true;
+    try {
+        refused = obj->SetActionMove(QzMove::Drag, d);
+    } catch (const std::exception& e) {
+        Trakon_File2("QzHost::MoveObject", "move of %s failed: %s", obj->I(true).c_str(), e.what());
+    } catch (...) {
+        Trakon_File2("QzHost::MoveObject", "move of %s failed", obj->I(true).c_str());
+    }
+    obj = Registered(guid);
+    if (!obj) return false;
+    if (refused) {
+        obj->SetPos(x, y, z);
+        return false;
+    }
+    // A piece whose move does not run it runs here, so its own tables see
+    // where it stands before its neighbours run.
+    if (HostData(obj).baseRuns == runsBefore) RunLogged(obj, "QzHost::MoveObject");
+    obj = Registered(guid);
+    if (!obj) return true;
+    for (CPO_QZ* p : Touching(obj)) reruns.push_back(p);
+    RunInTreeOrder(reruns, "QzHost::MoveObject");
+    BuildGenlines();
+    return true;
+}
+
+void QzHost::EndMove() {
+    const std::vector<std::string> moved = Scene().moveSelection.Guids();
+    Scene().moveSelection.Clear();
+    std::vector<CPO_QZ*> pieces;
+    for (const std::string& g : moved)
+        if (CPO_QZ* p = Registered(g)) pieces.push_back(p);
+    RunInTreeOrder(pieces, "QzHost::EndMove");
+    BuildGenlines();
+}
+
+std::vector<QzSceneEvent>& QzHost::SceneEvents() { return Scene().events; }
