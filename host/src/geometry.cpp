@@ -1,4 +1,5 @@
 #include <limits>
+#include <vector>
 
 #include "geo_util.h"
 #include "host_internal.h"
@@ -59,6 +60,39 @@ void CPO_MASTERPO::MovePOLeftRight(double d) { MoveAlongOwnAxis(this, {1, 0, 0},
 void CPO_MASTERPO::MovePOFrontBack(double d) { MoveAlongOwnAxis(this, {0, 1, 0}, d); }
 void CPO_MASTERPO::MovePOTopDown(double d) { MoveAlongOwnAxis(this, {0, 0, 1}, d); }
 
+namespace {
+
+bool Attached(const CPO_QZ* obj, const CPO_QZ* root) {
+    for (const CPO_QZ* p = obj; p; p = p->GetParent())
+        if (p == root) return true;
+    return false;
+}
+
+// The objects that may stand below obj's box down to anywhere: from the
+// spatial index when the parent's frame is upright with Z up, so the cost
+// does not grow with the scene; else every object of the scene.
+std::vector<CPO_QZ*> Below(const CPO_QZ* obj, const double pw[4][4], double z) {
+    if (!qzgeo::IsUpright(pw) || pw[2][2] != 1.0) return qzi::SceneObjects();
+    double ow[4][4];
+    obj->GetWorldMatrix(ow);
+    const qzgeo::Extent world = qzgeo::ExtentThrough(obj, ow);
+    constexpr double kSlack = 0.002;
+    QzWorldBox region;
+    for (int a = 0; a < 2; ++a) {
+        region.lo[a] = world.lo[a] - kSlack;
+        region.hi[a] = world.hi[a] + kSlack;
+    }
+    region.lo[2] = -std::numeric_limits<double>::max();
+    region.hi[2] = z + pw[2][3] + kSlack;
+    std::vector<CPO_QZ*> out;
+    const CPO_QZ* root = GetQzMc()->PointerGetScenePointer();
+    for (CPO_QZ* c : Scene().spatial.Near(region))
+        if (c != root && Attached(c, root)) out.push_back(c);
+    return out;
+}
+
+}  // namespace
+
 double CQzCabFormTools::NearestDistanceToBottom(double z) const {
     if (!m_obj) return z;
     // Work in the frame of obj's parent, where z is given.
@@ -70,7 +104,7 @@ double CQzCabFormTools::NearestDistanceToBottom(double z) const {
     }
     qzgeo::Extent own = qzgeo::ExtentIn(m_obj, pw);
     double best = std::numeric_limits<double>::infinity();
-    for (CPO_QZ* other : qzi::SceneObjects()) {
+    for (CPO_QZ* other : Below(m_obj, pw, z)) {
         if (!dynamic_cast<CPO_MASTERPO*>(other)) continue;
         if (qzgeo::IsAncestorOrSelf(other, m_obj) || qzgeo::IsAncestorOrSelf(m_obj, other)) continue;
         qzgeo::Extent e = qzgeo::ExtentIn(other, pw);
