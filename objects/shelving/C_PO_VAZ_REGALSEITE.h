@@ -1,4 +1,17 @@
 #pragma once
-#include "core/without_body.h"
+#include "objects/shelving/shelving_family.h"
 
-class C_PO_VAZ_REGALSEITE : public pelvok::WithoutBody<C_MASTER_PO> {};
+// The upright side of the shelving system: the board's counterpart. It runs
+// past the boards in basic mode below and above it where its options say so,
+// stops short of boards in variant mode that run through beside it, reports
+// missing boards, and snaps its horizontal position to the grid when dropped.
+class C_PO_VAZ_REGALSEITE : public pelvok::shelving::ShelvingPart {
+public:
+    C_PO_VAZ_REGALSEITE();
+
+    void Run() override;
+    bool SetAlignByDrop(long side, double matrix[4][4]) override;
+
+private:
+    void RunBody();
+};

@@ -27,6 +27,7 @@ TEST_F(ShelvingFamily, ConstructorWritesMaskFilterAndValuesOfItsClass) {
           cls::C_PO_VAZ_REGALFRONT_DREHTUER, cls::C_PO_VAZ_REGALFRONT_KLAPPE, cls::C_PO_VAZ_REGALFRONT_SCHUBKASTEN,
           cls::C_PO_VAZ_REGAL_TEILER_SLIM_SET, cls::C_GL_RUECKWAND},
          true, false},
+        {cls::C_PO_VAZ_REGALSEITE, 15, {cls::C_PO_VAZ_REGALBODEN, cls::C_PO_VAZ_REGAL_TEILER_SLIM_BODEN}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.classId);
