@@ -19,6 +19,13 @@ constexpr long ADDON_ON_VALUE = 1;
 constexpr double MOVE_GRID_TOP = 9999.0;
 constexpr long HIGHEST_PO_MODE = 1;
 
+// The front-view print.
+constexpr long FRONT_VIEW = 50;
+constexpr long NO_PRINT = 13250;  // long: non-zero keeps the part out of the print
+const std::string PRINT_LINE_STYLE = "CONTINUOUS01";
+constexpr long PRINT_ALIGN = 4;
+constexpr double PRINT_TEXT_SIZE = 2.0;
+
 // Host longs the fronts switch on at construction, and the host key of the
 // sliding door.
 constexpr long FRONT_LONG_A = 10773;
@@ -229,6 +236,18 @@ std::string Article(CPO_QZ& part, const ArticleQuery& query) {
     const std::string article = LookUpArticle(query);
     StoreArticle(part, article);
     return article;
+}
+
+// --- front-view print ------------------------------------------------------------------
+
+bool PrintCode(CPO_QZ& part, CQzExportViewData* view, double matrix[4][4], const CQzPoint3D& at,
+               const CQzPoint3D& shift, const std::string& code) {
+    if (!view || view->GetViewKind() != FRONT_VIEW || part.GetLongLocal(NO_PRINT, 0) != 0) return false;
+    const long style = GetQzMc()->LineStyleGetLineStyleByName(PRINT_LINE_STYLE, names::GLOBAL);
+    CGraphicText text = view->GetGraphicObject()->AddText(matrix, at, part.GetP2() + shift, part.GetP3() + shift,
+                                                          code, PRINT_ALIGN, style);
+    text.SetTextSize(PRINT_TEXT_SIZE);
+    return true;
 }
 
 // --- move and drop ---------------------------------------------------------------------

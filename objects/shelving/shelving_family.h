@@ -131,6 +131,17 @@ void StoreArticle(CPO_QZ& part, const std::string& article);
 // Both in one; returns the article ("" when none).
 std::string Article(CPO_QZ& part, const ArticleQuery& query);
 
+// --- front-view print ------------------------------------------------------------------
+
+// The front-view code of a part: written only into a front view (kind 50)
+// and while the part's long 13250 is 0. The text stands at `at` in the
+// part's frame, its second and third points are the part's P2 and P3 moved
+// by `shift`; it is drawn with `matrix` in the continuous line style, aligned
+// 4, text size 2.0. Returns whether it was written. The caller ends its print
+// with the base operation.
+bool PrintCode(CPO_QZ& part, CQzExportViewData* view, double matrix[4][4], const CQzPoint3D& at,
+               const CQzPoint3D& shift, const std::string& code);
+
 // --- move and drop ---------------------------------------------------------------------
 
 // The move of the boards: the host's refusal wins; otherwise the height above

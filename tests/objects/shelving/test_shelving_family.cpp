@@ -28,6 +28,7 @@ TEST_F(ShelvingFamily, ConstructorWritesMaskFilterAndValuesOfItsClass) {
           cls::C_PO_VAZ_REGAL_TEILER_SLIM_SET, cls::C_GL_RUECKWAND},
          true, false},
         {cls::C_PO_VAZ_REGALSEITE, 15, {cls::C_PO_VAZ_REGALBODEN, cls::C_PO_VAZ_REGAL_TEILER_SLIM_BODEN}, false, false},
+        {cls::C_PO_VAZ_REGAL_RUECKWAND, 31, {cls::C_PO_VAZ_REGALSEITE, cls::C_PO_VAZ_REGALBODEN}, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.classId);
