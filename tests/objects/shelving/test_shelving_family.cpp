@@ -29,6 +29,16 @@ TEST_F(ShelvingFamily, ConstructorWritesMaskFilterAndValuesOfItsClass) {
          true, false},
         {cls::C_PO_VAZ_REGALSEITE, 15, {cls::C_PO_VAZ_REGALBODEN, cls::C_PO_VAZ_REGAL_TEILER_SLIM_BODEN}, false, false},
         {cls::C_PO_VAZ_REGAL_RUECKWAND, 31, {cls::C_PO_VAZ_REGALSEITE, cls::C_PO_VAZ_REGALBODEN}, false, true},
+        {cls::C_PO_VAZ_REGAL_TEILER_SLIM_SEITE, 15, {cls::C_PO_VAZ_REGALBODEN, cls::C_PO_VAZ_REGAL_TEILER_SLIM_BODEN},
+         true, false},
+        {cls::C_PO_VAZ_REGAL_TEILER_SLIM_BODEN, 15,
+         {cls::C_PO_VAZ_REGALSEITE, cls::C_PO_VAZ_REGAL_TEILER_SLIM_SEITE, cls::C_PO_VAZ_REGAL_TEILER_SLIM_SET,
+          cls::C_PO_VAZ_REGAL_RUECKWAND},
+         true, false},
+        {cls::C_PO_VAZ_REGAL_TEILER_SLIM_SET, 15,
+         {cls::C_PO_VAZ_REGALSEITE, cls::C_PO_VAZ_REGALBODEN, cls::C_PO_VAZ_REGAL_TEILER_SLIM_BODEN,
+          cls::C_PO_VAZ_REGAL_RUECKWAND},
+         true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.classId);
