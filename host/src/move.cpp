@@ -2,7 +2,9 @@
 // pieces the moved object touched before or touches now, so a step costs the
 // same in a small and a large scene.
 #include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "geo_util.h"
@@ -83,6 +85,38 @@ std::vector<CPO_QZ*> Touching(CPO_QZ* obj) {
     return out;
 }
 
+// What the genline builder and its parts take from an owner: its requests,
+// where it stands and what it holds. A step whose reruns leave all of this
+// alike on every owner, and whose moved object asks for no genline, leaves the
+// genlines as they are.
+struct GenlineInputs {
+    std::vector<std::pair<std::string, std::string>> requests;
+    std::array<double, 9> geometry{};
+    decltype(QzObjectData::features) features;
+    decltype(QzObjectData::longs) longs;
+    decltype(QzObjectData::doubles) doubles;
+    decltype(QzObjectData::strings) strings;
+    bool operator==(const GenlineInputs&) const = default;
+};
+
+GenlineInputs InputsOf(const CPO_QZ* obj) {
+    const QzObjectData& d = HostData(obj);
+    GenlineInputs in;
+    for (const QzGenlineRequest& r : d.genlines.Requests()) in.requests.emplace_back(r.key, r.extra);
+    for (int a = 0; a < 3; ++a) {
+        in.geometry[a] = d.dim[a];
+        in.geometry[3 + a] = d.pos[a];
+        in.geometry[6 + a] = d.rot[a];
+    }
+    in.features = d.features;
+    in.longs = d.longs;
+    in.doubles = d.doubles;
+    in.strings = d.strings;
+    return in;
+}
+
+bool AsksForGenlines(const CPO_QZ* obj) { return !HostData(obj).genlines.Requests().empty(); }
+
 void RunLogged(CPO_QZ* obj, const char* where) {
     try {
         qzi::Dispatch(obj);
@@ -94,17 +128,35 @@ void RunLogged(CPO_QZ* obj, const char* where) {
 }
 
 // Runs the pieces in tree order, each once, looked up again before its run
-// (an earlier run may have removed it).
-void RunInTreeOrder(std::vector<CPO_QZ*> pieces, const char* where) {
+// (an earlier run may have removed it). Returns whether an owner of genlines
+// among them changed what the genlines are built from.
+bool RunInTreeOrder(std::vector<CPO_QZ*> pieces, const char* where) {
     std::sort(pieces.begin(), pieces.end(), [](const CPO_QZ* a, const CPO_QZ* b) {
         if (a->GetMainIndex() != b->GetMainIndex()) return a->GetMainIndex() < b->GetMainIndex();
         return a->GetSubIndex() < b->GetSubIndex();
     });
     pieces.erase(std::unique(pieces.begin(), pieces.end()), pieces.end());
     std::vector<std::string> guids;
-    for (CPO_QZ* p : pieces) guids.push_back(p->GetGUID());
-    for (const std::string& g : guids)
-        if (CPO_QZ* p = Registered(g)) RunLogged(p, where);
+    std::vector<GenlineInputs> before;
+    for (CPO_QZ* p : pieces) {
+        guids.push_back(p->GetGUID());
+        before.push_back(InputsOf(p));
+    }
+    bool genlinesChanged = false;
+    for (size_t i = 0; i < guids.size(); ++i) {
+        CPO_QZ* p = Registered(guids[i]);
+        if (!p) {
+            genlinesChanged = genlinesChanged || !before[i].requests.empty();
+            continue;
+        }
+        RunLogged(p, where);
+        if (!(p = Registered(guids[i]))) {
+            genlinesChanged = genlinesChanged || !before[i].requests.empty();
+            continue;
+        }
+        if ((!before[i].requests.empty() || AsksForGenlines(p)) && !(InputsOf(p) == before[i])) genlinesChanged = true;
+    }
+    return genlinesChanged;
 }
 
 }  // namespace
@@ -113,6 +165,7 @@ bool QzHost::MoveObject(CPO_QZ* obj, const CQzPoint3D& delta) {
     if (!obj || obj == GetQzMc()->PointerGetScenePointer() || obj->IsBeingDeleted()) return false;
     const std::string guid = obj->GetGUID();
     std::vector<CPO_QZ*> reruns = Holding(obj);
+    bool genlines = AsksForGenlines(obj);
     Scene().moveSelection.Add(guid);
 
     const double x = obj->GetPosX(), y = obj->GetPosY(), z = obj->GetPosZ();
@@ -137,10 +190,13 @@ bool QzHost::MoveObject(CPO_QZ* obj, const CQzPoint3D& delta) {
     // where it stands before its neighbours run.
     if (HostData(obj).baseRuns == runsBefore) RunLogged(obj, "QzHost::MoveObject");
     obj = Registered(guid);
-    if (!obj) return true;
+    if (!obj) {
+        BuildGenlines();
+        return true;
+    }
+    genlines = AsksForGenlines(obj) || genlines;
     for (CPO_QZ* p : Touching(obj)) reruns.push_back(p);
-    RunInTreeOrder(reruns, "QzHost::MoveObject");
-    BuildGenlines();
+    if (RunInTreeOrder(reruns, "QzHost::MoveObject") || genlines) BuildGenlines();
     return true;
 }
 
@@ -148,10 +204,16 @@ void QzHost::EndMove() {
     const std::vector<std::string> moved = Scene().moveSelection.Guids();
     Scene().moveSelection.Clear();
     std::vector<CPO_QZ*> pieces;
-    for (const std::string& g : moved)
-        if (CPO_QZ* p = Registered(g)) pieces.push_back(p);
-    RunInTreeOrder(pieces, "QzHost::EndMove");
-    BuildGenlines();
+    bool genlines = false;
+    for (const std::string& g : moved) {
+        if (CPO_QZ* p = Registered(g)) {
+            pieces.push_back(p);
+            genlines = genlines || AsksForGenlines(p);
+        } else {
+            genlines = true;  // gone during the drag: its genlines may be gone too
+        }
+    }
+    if (RunInTreeOrder(pieces, "QzHost::EndMove") || genlines) BuildGenlines();
 }
 
 std::vector<QzSceneEvent>& QzHost::SceneEvents() { return Scene().events; }

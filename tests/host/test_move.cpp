@@ -14,12 +14,27 @@ namespace {
 
 constexpr long kBlock = 22000800;     // takes every block as its neighbour; the base move
 constexpr long kSnapper = 22000801;   // its move snaps X to 100 and runs itself
+constexpr long kPart = 22000802;      // the genline part; counts its runs
 constexpr double kSize = 100.0;
 
 std::map<std::string, int>& Runs() {
     static std::map<std::string, int> runs;
     return runs;
 }
+
+int& PartRuns() {
+    static int runs = 0;
+    return runs;
+}
+
+class GenlinePart : public CPO_RV {
+public:
+    void Run() override {
+        ++PartRuns();
+        CPO_RV::Run();
+        ChildRun(0);
+    }
+};
 
 struct MoveCall {
     long mode = 0;
@@ -42,6 +57,11 @@ public:
         GetBasicTools()->CheckNeighboursAndWriteToTable(this, false, flag);
         // Moving or not shows in a value, so the end of the drag is seen.
         AddLong(903, AmIMovingObject() ? 1 : 0, true);
+        // Text 900 names the genline it asks for; long 904 goes into a feature.
+        GetGenLines()->Reset();
+        const std::string key = GetStringLocal(900, "");
+        if (!key.empty()) GetRvGenTools()->AddGenlineByKey(this, key, "");
+        F_SL("TEST_HEIGHT_L", GetLongLocal(904, 0));
         ChildRun(0);
     }
     bool SetActionMove(long mode, const double* delta) override {
@@ -69,6 +89,7 @@ long Create(CPO_QZ** out, const char*, long id, const char*) {
     CPO_QZ* o = nullptr;
     if (id == kBlock) o = new Block();
     if (id == kSnapper) o = new Snapper();
+    if (id == kPart) o = new GenlinePart();
     if (!o) return 0;
     o->SetClassId(id);
     o->SetTypeText("PELVOK_TEST_" + std::to_string(id));
@@ -85,6 +106,7 @@ protected:
         QzHost::Instance().RegisterManufacturerModule("pelvok", &Create, &Destroy);
         Runs().clear();
         Calls().clear();
+        PartRuns() = 0;
     }
     static CPO_QZ* Block(double x, double z = 0, long id = kBlock) {
         CPO_QZ* b = QzHost::Instance().PlacePiece(id, "pelvok");
@@ -167,6 +189,42 @@ TEST_F(HostMove, APieceThatRunsInItsMoveIsNotRunAgain) {
     EXPECT_EQ(RunsOf(s), 1);
     EXPECT_EQ(RunsOf(a), 1);  // it touches s now
     EXPECT_EQ(a->GetTableContainer()->GetTablePointer("Nachbarn_Rechts")->GetRowCount(), 1);
+}
+
+TEST_F(HostMove, GenlinesAreBuiltAgainOnlyWhenWhatTheyAreBuiltFromChanged) {
+    LoadCatalogue({{"genlines.csv", "pattern;class;placement;thickness\nG*;22000802;below;19\n"}});
+    CPO_QZ* owner = Block(0);
+    owner->AddString(900, "G1", true);
+    CPO_QZ* other = Block(1000);
+    Settle();
+    PartRuns() = 0;
+    auto step = [&](CPO_QZ* obj, CQzPoint3D delta) {
+        PartRuns() = 0;
+        EXPECT_TRUE(QzHost::Instance().MoveObject(obj, delta));
+        return PartRuns();
+    };
+    struct Case {
+        const char* name;
+        bool moveOwner;
+        CQzPoint3D delta;
+        long ownerHeight;  // what the owner writes into its feature on its next run
+        int partRuns;
+    } cases[] = {
+        {"far from the owner", false, {0, 500, 0}, 0, 0},
+        {"onto the owner, which runs alike", false, {-900, -500, 0}, 0, 0},
+        {"the owner runs and writes otherwise", false, {0, 0, 1}, 7, 1},
+        {"the owner itself", true, {0, 0, 5}, 7, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        owner->AddLong(904, c.ownerHeight, true);
+        EXPECT_EQ(step(c.moveOwner ? owner : other, c.delta), c.partRuns);
+    }
+    // A moved piece that asks for genlines rebuilds them when the drag ends too.
+    PartRuns() = 0;
+    QzHost::Instance().EndMove();
+    EXPECT_EQ(PartRuns(), 1);
+    EXPECT_TRUE(QzHost::Instance().RunUntilSettled(1).settled);
 }
 
 TEST_F(HostMove, SceneFileDropsAndMovesAreAppliedInOrderAndReported) {
