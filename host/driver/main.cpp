@@ -1,6 +1,6 @@
 // tessvard: loads the manufacturer libraries the way the planning application
-// does, runs one scene until it settles and prints the tree, the order view
-// and the conflicts.
+// does, runs one scene until it settles and prints the tree, the order view,
+// the conflicts and, when asked, the front view.
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -104,18 +104,23 @@ struct Options {
     std::string libDir;
     std::string logFile;
     bool json = false;
+    bool frontView = false;
     bool trace = false;
     bool developer = false;
     int passes = 4;
 };
 
-void PrintText() {
+void PrintText(bool frontView) {
     std::cout << "== tree ==\n" << QzReport::TreeText();
     std::cout << "== bill ==\n" << QzReport::BillText();
     std::string conflicts = QzReport::ConflictsText();
     std::cout << "== conflicts ==\n" << (conflicts.empty() ? std::string("none\n") : conflicts);
     const std::string events = QzReport::EventsText();
     if (!events.empty()) std::cout << "== drops and moves ==\n" << events;
+    if (frontView) {
+        std::string view = QzReport::FrontViewText();
+        std::cout << "== front view ==\n" << (view.empty() ? std::string("none\n") : view);
+    }
 }
 
 int Run(const Options& opt) {
@@ -180,9 +185,9 @@ int Run(const Options& opt) {
         host.CallCallbacks(100, 0);
 
         if (opt.json)
-            std::cout << QzReport::Json();
+            std::cout << QzReport::Json(opt.frontView);
         else
-            PrintText();
+            PrintText(opt.frontView);
         std::cout.flush();
     } catch (const InputError& e) {
         std::cerr << "tessvard: " << e.what << "\n";
@@ -210,6 +215,7 @@ int main(int argc, char** argv) {
     app.add_option("--catalogue", opt.catalogue, "catalogue directory")->required();
     app.add_option("--scene", opt.scene, "scene file (JSON)")->required();
     app.add_flag("--json", opt.json, "print the reports as JSON");
+    app.add_flag("--front-view", opt.frontView, "also print the front view of every object");
     app.add_option("--lib-dir", opt.libDir, "directory of libpelvok_da.so and libpelvok_init.so");
     app.add_flag("--trace", opt.trace, "switch the host trace on");
     app.add_flag("--developer", opt.developer, "switch the developer mode on");

@@ -135,7 +135,8 @@ void PlaceFittingChildren(CPO_QZ* obj) {
 }  // namespace qzi
 
 CPO_QZ* QzHost::InsertFittingElement(CPO_QZ* fitting, long classId, double x, double z, double w, double h,
-                                     const std::string& typeCode, const std::string& hinge) {
+                                     const std::string& typeCode, const std::string& hinge,
+                                     const std::string& manufacturer) {
     if (!fitting) return nullptr;
     // Inserts are numbered in insertion order: after the highest one present.
     long n = 0;
@@ -155,7 +156,7 @@ CPO_QZ* QzHost::InsertFittingElement(CPO_QZ* fitting, long classId, double x, do
     insert->SetRot(0, 0, 0);
     insert->SetDim(w, fitting->GetDimY(), h);
 
-    CPO_QZ* element = qzi::MakeObject(classId, "pelvok", insert->GetTypeText());
+    CPO_QZ* element = qzi::MakeObject(classId, manufacturer, insert->GetTypeText());
     if (!element) {
         // No empty insert is left behind when the factory refuses the class.
         qzi::DeleteTree(insert);
@@ -163,5 +164,8 @@ CPO_QZ* QzHost::InsertFittingElement(CPO_QZ* fitting, long classId, double x, do
     }
     qzi::Attach(insert, element, 1, 0, true);
     qzi::PlaceFittingChildren(insert);
+    // The element knows it is being inserted until its first run has ended
+    // (the dispatch clears the mode).
+    HostData(element).fittingInsertMode = 1;
     return element;
 }

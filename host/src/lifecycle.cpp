@@ -200,22 +200,34 @@ void Dispatch(CPO_QZ* obj) {
     auto& st = Scene().runStack;
     const size_t depth = st.size();
     const std::string guid = obj->GetGUID();
+    auto alive = [&] {
+        auto it = Scene().registry.find(guid);
+        return it != Scene().registry.end() && it->second == obj;
+    };
+    bool first = false;
+    // An inserted element leaves insert mode once its first run has ended,
+    // however that run ended.
+    auto endFirstRun = [&] {
+        if (first && alive()) HostData(obj).fittingInsertMode = 0;
+    };
     try {
         QzObjectData& d = HostData(obj);
         if (!d.firstRunDone) {
+            first = true;
             d.firstRunDone = true;
             obj->PreFirstRun();
-            auto it = Scene().registry.find(guid);
-            if (it == Scene().registry.end() || it->second != obj) {
+            if (!alive()) {
                 if (st.size() > depth) st.resize(depth);
                 return;
             }
         }
         obj->Run();
     } catch (...) {
+        endFirstRun();
         if (st.size() > depth) st.resize(depth);
         throw;
     }
+    endFirstRun();
     if (st.size() > depth) st.resize(depth);
 }
 

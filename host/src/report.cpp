@@ -1,5 +1,5 @@
-// Reports of a run scene: the tree, the order view (bill) and the conflicts,
-// as text and as JSON. Output depends only on the scene, never on addresses
+// Reports of a run scene: the tree, the order view (bill), the conflicts and
+// the front view, as text and as JSON. Output depends only on the scene, never on addresses
 // or the clock, so two runs of one scene print the same.
 #include <cmath>
 #include <sstream>
@@ -7,12 +7,15 @@
 #include <nlohmann/json.hpp>
 
 #include "host_internal.h"
+#include "qzhost/qz_graphics.h"
 
 using nlohmann::json;
 
 namespace {
 
 CPO_QZ* Root() { return GetQzMc()->PointerGetScenePointer(); }
+
+constexpr long kFrontViewKind = 50;
 
 std::string Num(double v) { return Qz2String(v); }
 
@@ -219,6 +222,78 @@ json JsonValueAt(const QzObjectData& d, long i, bool temporary) {
     return v;
 }
 
+// ---------------------------------------------------------------- front view
+
+// What one object draws into a front view.
+struct FrontViewEntry {
+    const CPO_QZ* object;
+    std::vector<QzGraphicEntry> graphic;
+};
+
+// Asks every object, in tree order, to add itself to a fresh front view with
+// its own world matrix, as the application does when it prints a front view.
+std::vector<FrontViewEntry> CollectFrontView() {
+    std::vector<FrontViewEntry> out;
+    std::vector<CPO_QZ*> order;
+    auto collect = [&order](auto&& self, CPO_QZ* o) -> void {
+        for (CPO_QZ* c : HostData(o).childPtrs) {
+            order.push_back(c);
+            self(self, c);
+        }
+    };
+    collect(collect, Root());
+    for (CPO_QZ* o : order) {
+        // An object the print of an earlier one deleted is not asked.
+        if (GetQzMc()->SearchLObyGuid(HostData(o).guid, -1) != o) continue;
+        CQzExportViewData view(kFrontViewKind);
+        double m[4][4];
+        o->GetWorldMatrix(m);
+        o->EvaluateData4Print(&view, m);
+        const auto& entries = view.GetGraphicObject()->Entries();
+        if (!entries.empty()) out.push_back({o, entries});
+    }
+    return out;
+}
+
+// A recorded point in world coordinates: the recorded matrix applied to it.
+CQzPoint3D WorldPoint(const QzGraphicEntry& e, const CQzPoint3D& p) {
+    if (e.matrix.size() != 16) return p;
+    double m[4][4];
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) m[r][c] = e.matrix[static_cast<size_t>(r * 4 + c)];
+    return CQzMath3D::MatMulPunkt(m, p);
+}
+
+std::string PointText(const CQzPoint3D& p) { return "(" + Num(p.x) + " " + Num(p.y) + " " + Num(p.z) + ")"; }
+
+json JsonPoint(const CQzPoint3D& p) { return json::array({JsonNum(p.x), JsonNum(p.y), JsonNum(p.z)}); }
+
+json JsonFrontView(const std::vector<FrontViewEntry>& view) {
+    json out = json::array();
+    for (const FrontViewEntry& v : view) {
+        json entries = json::array();
+        for (const QzGraphicEntry& e : v.graphic) {
+            json g = json::object();
+            g["kind"] = e.kind;
+            json points = json::array();
+            for (const CQzPoint3D& p : e.points) points.push_back(JsonPoint(WorldPoint(e, p)));
+            g["points"] = points;
+            if (!e.text.empty()) g["text"] = e.text;
+            g["style"] = e.style;
+            json numbers = json::array();
+            for (double n : e.numbers) numbers.push_back(JsonNum(n));
+            g["numbers"] = numbers;
+            if (e.textSize != 0.0) g["text_size"] = JsonNum(e.textSize);
+            entries.push_back(g);
+        }
+        out.push_back({{"path", PathOf(v.object)},
+                       {"type", TypeOf(v.object)},
+                       {"guid", HostData(v.object).guid},
+                       {"graphic", entries}});
+    }
+    return out;
+}
+
 }  // namespace
 
 namespace QzReport {
@@ -293,7 +368,24 @@ std::string EventsText() {
     return out.str();
 }
 
-std::string Json() {
+std::string FrontViewText() {
+    std::ostringstream out;
+    for (const FrontViewEntry& v : CollectFrontView()) {
+        out << PathOf(v.object) << " " << TypeOf(v.object) << ":\n";
+        for (const QzGraphicEntry& e : v.graphic) {
+            out << "  " << e.kind;
+            for (const CQzPoint3D& p : e.points) out << " " << PointText(WorldPoint(e, p));
+            if (!e.text.empty()) out << " " << Quote(e.text);
+            out << " style " << e.style;
+            for (double n : e.numbers) out << " " << Num(n);
+            if (e.textSize != 0.0) out << " size " << Num(e.textSize);
+            out << "\n";
+        }
+    }
+    return out.str();
+}
+
+std::string Json(bool withFrontView) {
     json doc = json::object();
     json tree = json::array();
     for (const CPO_QZ* c : HostData(Root()).childPtrs) tree.push_back(JsonObject(c));
@@ -352,6 +444,7 @@ std::string Json() {
         events.push_back(j);
     }
     if (!events.empty()) doc["events"] = events;
+    if (withFrontView) doc["front_view"] = JsonFrontView(CollectFrontView());
     // A catalogue text that is not UTF-8 is printed with U+FFFD in its place
     // rather than failing the whole report.
     return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";

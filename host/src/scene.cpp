@@ -605,8 +605,8 @@ private:
     void Fitting(CPO_QZ* fitting, const json& j, const std::string& path) {
         Obj(j, path);
         Allowed(j, path,
-                {"class", "x", "z", "w", "h", "type", "hinge", "guid", "values", "options", "finishes", "features",
-                 "keys", "tables", "locked", "comment"});
+                {"class", "manufacturer", "x", "z", "w", "h", "type", "hinge", "guid", "values", "options", "finishes",
+                 "features", "keys", "tables", "locked", "comment"});
         for (const char* m : {"class", "x", "z", "w", "h"})
             if (!j.contains(m)) Fail(path, std::string("missing '") + m + "'");
         long classId = Long(j["class"], Member(path, "class"));
@@ -616,9 +616,12 @@ private:
         double h = Number(j["h"], Member(path, "h"));
         std::string type = j.contains("type") ? Text(j["type"], Member(path, "type")) : std::string();
         std::string hinge = j.contains("hinge") ? Text(j["hinge"], Member(path, "hinge")) : std::string();
-        CPO_QZ* element = QzHost::Instance().InsertFittingElement(fitting, classId, x, z, w, h, type, hinge);
+        const std::string manufacturer =
+            j.contains("manufacturer") ? Text(j["manufacturer"], Member(path, "manufacturer")) : "pelvok";
+        CPO_QZ* element =
+            QzHost::Instance().InsertFittingElement(fitting, classId, x, z, w, h, type, hinge, manufacturer);
         if (!element) {
-            Skipped(path, classId, "pelvok");
+            Skipped(path, classId, manufacturer);
             return;
         }
         if (j.contains("guid")) SetGuid(element, j["guid"], Member(path, "guid"));

@@ -133,8 +133,11 @@ public:
     std::string Snapshot() const;
 
     // Fittings: insert an element into a fitting object (through a new insert).
+    // The element comes from the module of `manufacturer` and is in insert
+    // mode (GetFittingMasterInsertmode() != 0) until its first run has ended.
     CPO_QZ* InsertFittingElement(CPO_QZ* fitting, long classId, double x, double z, double w, double h,
-                                 const std::string& typeCode, const std::string& hinge);
+                                 const std::string& typeCode, const std::string& hinge,
+                                 const std::string& manufacturer = "pelvok");
 
     // Drops and moves.
     QzDropContext& DropContext();
@@ -195,5 +198,10 @@ QZ_HOST_API std::string BillText();
 QZ_HOST_API std::string ConflictsText();
 // The scene file's drops and moves with their results, one line each.
 QZ_HOST_API std::string EventsText();
-QZ_HOST_API std::string Json();
+// The front view: every object, in tree order, evaluated into a front view
+// (kind 50) with its world matrix; the objects that drew something, with
+// their lines, texts and dimensions in world coordinates.
+QZ_HOST_API std::string FrontViewText();
+// The tree, order view and conflicts; with the front view under "front_view".
+QZ_HOST_API std::string Json(bool withFrontView = false);
 }  // namespace QzReport
