@@ -212,7 +212,7 @@ TEST_F(ExampleShelving, DroppedAndMovedPartsSnapToTheGrid) {
         const json& e = events[i];
         EXPECT_EQ(e["kind"], cases[i].kind);
         EXPECT_EQ(e["object"], Guid(cases[i].object));
-        if (cases[i].hit) EXPECT_EQ(e["hit"], Guid(cases[i].hit));
+        EXPECT_EQ(e.value("hit", ""), cases[i].hit ? Guid(cases[i].hit) : "");
         EXPECT_TRUE(e["placed"].get<bool>());
         EXPECT_EQ(e["position"].get<std::vector<double>>(), cases[i].at);
     }
