@@ -116,7 +116,8 @@ bool IsFrontView(CPO_QZ* front, CQzExportViewData* view);
 
 // Drop onto a shelf board at the board's top plus `lift`: a board in variant
 // mode takes the front at its left end; on a board in basic mode the pick
-// snaps along the board's width on the front's grid and moves 25 right.
+// snaps along the board's width on the front's grid and moves 25 right, and
+// the front stands on the board whatever height of the board was picked.
 // Without a grid the pick stays as it is. Runs the front; returns true.
 bool DropOnBoard(CPO_QZ* front, CPO_QZ* board, double lift);
 

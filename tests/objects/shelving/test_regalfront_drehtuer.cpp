@@ -462,8 +462,9 @@ TEST_F(RegalfrontDrehtuer, OtherViewsAndSuppressedFrontsPrintNothing) {
 }
 
 // Dropped on a board in basic mode the front snaps along the board on the
-// grid and moves by the side's 25; in variant mode it goes to the board's
-// left end; without a grid the pick stays; anything else is the host's drop.
+// grid, moves by the side's 25 and stands on the board; in variant mode it
+// goes to the board's left end; without a grid the pick stays; anything else
+// is the host's drop.
 TEST_F(RegalfrontDrehtuer, DropOnABoardSnapsToTheGrid) {
     struct Case {
         const char* name;
@@ -476,6 +477,8 @@ TEST_F(RegalfrontDrehtuer, DropOnABoardSnapsToTheGrid) {
         {"basic, grid", false, true, {130, 200, 25}, {1000 + 125 + 25, 0, 25}},
         {"basic, grid, ties up", false, true, {62.5, 0, 25}, {1000 + 125 + 25, 0, 25}},
         {"basic, grid, clamped", false, true, {790, 0, 25}, {1000 + 750 + 25, 0, 25}},
+        // Picked on the board's front edge: the front still stands on the board.
+        {"basic, grid, picked below the top", false, true, {130, 0, 12}, {1000 + 125 + 25, 0, 25}},
         {"basic, no grid", false, false, {130, 200, 12}, {1000 + 130, 0, 12}},
         {"variant", true, true, {130, 200, 12}, {1000, 0, 25}},
     };

@@ -166,3 +166,16 @@ TEST_F(SlidingScene, ADropInTheRearHalfPutsTheFrontBehindTheBoards) {
     EXPECT_DOUBLE_EQ(FittingArea(f)->GetRotZ(), 180);
     EXPECT_DOUBLE_EQ(UpperRail(f)->GetPosY(), 0);
 }
+
+// Only sliding doors count in a stack: a board lying on the upper door, as
+// wide and starting where the stack starts, adds nothing to the price group.
+TEST_F(SlidingScene, ABoardOnTopOfTheStackIsNoMember) {
+    LoadCatalogue();
+    Boards(3);
+    CPO_QZ* lower = Front(0);
+    CPO_QZ* upper = Front(1);
+    Place(cls::C_PO_VAZ_REGALBODEN, 0, -60, 2 * H + BOARD / 2, 800, 400, BOARD);  // on the upper door's top
+    Settle();
+    ASSERT_EQ(upper->GetLongLocal(fval::STACK_MEMBER, 0), 1);
+    EXPECT_EQ(lower->GetLongLocal(val::PRICE_GROUP, 0), 2);
+}
