@@ -18,6 +18,7 @@ namespace fronts_test {
 using Files = std::map<std::string, std::string>;
 using namespace pelvok;
 using namespace pelvok::shelving_fronts;
+using pelvok_test::ExpectBox;
 using pelvok_test::HasConflict;
 
 inline constexpr long MODEL_NUMBER = 1000;  // finish keys of V1 are 1000 + finish
@@ -131,15 +132,5 @@ protected:
         return c ? c->GetStringLocal(val::ASSEMBLY_NAME, "") : "<none>";
     }
 };
-
-inline void ExpectBox(const CPO_QZ* c, double x, double y, double z, double dx, double dy, double dz) {
-    ASSERT_NE(c, nullptr);
-    EXPECT_NEAR(c->GetPosX(), x, 1e-9);
-    EXPECT_NEAR(c->GetPosY(), y, 1e-9);
-    EXPECT_NEAR(c->GetPosZ(), z, 1e-9);
-    EXPECT_NEAR(c->GetDimX(), dx, 1e-9);
-    EXPECT_NEAR(c->GetDimY(), dy, 1e-9);
-    EXPECT_NEAR(c->GetDimZ(), dz, 1e-9);
-}
 
 }  // namespace fronts_test
