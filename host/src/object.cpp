@@ -314,6 +314,7 @@ long CPO_QZ::GetClassId() const { return m_d->classId; }
 void CPO_QZ::SetClassId(long id) {
     if (id == m_d->classId) return;
     m_d->classId = id;
+    m_d->spatial.MarkResized();  // the index files objects by class
     qzi::Bump(*m_d);
 }
 std::string CPO_QZ::GetGUID() const { return m_d->guid; }

@@ -185,7 +185,7 @@ CPO_QZ* CQzMc::TouchInfoGetIntersectionLineWithPoly(CPO_QZ* obj, const CQzPoint3
     ParentFrames frames;
     std::vector<CPO_QZ*> hitOwners;
     std::unordered_map<CPO_QZ*, std::vector<double>> entries;  // per owner, in box order
-    for (CPO_QZ* cand : Scene().spatial.Along(ws, wd, len, kRejectMargin)) {
+    for (CPO_QZ* cand : Scene().spatial.Along(ws, wd, len, kRejectMargin, {nullptr, true})) {
         if (cand == obj || !OwnsBoxOf(cand, filter) || !InScene(cand, root)) continue;
         const std::vector<QzContactBox>& boxes = cand->GetContactBoxes();
         double reach = 0.0;
@@ -299,7 +299,7 @@ void CQZBasicTools::CheckNeighboursAndWriteToTable(CPO_QZ* obj, bool checkIntrus
 
     std::vector<NeighbourRow> rows[6];
     bool intrudes = false;
-    for (CPO_QZ* cand : Scene().spatial.Near(region)) {
+    for (CPO_QZ* cand : Scene().spatial.Near(region, {&filter, false})) {
         if (cand == obj || !Contains(filter, HostData(cand).classId) || !InScene(cand, root)) continue;
         if (qzgeo::IsAncestorOrSelf(cand, obj) || qzgeo::IsAncestorOrSelf(obj, cand)) continue;
         const double* cd = HostData(cand).dim;

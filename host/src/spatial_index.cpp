@@ -223,7 +223,7 @@ void QzSpatialIndex::Place(QzSpatialEntry& e) {
     long lo[3], hi[3];
     const bool inGrid = CellRange(box, lo, hi) && CellCount(lo, hi) <= kMaxCellsPerEntry;
     if (!inGrid && e.m_place == QzSpatialEntry::Place::Everywhere) return;
-    Item item{&e, {}, {}};
+    Item item{&e, d.classId, !d.contactBoxes.empty(), {}, {}};
     for (int a = 0; a < 3; ++a) {
         item.lo[a] = Below(box.lo[a]);
         item.hi[a] = Above(box.hi[a]);
@@ -308,34 +308,46 @@ bool Meets(const float lo[3], const float hi[3], const QzWorldBox& region) {
 }
 }  // namespace
 
-void QzSpatialIndex::Gather(const QzWorldBox& region, std::vector<CPO_QZ*>& out) {
-    for (QzSpatialEntry* e : m_everywhere) Collect(e, out);
+namespace {
+bool Passes(const QzSpatialFilter& f, long classId, bool contactBoxes) {
+    if (f.withContactBoxes && !contactBoxes) return false;
+    return !f.classes || std::find(f.classes->begin(), f.classes->end(), classId) != f.classes->end();
+}
+}  // namespace
+
+void QzSpatialIndex::Gather(const QzWorldBox& region, const QzSpatialFilter& filter, std::vector<CPO_QZ*>& out) {
+    for (QzSpatialEntry* e : m_everywhere) {
+        const QzObjectData& d = e->m_owner;
+        if (Passes(filter, d.classId, !d.contactBoxes.empty())) Collect(e, out);
+    }
+    const auto take = [&](const Item& it) {
+        if (Meets(it.lo, it.hi, region) && Passes(filter, it.classId, it.contactBoxes)) Collect(it.entry, out);
+    };
     long lo[3], hi[3];
     if (!CellRange(region, lo, hi) || CellCount(lo, hi) > kMaxCellsPerQuery) {
         for (const auto& [key, items] : m_cells)
-            for (const Item& it : items)
-                if (Meets(it.lo, it.hi, region)) Collect(it.entry, out);
+            for (const Item& it : items) take(it);
         return;
     }
     for (long x = lo[0]; x <= hi[0]; ++x)
         for (long y = lo[1]; y <= hi[1]; ++y)
             for (long z = lo[2]; z <= hi[2]; ++z) {
-                auto it = m_cells.find(CellKey(x, y, z));
-                if (it == m_cells.end()) continue;
-                for (const Item& item : it->second)
-                    if (Meets(item.lo, item.hi, region)) Collect(item.entry, out);
+                auto cell = m_cells.find(CellKey(x, y, z));
+                if (cell == m_cells.end()) continue;
+                for (const Item& it : cell->second) take(it);
             }
 }
 
-std::vector<CPO_QZ*> QzSpatialIndex::Near(const QzWorldBox& region) {
+std::vector<CPO_QZ*> QzSpatialIndex::Near(const QzWorldBox& region, const QzSpatialFilter& filter) {
     Refresh();
     ++m_stamp;
     std::vector<CPO_QZ*> out;
-    Gather(region, out);
+    Gather(region, filter, out);
     return out;
 }
 
-std::vector<CPO_QZ*> QzSpatialIndex::Along(const CQzPoint3D& start, const CQzPoint3D& dir, double len, double slack) {
+std::vector<CPO_QZ*> QzSpatialIndex::Along(const CQzPoint3D& start, const CQzPoint3D& dir, double len, double slack,
+                                           const QzSpatialFilter& filter) {
     Refresh();
     ++m_stamp;
     std::vector<CPO_QZ*> out;
@@ -348,7 +360,7 @@ std::vector<CPO_QZ*> QzSpatialIndex::Along(const CQzPoint3D& start, const CQzPoi
             all.lo[a] = -std::numeric_limits<double>::infinity();
             all.hi[a] = std::numeric_limits<double>::infinity();
         }
-        Gather(all, out);
+        Gather(all, filter, out);
         return out;
     }
     const long n = std::max(1L, static_cast<long>(pieces));
@@ -363,7 +375,7 @@ std::vector<CPO_QZ*> QzSpatialIndex::Along(const CQzPoint3D& start, const CQzPoi
             piece.lo[i] -= slack;
             piece.hi[i] += slack;
         }
-        Gather(piece, out);
+        Gather(piece, filter, out);
     }
     return out;
 }

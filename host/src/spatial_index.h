@@ -25,6 +25,14 @@ struct QzWorldBox {
     double hi[3] = {0, 0, 0};
 };
 
+// What a caller will look at: objects of these classes (null: any), and
+// only objects holding contact boxes. The index answers it from what its
+// cells hold, so the objects a caller would drop at once are never read.
+struct QzSpatialFilter {
+    const std::vector<long>* classes = nullptr;
+    bool withContactBoxes = false;
+};
+
 class QzSpatialEntry {
 public:
     explicit QzSpatialEntry(const QzObjectData& owner);
@@ -67,10 +75,11 @@ public:
     // Objects whose world box may reach into `region` (world coordinates),
     // each once, in no set order; the scene root and detached objects
     // included, as callers filter by their own rules.
-    std::vector<CPO_QZ*> Near(const QzWorldBox& region);
+    std::vector<CPO_QZ*> Near(const QzWorldBox& region, const QzSpatialFilter& filter = {});
     // Objects whose world box may come within `slack` of the segment
     // start + t * dir, t in [0, len], dir of unit length.
-    std::vector<CPO_QZ*> Along(const CQzPoint3D& start, const CQzPoint3D& dir, double len, double slack);
+    std::vector<CPO_QZ*> Along(const CQzPoint3D& start, const CQzPoint3D& dir, double len, double slack,
+                               const QzSpatialFilter& filter = {});
     // How far (beyond its own box) the corner box of an upright object may
     // reach when seen from a turned frame: callers asking from a frame turned
     // by other than right angles widen their region by this much.
@@ -95,12 +104,14 @@ private:
     template <class F>
     void ForEachItem(QzSpatialEntry& e, F f);  // f(cell, item) for e's item in each of its cells
 
-    void Gather(const QzWorldBox& region, std::vector<CPO_QZ*>& out);
+    void Gather(const QzWorldBox& region, const QzSpatialFilter& filter, std::vector<CPO_QZ*>& out);
 
     // An entry in a cell, with its world box (rounded outwards), so that a
     // query tells what meets its region without visiting the objects.
     struct Item {
         QzSpatialEntry* entry;
+        long classId;
+        bool contactBoxes;
         float lo[3], hi[3];
     };
     std::unordered_map<std::uint64_t, std::vector<Item>> m_cells;

@@ -1,4 +1,13 @@
 #pragma once
-#include "core/without_body.h"
+#include "core/C_MASTER_RV.h"
 
-class C_FI_SCHUBKASTEN_DREN : public pelvok::WithoutBody<C_MASTER_RV> {};
+// The drawer of the DREN line: as C_FI_SCHUBKASTEN, but without side gaps,
+// handle options or handle groove; it keeps a placeholder of its box in the
+// linked interior fitting and, in a front area of drawers only, spans a middle
+// bottom across that fitting below itself.
+class C_FI_SCHUBKASTEN_DREN : public C_MASTER_RV {
+public:
+    C_FI_SCHUBKASTEN_DREN();
+    void Run() override;
+    bool EvaluateData4Print(CQzExportViewData* view, double m[4][4]) override;
+};

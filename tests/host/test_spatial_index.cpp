@@ -214,6 +214,34 @@ TEST_F(SpatialIndex, FarObjectsAreNeverHandedOut) {
     EXPECT_LE(Index().Visited() - before, 6u);
 }
 
+// A filtered query hands out exactly the near objects a caller keeps: those
+// of its classes, or those holding contact boxes; a class set after the
+// object was filed, and boxes added later, are seen by the next query.
+TEST_F(SpatialIndex, FilteredQueriesFollowClassesAndContactBoxes) {
+    CPO_QZ* piece = Place(nullptr, 1, 0, geo_test::kPiece, 0, 0, 0, 600, 580, 2000);
+    CPO_QZ* other = Place(nullptr, 2, 0, geo_test::kOtherPiece, 600, 0, 0, 600, 580, 2000);
+    CPO_QZ* part = Place(piece, 1, 0, geo_test::kComponent, 0, 0, 0, 100, 100, 100);
+    QzWorldBox region;
+    for (int a = 0; a < 3; ++a) region.lo[a] = -100, region.hi[a] = 1500;
+    const auto sorted = [](std::vector<CPO_QZ*> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+
+    const std::vector<long> pieces{geo_test::kPiece};
+    EXPECT_EQ(Index().Near(region, {&pieces, false}), std::vector<CPO_QZ*>{piece});
+    EXPECT_TRUE(Index().Near(region, {nullptr, true}).empty());
+    EXPECT_TRUE(Index().Along({-50, 50, 50}, {1, 0, 0}, 2000, 0.01, {nullptr, true}).empty());
+
+    other->SetClassId(geo_test::kPiece);
+    GetRvPolygonHelper()->MakeContactpolyQuader11(part, kId, 63, false, false);
+    EXPECT_EQ(sorted(Index().Near(region, {&pieces, false})), sorted({piece, other}));
+    EXPECT_EQ(Index().Near(region, {nullptr, true}), std::vector<CPO_QZ*>{part});
+    EXPECT_EQ(Index().Along({-50, 50, 50}, {1, 0, 0}, 2000, 0.01, {nullptr, true}), std::vector<CPO_QZ*>{part});
+    // Unfiltered, the root and all three are candidates.
+    EXPECT_EQ(sorted(Index().Near(region)), sorted({Root(), piece, other, part}));
+}
+
 // Parents carry their children: every edit of a parent moves, turns or
 // drops the child's box, and the probe and the neighbour table see it.
 struct ParentCase {

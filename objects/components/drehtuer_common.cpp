@@ -1,0 +1,64 @@
+#include "objects/components/drehtuer_common.h"
+
+#include "core/CDaUtil.h"
+#include "core/keys.h"
+#include "core/module_numbers.h"
+
+namespace pelvok::doors {
+
+namespace {
+
+constexpr long COLOUR_VARIANT = 520;  // finish: the front colour as the picker names it
+constexpr long FAMILY_LOOKUP_MODE = 7;
+const std::string HIGH_GLOSS = "HG";
+const std::string MATT = "MATT";
+const std::string VENEER_LYING = "Furnierrichtung_Liegend";
+
+}  // namespace
+
+FrontColour OfferFrontColour(CPO_QZ& door) {
+    CDaUtil* util = GetDaUtil();
+    FrontColour front;
+    front.key = util->GetAusfuehrungKey(&door, finish::FRONTFARBE);
+    front.colour = util->GetAusfuehrung(&door, finish::FRONTFARBE, false);
+    front.family = GetRvTools()->GetAusfFamilie_VonProgproperties(
+        names::MANUFACTURER, door.GetStringGlobal(val::MODEL, "", 0), front.key, front.colour, false,
+        FAMILY_LOOKUP_MODE);
+    door.AddKey(front.key);
+    return front;
+}
+
+void SettleColourVariant(CPO_QZ& door, const FrontColour& front) {
+    CDaUtil* util = GetDaUtil();
+    if (GetRvTools()->CheckIfIsColorPickerValue(front.colour))
+        util->SetAusfuehrung(&door, COLOUR_VARIANT, JXReplaceString(front.colour, HIGH_GLOSS, MATT));
+    else
+        door.DelString(util->GetAusfuehrungKey(&door, COLOUR_VARIANT));
+}
+
+void SettleVeneerDirection(CPO_QZ& door, const FrontColour& front) {
+    CDaUtil* util = GetDaUtil();
+    const long veneerKey = util->GetAusfuehrungKey(&door, finish::FURNIERRICHTUNG);
+    const long relevant = GetQzInfoCenter()->CtpTableGetInfoValue(
+        &door, keys::FURNIERRICHTUNG_RELEVANT_FUER_FARBGRUPPE_L, 0L, front.family, "", true);
+    if (relevant == 0) {
+        door.DelKey(veneerKey);
+        door.FeatureDelFeature(FRONT_FURNIER_RICHTUNG_S);
+        return;
+    }
+    const std::string direction = util->GetAusfuehrung(&door, finish::FURNIERRICHTUNG, false);
+    door.AddKey(veneerKey);
+    util->FurnierVerlaufQuerMaximalHoehePruefen(&door, front.family, direction);
+    if (direction == VENEER_LYING)
+        door.FeatureDelFeature(FRONT_FURNIER_RICHTUNG_S);
+    else
+        door.F_SS(FRONT_FURNIER_RICHTUNG_S, "_" + direction);
+}
+
+void WriteFrontTexture(CPO_QZ& door, const FrontColour& front) {
+    door.F_SS(BG_TEXTURES_FRONT_ZUSATZ_S, GetQzInfoCenter()->CtpTableGetInfoValue(
+                                              &door, keys::KORPUS_SONDER_FARBKOMBI_JE_FARBTYP_S, "", front.family,
+                                              "", true));
+}
+
+}  // namespace pelvok::doors

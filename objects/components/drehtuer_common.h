@@ -1,0 +1,37 @@
+#pragma once
+// What the DREN and FILK hinged doors share (and the sideboard's sliding door
+// may share later): the front colour offered on the door with its finish
+// family, the colour variant derived from a colour-picker colour, and the
+// veneer direction offered where the family asks for it.
+#include <string>
+#include "qzhost/qzhost.h"
+
+namespace pelvok::doors {
+
+inline const std::string FRONT_FURNIER_RICHTUNG_S = "PELVOK_FRONT_FURNIER_RICHTUNG_S";
+inline const std::string BG_TEXTURES_FRONT_ZUSATZ_S = "PELVOK_BG_TEXTURES_FRONT_ZUSATZ_S";
+
+// The front colour of a door and what the catalogue groups it under.
+struct FrontColour {
+    long key = 0;  // value index of the front colour finish
+    std::string colour;
+    std::string family;
+};
+
+// Reads the door's front colour and its family and offers the colour on the door.
+FrontColour OfferFrontColour(CPO_QZ& door);
+
+// The colour variant (finish 520): a colour-picker colour gives it, with a
+// high-gloss name turned matt; any other colour leaves it to the parents, so
+// a variant of an earlier picker colour never outlives it.
+void SettleColourVariant(CPO_QZ& door, const FrontColour& front);
+
+// Offers the veneer direction where the colour family asks for it, checks the
+// height a cross veneer allows and writes the direction feature; elsewhere
+// the offer and the feature go.
+void SettleVeneerDirection(CPO_QZ& door, const FrontColour& front);
+
+// The texture suffix of the family, written also when empty.
+void WriteFrontTexture(CPO_QZ& door, const FrontColour& front);
+
+}  // namespace pelvok::doors
