@@ -226,8 +226,8 @@ int main(int argc, char** argv) {
     // of 10, and a pass over 100 wardrobes takes at most half a 60 Hz frame.
     const auto passes = reporter.BySize();
     auto at10 = passes.find(10), at100 = passes.find(100), at1000 = passes.find(1000);
-    if (at10 != passes.end() && at1000 != passes.end() && at10->second.perWardrobe > 0.0) {
-        const double ratio = at1000->second.perWardrobe / at10->second.perWardrobe;
+    if (at10 != passes.end() && at1000 != passes.end() && at10->second.perItem > 0.0) {
+        const double ratio = at1000->second.perItem / at10->second.perItem;
         std::printf("per-wardrobe ratio 1000/10: %.2f (limit 1.20) %s\n", ratio, ratio <= 1.2 ? "OK" : "EXCEEDED");
     } else {
         std::printf("per-wardrobe ratio 1000/10: not measured\n");

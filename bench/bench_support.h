@@ -1,19 +1,22 @@
 #pragma once
 // What the benchmarks share: a console reporter that keeps, per size (the
-// run's argument), the per-wardrobe counter and the CPU time of one
-// iteration, so the program can check its limits after the runs.
+// run's argument), one counter (per wardrobe, per move) and the CPU time of
+// one iteration, so the program can check its limits after the runs.
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pelvok_bench {
 
 class Reporter : public benchmark::ConsoleReporter {
 public:
+    explicit Reporter(std::string counter = "per_wardrobe") : m_counter(std::move(counter)) {}
+
     struct Figures {
-        double perWardrobe = 0;  // seconds
+        double perItem = 0;  // seconds per item of the counter
         double iteration = 0;    // seconds of CPU time
     };
     // The median when the runs are repeated, else the single run.
@@ -25,7 +28,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.error_occurred) continue;
-            auto it = r.counters.find("per_wardrobe");
+            auto it = r.counters.find(m_counter);
             if (it == r.counters.end()) continue;
             const long size = std::stol(r.run_name.args);
             const double unit = r.time_unit == benchmark::kMillisecond   ? 1e-3
@@ -42,6 +45,7 @@ public:
     }
 
 private:
+    std::string m_counter;
     std::map<long, Figures> m_single, m_median;
 };
 

@@ -128,11 +128,11 @@ int main(int argc, char** argv) {
     // row of 100 may cost at most twice one in a row of 10.
     const auto bySize = reporter.BySize();
     auto at10 = bySize.find(10), at100 = bySize.find(100);
-    if (at10 == bySize.end() || at100 == bySize.end() || at10->second.perWardrobe <= 0.0) {
+    if (at10 == bySize.end() || at100 == bySize.end() || at10->second.perItem <= 0.0) {
         std::printf("per-wardrobe ratio 100/10: not measured\n");
         return 0;
     }
-    const double ratio = at100->second.perWardrobe / at10->second.perWardrobe;
+    const double ratio = at100->second.perItem / at10->second.perItem;
     std::printf("per-wardrobe ratio 100/10: %.2f (limit 2.00) %s\n", ratio, ratio <= 2.0 ? "OK" : "EXCEEDED");
     return 0;
 }

@@ -115,6 +115,8 @@ void PrintText(bool frontView) {
     std::cout << "== bill ==\n" << QzReport::BillText();
     std::string conflicts = QzReport::ConflictsText();
     std::cout << "== conflicts ==\n" << (conflicts.empty() ? std::string("none\n") : conflicts);
+    const std::string events = QzReport::EventsText();
+    if (!events.empty()) std::cout << "== drops and moves ==\n" << events;
     if (frontView) {
         std::string view = QzReport::FrontViewText();
         std::cout << "== front view ==\n" << (view.empty() ? std::string("none\n") : view);

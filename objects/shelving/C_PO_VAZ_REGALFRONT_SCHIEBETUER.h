@@ -1,4 +1,18 @@
 #pragma once
-#include "core/without_body.h"
+#include "objects/shelving/shelving_family.h"
 
-class C_PO_VAZ_REGALFRONT_SCHIEBETUER : public pelvok::WithoutBody<C_MASTER_PO> {};
+// Sliding-door front of the shelving system. It hangs in front of (or behind)
+// a row of shelf boards and takes their width, builds its running rails and
+// the area the host places the sliding-door fitting into, and in a stack of
+// equal fronts lets the lowest carry the article and a price group that
+// counts the stack.
+class C_PO_VAZ_REGALFRONT_SCHIEBETUER : public pelvok::shelving::ShelvingPart {
+public:
+    C_PO_VAZ_REGALFRONT_SCHIEBETUER();
+
+    void Run() override;
+    bool SetAlignByDrop(long side, double matrix[4][4]) override;
+
+private:
+    void RunBody();
+};

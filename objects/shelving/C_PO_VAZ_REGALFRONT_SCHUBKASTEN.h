@@ -1,4 +1,19 @@
 #pragma once
-#include "core/without_body.h"
+#include "objects/shelving/shelving_family.h"
 
-class C_PO_VAZ_REGALFRONT_SCHUBKASTEN : public pelvok::WithoutBody<C_MASTER_PO> {};
+// Drawer front of the shelving system. It stands between two shelf sides on a
+// shelf board or on another drawer front, measures the gaps below and above
+// it with short rays, grows its drawn height to close the gap above, keeps
+// the stacking gap for a drawer dropped onto it and picks the height of its
+// box sides.
+class C_PO_VAZ_REGALFRONT_SCHUBKASTEN : public pelvok::shelving::ShelvingPart {
+public:
+    C_PO_VAZ_REGALFRONT_SCHUBKASTEN();
+
+    void Run() override;
+    bool EvaluateData4Print(CQzExportViewData* view, double matrix[4][4]) override;
+    bool SetAlignByDrop(long side, double matrix[4][4]) override;
+
+private:
+    void RunBody();
+};

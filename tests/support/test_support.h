@@ -46,6 +46,17 @@ QzSettleResult SettleBySnapshot(int maxPasses);
 // Whether obj carries the conflict (red box entry) `key`.
 bool HasConflict(const CPO_QZ* obj, const std::string& key);
 
+// Expects the object's position and size (within 1e-9); fails when it is null.
+inline void ExpectBox(const CPO_QZ* c, double x, double y, double z, double dx, double dy, double dz) {
+    ASSERT_NE(c, nullptr);
+    EXPECT_NEAR(c->GetPosX(), x, 1e-9);
+    EXPECT_NEAR(c->GetPosY(), y, 1e-9);
+    EXPECT_NEAR(c->GetPosZ(), z, 1e-9);
+    EXPECT_NEAR(c->GetDimX(), dx, 1e-9);
+    EXPECT_NEAR(c->GetDimY(), dy, 1e-9);
+    EXPECT_NEAR(c->GetDimZ(), dz, 1e-9);
+}
+
 // Calls `run` twice and returns what the second call changed in the whole
 // tree: empty when the runs are idempotent, else the first differing line of
 // each snapshot. Use as EXPECT_EQ(SecondRunChanges(...), "").

@@ -196,6 +196,8 @@ namespace QzReport {
 QZ_HOST_API std::string TreeText();
 QZ_HOST_API std::string BillText();
 QZ_HOST_API std::string ConflictsText();
+// The scene file's drops and moves with their results, one line each.
+QZ_HOST_API std::string EventsText();
 // The front view: every object, in tree order, evaluated into a front view
 // (kind 50) with its world matrix; the objects that drew something, with
 // their lines, texts and dimensions in world coordinates.

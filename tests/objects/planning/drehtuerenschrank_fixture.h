@@ -79,15 +79,7 @@ inline std::vector<std::string> GenlineKeys(CPO_QZ* obj) {
     return out;
 }
 
-inline void ExpectBox(const CPO_QZ* c, double x, double y, double z, double dx, double dy, double dz) {
-    ASSERT_NE(c, nullptr);
-    EXPECT_NEAR(c->GetPosX(), x, 1e-9);
-    EXPECT_NEAR(c->GetPosY(), y, 1e-9);
-    EXPECT_NEAR(c->GetPosZ(), z, 1e-9);
-    EXPECT_NEAR(c->GetDimX(), dx, 1e-9);
-    EXPECT_NEAR(c->GetDimY(), dy, 1e-9);
-    EXPECT_NEAR(c->GetDimZ(), dz, 1e-9);
-}
+using pelvok_test::ExpectBox;
 
 // A wall or ceiling box (id 20) in world coordinates.
 inline void AddWall(double x, double y, double z, double dx, double dy, double dz) {

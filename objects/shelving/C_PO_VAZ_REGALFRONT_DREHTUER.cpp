@@ -1,0 +1,336 @@
+#include "objects/shelving/C_PO_VAZ_REGALFRONT_DREHTUER.h"
+
+#include <algorithm>
+
+#include "core/CDaUtil.h"
+#include "core/da_util_support.h"
+#include "core/keys.h"
+#include "core/run_frame.h"
+
+using namespace pelvok;
+using namespace pelvok::shelving_fronts;
+using pelvok::shelving::Side;
+using pelvok::da_util::ChildPair;
+
+namespace {
+
+constexpr long PLAIN_PICK_BOX = 1;
+constexpr long UPRIGHT = 2;
+constexpr double LEAF_THICKNESS = 19.0;  // the leaf's depth in its article and surcharges
+constexpr double SEARCH_DEFAULT = 350.0;
+const std::string SEARCH_PART = "Suchdistanz";
+constexpr double SEARCH_HEIGHT = 20.0;
+constexpr double SEARCH_MARGIN = 0.001;
+constexpr double MIN_SIDE_DISTANCE = 100.0;  // a side nearer than this leaves the width alone
+constexpr double MIN_COMPARTMENT_DEPTH = 100.0;
+constexpr double DOUBLE_DOOR_FROM = 725.0;
+constexpr double DOUBLE_DOOR_JOINT = 25.0;
+constexpr double TOO_WIDE_MARGIN = 25.0;  // a leaf wider than the height plus this is too wide
+const std::string HINGE_DOUBLE = "D";
+const std::string HINGE_LEFT = "L";
+const std::string HINGE_RIGHT = "R";
+const std::string ARTICLE_TEXT = "Artikel";
+const std::string BACK_PANEL_KEY = "_Rueckwand";
+const std::string SUFFIX_BOTH = "_beidseitig";
+const std::string SUFFIX_BOTH_MIRRORED = "_beidseitig_gespiegelt";
+const std::string SUFFIX_WITHOUT_BACK = "_ohne_Rueckwand";
+const std::string COMPARTMENT = "TablarBereich";
+constexpr long DOOR_ARTICLE_LONG = 0;
+
+constexpr ChildPair RIGHT_LEAF{875454, 232};
+constexpr ChildPair REAR_FRONT{885454, 454};
+
+// The allowances of the compartment behind the front, its rear and its
+// front: a panel or front at that face takes its thickness.
+constexpr double ALLOWANCE_BACK = 17.0;
+constexpr double ALLOWANCE_FRONT = 19.0;
+
+const std::string PRINT_DOOR = "DT";
+const std::string PRINT_BACK = "RW";
+const std::string PRINT_NONE = "-";
+constexpr double PRINT_DOOR_SHIFT = 120.0;
+constexpr double PRINT_OPEN_SHIFT = 50.0;
+constexpr double PRINT_WIDE_FACTOR = 0.7;
+
+constexpr C_PO_VAZ_REGALFRONT_DREHTUER::Layout DOOR_LAYOUT{1, 0, 58445, 154, PRINT_DOOR_SHIFT};
+
+std::string Swapped(const std::string& hinge) {
+    if (hinge == HINGE_LEFT) return HINGE_RIGHT;
+    if (hinge == HINGE_RIGHT) return HINGE_LEFT;
+    return hinge;
+}
+
+}  // namespace
+
+C_PO_VAZ_REGALFRONT_DREHTUER::C_PO_VAZ_REGALFRONT_DREHTUER()
+    : C_PO_VAZ_REGALFRONT_DREHTUER(cls::C_PO_VAZ_REGALFRONT_DREHTUER) {}
+
+C_PO_VAZ_REGALFRONT_DREHTUER::C_PO_VAZ_REGALFRONT_DREHTUER(long classId) : ShelvingPart(classId) {}
+
+void C_PO_VAZ_REGALFRONT_DREHTUER::Run() {
+    RunFrame(__LINE__, "C_PO_VAZ_REGALFRONT_DREHTUER::Run", [&] { RunBody(); });
+}
+
+const C_PO_VAZ_REGALFRONT_DREHTUER::Layout& C_PO_VAZ_REGALFRONT_DREHTUER::Parts() const { return DOOR_LAYOUT; }
+
+void C_PO_VAZ_REGALFRONT_DREHTUER::RunBody() {
+    CDaUtil* util = GetDaUtil();
+    RunState run;
+    ReadFrontFinishes(run);
+    Finishes& f = run.finishes;
+    run.width = GetDimX(), run.depth = GetDimY(), run.height = GetDimZ();
+
+    AddLong(shelving::val::UPRIGHT, UPRIGHT, true);
+    run.constructionType = BaseRun();
+    F_SD(ffeat::DIMY_D, LEAF_THICKNESS);
+
+    ReadVeneer(run);
+    util->VazFrontenGenlineRueckwandKeysFuerLokaleUebertragungAdden(this, f.backFamily);
+    WriteVeneerFeature(this, f);
+
+    GetRvPolygonHelper()->MakeContactpolyQuader11(this, GetClassId(), pick::FACE_MASK, false, false);
+    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, run.width, run.depth, run.height, PLAIN_PICK_BOX, false);
+    shelving::WriteGridNames(*this);
+
+    // The opening reaches to the next shelf side on the right.
+    const double search =
+        GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMX_D, SEARCH_DEFAULT, f.type, SEARCH_PART, true);
+    const double toSide = util->StrahlsucheAufAbstand(this, cls::C_PO_VAZ_REGALSEITE, 0.0, run.depth / 2,
+                                                      SEARCH_HEIGHT, 1.0, 0.0, 0.0, search + SEARCH_MARGIN);
+    if (toSide > MIN_SIDE_DISTANCE) {
+        SetDimX(toSide);
+        run.width = toSide;
+    }
+
+    // Between the boards: as deep as the deepest below, no deeper than one above.
+    const bool hasLeft = shelving::HasNeighbour(*this, Side::Left);
+    const bool hasRight = shelving::HasNeighbour(*this, Side::Right);
+    const bool hasBelow = shelving::HasNeighbour(*this, Side::Below);
+    const bool hasAbove = shelving::HasNeighbour(*this, Side::Above);
+    for (const CPO_QZ* n : shelving::Neighbours(*this, Side::Below))
+        if (n->GetClassId() == cls::C_PO_VAZ_REGALBODEN) run.depth = std::max(run.depth, n->GetDimY());
+    for (const CPO_QZ* n : shelving::Neighbours(*this, Side::Above))
+        if (n->GetClassId() == cls::C_PO_VAZ_REGALBODEN) run.depth = std::min(run.depth, n->GetDimY());
+
+    if (ScansInFront(f.frontType) && SlidingDoorIn(this, Side::Front)) run.frontAnimation = SUFFIX_NO_ANIMATION;
+    if (ScansBehind(f.frontType) && SlidingDoorIn(this, Side::Behind)) run.rearAnimation = SUFFIX_NO_ANIMATION;
+
+    if (!hasLeft || !hasRight) RedBoxAddEntry(keys::BENOETIGT_LINKS_RECHTS_BEFESTIGUNG);
+    if (!hasBelow || !hasAbove) RedBoxAddEntry(keys::BENOETIGT_OBEN_UNTEN_REGALBODEN);
+
+    run.depth = std::max(run.depth, MinimumDepth());
+    SetDimY(run.depth);
+
+    ChooseHinge(run);
+    FrontType(run);
+    const double compartmentDepth = std::max(run.depth, MIN_COMPARTMENT_DEPTH);
+    BothSided(run);
+    SetFlag(this, val::VAZ_FRONT_BOTH_FACES, run.bothFaces);
+
+    WriteColourTexture(this, f.frontFamily);
+    F_SS(ffeat::OHNE_ANIMATION_ZUSATZ_S, run.frontAnimation);
+    F_SS(ffeat::HINTEN_OHNE_ANIMATION_ZUSATZ_S, run.rearAnimation);
+    // The feature keeps the suffix; the drawn front loses it where it turns
+    // or shows a second face.
+    if (!run.rotation.empty() || (AnimationHiddenByBothSided() && !run.bothSided.empty())) run.frontAnimation.clear();
+
+    const Layout& parts = Parts();
+    util->ErstelleBaugruppe(this,
+                            run.constructionType + "_" + run.hinge + run.bothSided + run.rotation + run.frontAnimation,
+                            parts.graphicMain, parts.graphicSub);
+    CPO_QZ* compartment = util->ErstelleBaugruppe(this, COMPARTMENT, parts.compartmentMain, parts.compartmentSub);
+    compartment->SetPos(0.0, run.frontAllowance, 0.0);
+    compartment->SetDim(run.width, compartmentDepth - run.rearAllowance - run.frontAllowance, run.height);
+    AfterCompartment(run);
+
+    Articles(run);
+
+    AddString(shelving::val::ARTICLE_BLANK, shelving::text::BLANK, true);
+    ChildRun(0);
+}
+
+void C_PO_VAZ_REGALFRONT_DREHTUER::ReadFrontFinishes(RunState& run) { run.finishes = ReadFinishes(this, true); }
+
+void C_PO_VAZ_REGALFRONT_DREHTUER::ReadVeneer(RunState& run) {
+    Finishes& f = run.finishes;
+    if (f.frontFamily == FAMILY_VENEER) {
+        AddKey(f.veneerKey);
+        GetDaUtil()->FurnierVerlaufQuerMaximalHoehePruefen(this, f.frontFamily, f.veneer);
+    } else {
+        DelKey(f.veneerKey);
+    }
+}
+
+bool C_PO_VAZ_REGALFRONT_DREHTUER::ScansInFront(const std::string& t) const {
+    return t == FRONT_WITH_BACK || t == FRONT_WITHOUT_BACK || t == BOTH_SIDED || t == BOTH_SIDED_MIRRORED;
+}
+
+bool C_PO_VAZ_REGALFRONT_DREHTUER::ScansBehind(const std::string& t) const {
+    return t == REAR_WITH_BACK || t == REAR_WITHOUT_BACK || t == BOTH_SIDED || t == BOTH_SIDED_MIRRORED;
+}
+
+void C_PO_VAZ_REGALFRONT_DREHTUER::ChooseHinge(RunState& run) {
+    if (run.width < DOUBLE_DOOR_FROM) {
+        da_util::OfferOption(this, opt::DOOR_HINGE);
+        const std::string fallback = GetStringGlobal(val::DEFAULT_HINGE, HINGE_LEFT, 0);
+        const std::string chosen = da_util::OptionChoice(this, opt::DOOR_HINGE);
+        run.hinge = chosen.empty() ? fallback : chosen;
+        AddString(val::HINGE_LETTER, run.hinge, true);
+    } else {
+        // A double door has no hinge to choose; the choice stays for when
+        // the door is narrowed again.
+        run.hinge = HINGE_DOUBLE;
+        DelKey(opt::DOOR_HINGE);
+        DelString(val::HINGE_LETTER);
+    }
+}
+
+void C_PO_VAZ_REGALFRONT_DREHTUER::FrontType(RunState& run) {
+    const Finishes& f = run.finishes;
+    const std::string& t = f.frontType;
+    run.rearAllowance = ALLOWANCE_BACK;
+    run.frontAllowance = ALLOWANCE_FRONT;
+    if (t == FRONT_WITHOUT_BACK) {
+        run.rearAllowance = 0.0;
+        run.withoutBack = true;
+    } else if (t == REAR_WITH_BACK || t == REAR_WITHOUT_BACK) {
+        run.rearAllowance = ALLOWANCE_FRONT;
+        run.frontAllowance = t == REAR_WITH_BACK ? ALLOWANCE_BACK : 0.0;
+        run.rotation = SUFFIX_ROTATED;
+        run.atRear = true;
+        run.withoutBack = t == REAR_WITHOUT_BACK;
+    }
+    run.withBack = t == FRONT_WITH_BACK || t == REAR_WITH_BACK;
+    SetFlag(this, val::VAZ_FRONT_AT_REAR, run.atRear);
+    SetFlag(this, val::VAZ_NO_BACK_PANEL, run.withoutBack);
+    WriteRotationFeature(this, f, run.rotation);
+
+    if (run.withBack) {
+        FeatureDelFeature(ffeat::INNENBEREICH_BGAP_ZUSATZ);
+        GetDaUtil()->ErzeugeGenlineByKey(this, f.model + BACK_PANEL_KEY + run.rotation, run.height, false, false, "",
+                                         "");
+    } else if (run.withoutBack) {
+        F_SS(ffeat::INNENBEREICH_BGAP_ZUSATZ, SUFFIX_WITHOUT_BACK);
+    } else {
+        // Both-sided and unknown types have a back of neither kind; an earlier
+        // "without back panel" must not stay.
+        FeatureDelFeature(ffeat::INNENBEREICH_BGAP_ZUSATZ);
+    }
+}
+
+void C_PO_VAZ_REGALFRONT_DREHTUER::BothSided(RunState& run) const {
+    const std::string& t = run.finishes.frontType;
+    if (t == BOTH_SIDED || (t == BOTH_SIDED_MIRRORED && run.hinge == HINGE_DOUBLE)) {
+        run.bothSided = SUFFIX_BOTH;
+    } else if (t == BOTH_SIDED_MIRRORED) {
+        run.bothSided = SUFFIX_BOTH_MIRRORED;
+        run.mirrored = true;
+    }
+    run.bothFaces = !run.bothSided.empty();
+    if (run.bothFaces) run.rearAllowance = ALLOWANCE_FRONT;
+}
+
+void C_PO_VAZ_REGALFRONT_DREHTUER::AfterCompartment(const RunState&) {}
+
+std::string C_PO_VAZ_REGALFRONT_DREHTUER::Article(const RunState& run, double width, const std::string& hinge,
+                                                  long classLong, bool rounded) const {
+    auto size = [rounded](double v) { return rounded ? CQzMath3D::Round1mm(v) : v; };
+    return GetArtikelTools()->GetArtikelNrFromProgTable(
+        names::MANUFACTURER, run.finishes.model, size(width), size(LEAF_THICKNESS), size(run.height), 0,
+        run.constructionType, ARTICLE_TEXT, "", "", "", classLong, hinge, nullptr);
+}
+
+void C_PO_VAZ_REGALFRONT_DREHTUER::KeepArticle(const RunState& run, const std::string& article) {
+    AddString(val::ARTICLE_NUMBER, article, true);
+    AddLong(fval::HAS_ARTICLE, 1, true);
+    AddDouble(shelving::val::DRAWN_Y, -(run.depth - LEAF_THICKNESS), true);
+}
+
+// Nothing may price or shorten a front that has no article: an article of an
+// earlier run would still be billed.
+void C_PO_VAZ_REGALFRONT_DREHTUER::DropArticle() {
+    DelString(val::ARTICLE_NUMBER);
+    DelLong(fval::HAS_ARTICLE);
+    DelDouble(shelving::val::DRAWN_Y);
+}
+
+CPO_QZ* C_PO_VAZ_REGALFRONT_DREHTUER::RearSurcharge(const std::string& article, long main, long sub, double width,
+                                                    double height) {
+    return da_util::SizedSurcharge(this, article, {main, sub}, da_util::SINGLE, width, LEAF_THICKNESS, height);
+}
+
+void C_PO_VAZ_REGALFRONT_DREHTUER::Articles(RunState& run) {
+    double articleWidth = run.width, leafWidth = run.width;
+    if (run.hinge == HINGE_DOUBLE) {
+        run.hinge = HINGE_LEFT;
+        articleWidth = CQzMath3D::Round1mm((run.width - DOUBLE_DOOR_JOINT) / 2);
+        leafWidth = run.width / 2;
+        const std::string right = Article(run, articleWidth, HINGE_RIGHT, DOOR_ARTICLE_LONG, false);
+        da_util::SizedSurcharge(this, right, RIGHT_LEAF, run.bothFaces ? 2 : 1, leafWidth, LEAF_THICKNESS, run.height);
+        AddDouble(shelving::val::DRAWN_X, -articleWidth, true);
+    } else {
+        DelDouble(shelving::val::DRAWN_X);
+    }
+
+    const std::string article = Article(run, articleWidth, run.hinge, DOOR_ARTICLE_LONG, true);
+    if (article.empty()) {
+        DropArticle();
+        DelString(val::VAZ_REAR_DOOR_HINGE);
+        RedBoxAddEntry(leafWidth > run.height + TOO_WIDE_MARGIN ? keys::TUERBREITERALSHOCH
+                                                                 : keys::ARTIKELNICHTGEFUNDEN);
+        return;
+    }
+    KeepArticle(run, article);
+    if (!run.bothFaces) {
+        DelString(val::VAZ_REAR_DOOR_HINGE);
+    } else if (!run.mirrored) {
+        AddString(val::VAZ_REAR_DOOR_HINGE, run.hinge, true);
+        RearSurcharge(article, REAR_FRONT.main, REAR_FRONT.sub, leafWidth, run.height);
+    } else {
+        // The mirrored rear door opens on the other side.
+        const std::string hinge = Swapped(run.hinge);
+        AddString(val::VAZ_REAR_DOOR_HINGE, hinge, true);
+        RearSurcharge(Article(run, articleWidth, hinge, DOOR_ARTICLE_LONG, false), REAR_FRONT.main, REAR_FRONT.sub,
+                      leafWidth, run.height);
+    }
+}
+
+std::string C_PO_VAZ_REGALFRONT_DREHTUER::PrintOwn() const {
+    return PRINT_DOOR + GetStringGlobal(val::HINGE_LETTER, "", 0);
+}
+
+std::string C_PO_VAZ_REGALFRONT_DREHTUER::PrintRear() const {
+    return PRINT_DOOR + GetStringGlobal(val::VAZ_REAR_DOOR_HINGE, "", 0);
+}
+
+bool C_PO_VAZ_REGALFRONT_DREHTUER::EvaluateData4Print(CQzExportViewData* view, double matrix[4][4]) {
+    if (IsFrontView(this, view)) {
+        const double w = GetDimX(), h = GetDimZ();
+        const std::string own = PrintOwn();
+        const bool atRear = GetLongLocal(val::VAZ_FRONT_AT_REAR, 0) != 0;
+        PrintCode print;
+        print.x = print.shiftX = w / 2 - Parts().printShift;
+        print.z = h / 2;
+        print.code = atRear ? PRINT_BACK + "/" + own : own + "/" + PRINT_BACK;
+        if (GetLongLocal(val::VAZ_FRONT_BOTH_FACES, 0) == 1) {
+            print.code = own + "/" + PrintRear();
+        } else if (GetLongLocal(val::VAZ_NO_BACK_PANEL, 0) == 1) {
+            print.code = atRear ? PRINT_NONE + "/" + own : own + "/" + PRINT_NONE;
+            print.x = w / 2 - PRINT_OPEN_SHIFT;
+            print.shiftX += w / 2 - PRINT_OPEN_SHIFT;
+        }
+        if (WidthShiftsPrint() && w > DOUBLE_DOOR_FROM) {
+            print.x = PRINT_WIDE_FACTOR * w;
+            print.shiftX += PRINT_WIDE_FACTOR * w;
+        }
+        DrawFrontCode(this, view, matrix, print);
+    }
+    return CPO_MASTERPO::EvaluateData4Print(view, matrix);
+}
+
+bool C_PO_VAZ_REGALFRONT_DREHTUER::SetAlignByDrop(long side, double matrix[4][4]) {
+    CPO_QZ* hit = GetRvAlignAndDrop()->SetAlignByDrop_GetCurrentHitPo(this);
+    if (hit == nullptr || hit->GetClassId() != cls::C_PO_VAZ_REGALBODEN)
+        return CPO_MASTERPO::SetAlignByDrop(side, matrix);
+    return DropOnBoard(this, hit, 0.0);
+}

@@ -1,0 +1,125 @@
+#pragma once
+// What the fronts of the shelving system share: their finishes and front
+// types, the lying-veneer rule of the flap and drawer fronts, the scan for a
+// sliding door beside them, the colour texture, the front code in the print
+// view and the drop onto a shelf board. The family rules every shelving part
+// follows are in shelving_family.h.
+#include <string>
+
+#include "core/module_numbers.h"
+#include "objects/shelving/shelving_family.h"
+#include "qzhost/qzhost.h"
+
+namespace pelvok::shelving_fronts {
+
+// Host values the fronts write besides the family's; their meaning belongs to
+// the host.
+namespace fval {
+inline constexpr long HAS_ARTICLE = 10535;       // long 1 while the front has its article
+inline constexpr long STACK_MEMBER = 10547;      // long: 1 on an upper stack member, 0 on its children
+inline constexpr long PRINT_SUPPRESSED = 13250;  // long: the front draws no code while set
+}  // namespace fval
+
+// Finish numbers of the fronts.
+namespace ffinish {
+inline constexpr long FRONT = 527;       // front finish; its family decides veneer and texture
+inline constexpr long BACK_PANEL = 528;  // back-panel finish; its family picks the genline keys
+inline constexpr long FRONT_TYPE = 533;  // one of the front types below
+inline constexpr long VENEER = 534;      // veneer direction; its key is the veneer option
+}  // namespace ffinish
+
+inline const std::string FAMILY_VENEER = "Furnier";
+inline const std::string FAMILY_GLOSS = "Lack_hochglanz";
+inline const std::string VENEER_LYING = "Furnierrichtung_Liegend";
+
+inline const std::string FRONT_WITH_BACK = "Front_mit_Rueckwand";
+inline const std::string FRONT_WITHOUT_BACK = "Front_ohne_Rueckwand";
+inline const std::string REAR_WITH_BACK = "Front_hinten_mit_Rueckwand";
+inline const std::string REAR_WITHOUT_BACK = "Front_hinten_ohne_Rueckwand";
+inline const std::string BOTH_SIDED = "Front_beidseitig";
+inline const std::string BOTH_SIDED_MIRRORED = "Front_beidseitig_gespiegelt";
+
+inline const std::string SUFFIX_ROTATED = "_gedreht";
+inline const std::string SUFFIX_NO_ANIMATION = "_ohne_Animation";
+
+// Manufacturer features of the fronts.
+namespace ffeat {
+inline const std::string DIMY_D = "PELVOK_DIMY_D";
+inline const std::string FURNIER_RICHTUNG_S = "PELVOK_FRONT_FURNIER_RICHTUNG_S";
+inline const std::string INNENBEREICH_BGAP_ZUSATZ = "PELVOK_INNENBEREICH_BGAP_ZUSATZ";
+inline const std::string BG_TEXTURES_FRONT_ZUSATZ_S = "PELVOK_BG_TEXTURES_FRONT_ZUSATZ_S";
+inline const std::string OHNE_ANIMATION_ZUSATZ_S = "PELVOK_FRONT_OHNE_ANIMATION_ZUSATZ_S";
+inline const std::string HINTEN_OHNE_ANIMATION_ZUSATZ_S = "PELVOK_FRONT_HINTEN_OHNE_ANIMATION_ZUSATZ_S";
+inline const std::string GENLINE_DIMZ_ANPASSUNG_D = "PELVOK_GENLINE_DIMZ_ANPASSUNG_D";
+inline const std::string GENLINE_POSZ_UNTERSTE_ANPASSUNG_D = "PELVOK_GENLINE_POSZ_UNTERSTE_ANPASSUNG_D";
+inline const std::string FRONT_DIMZ_ANPASSUNG_D = "PELVOK_FRONT_DIMZ_ANPASSUNG_D";
+inline const std::string GRAFIK_ZUSATZ_FRONT_S = "PELVOK_GRAFIK_ZUSATZ_FRONT_S";
+}  // namespace ffeat
+
+// The front's model, type and finishes as one run reads them.
+struct Finishes {
+    std::string model;         // local text 10500
+    std::string type;          // local text 10501
+    long frontKey = 0;         // value index of the front finish
+    std::string front;         // front finish
+    std::string frontFamily;   // its family
+    long veneerKey = 0;        // value index of the veneer direction (the option key)
+    std::string veneer;        // veneer direction as the class reads it
+    std::string frontType;     // front type
+    std::string backFamily;    // family of the back-panel finish
+};
+
+// Reads the front's texts and finishes; the veneer direction and the front
+// type as they stand (the classes that map or default them do so after).
+Finishes ReadFinishes(CPO_QZ* front, bool veneerLocal);
+
+// The front type through the catalogue's per-class default ("RegalfrontKlappe",
+// "RegalfrontSchubkasten"), falling back to the chosen one.
+std::string MappedFrontType(CPO_QZ* front, const std::string& entry, const std::string& chosen);
+
+// Lying veneer of the flap and drawer fronts: the inherited direction
+// ("Furnierrichtung_Liegend" when none) is offered and kept locally on a
+// veneered front; any other front has neither key nor text. Updates
+// f.veneer to the direction used.
+void ApplyInheritedVeneer(CPO_QZ* front, Finishes& f);
+
+// The veneer-direction feature: "_" + direction on a veneered front whose
+// veneer does not lie, else none.
+void WriteVeneerFeature(CPO_QZ* front, const Finishes& f);
+
+// Whether the front's table on a side holds a sliding-door front: a sliding
+// door there hides the front's opening animation.
+bool SlidingDoorIn(const CPO_QZ* front, shelving::Side side);
+
+// Feature "PELVOK_BG_TEXTURES_FRONT_ZUSATZ_S" from the front family's colour
+// combination.
+void WriteColourTexture(CPO_QZ* front, const std::string& frontFamily);
+
+// The rotation feature: only a glossy rear front with back panel shows it.
+void WriteRotationFeature(CPO_QZ* front, const Finishes& f, const std::string& rotation);
+
+// A long that is 1 while `on`, else absent.
+void SetFlag(CPO_QZ* object, long index, bool on);
+
+// Writes the front code into a front view: the text at (x, P1's depth, z) of
+// the front with P2 and P3 moved by the same offsets, size 2.0; then the
+// veneer direction symbol. Does nothing outside a front view or while the
+// front's print switch is set.
+struct PrintCode {
+    std::string code;
+    double x = 0.0;       // text position's X
+    double shiftX = 0.0;  // X offset of P2 and P3
+    double z = 0.0;       // text position's Z and the Z offset of P2 and P3
+};
+void DrawFrontCode(CPO_QZ* front, CQzExportViewData* view, double matrix[4][4], const PrintCode& print);
+bool IsFrontView(CPO_QZ* front, CQzExportViewData* view);
+
+// Drop onto a shelf board at the board's top plus `lift`: a board in variant
+// mode takes the front at its left end; on a board in basic mode the pick
+// snaps along the board's width on the front's grid and moves 25 right, and
+// the front stands on the board whatever height of the board was picked.
+// Without a grid the pick stays as it is. Runs the front; returns true.
+bool DropOnBoard(CPO_QZ* front, CPO_QZ* board, double lift);
+
+
+}  // namespace pelvok::shelving_fronts
