@@ -97,7 +97,9 @@ SettledColour SettleColour(CPO_QZ* owner, const std::string& choice) {
                 s.settled = false;
                 s.colour.clear();
             } else {
-                s.colour = util->GetAusfuehrung(side, finish::AUSSENSEITENFARBE, false);
+                // A side that has not run yet still names the carcase colour.
+                s.colour = sides::SettleOuterSideColour(util->GetAusfuehrung(side, finish::AUSSENSEITENFARBE, false),
+                                                        side);
             }
             break;
         }

@@ -79,7 +79,8 @@ struct SettledColour {
 // Settles `choice` against the owner:
 // - "Moebelfarbe", "Aussenseitenfarbe": the owner's outer-side colour (finish
 //   500); when that is itself "Korpusfarbe", the colour of the first outer side
-//   under the owner, and without an outer side the colour is not settled;
+//   under the owner (its carcase colour while the side still names that), and
+//   without an outer side the colour is not settled;
 // - "Korpusfarbe": the owner's carcase colour (505);
 // - "Regalfarbe": the owner's shelf colour (526);
 // - anything else is a real finish and stays as it is.

@@ -169,6 +169,8 @@ TEST_F(GenlineCommonTest, ColourReferencesSettleAgainstTheOwner) {
         {"Aussenseitenfarbe", "Korpusfarbe", "Grau", gl::ColourRef::Aussenseitenfarbe, true, "Grau"},
         {"Moebelfarbe", "Korpusfarbe", "Grau", gl::ColourRef::Moebelfarbe, true, "Grau"},
         {"Aussenseitenfarbe", "Korpusfarbe", "", gl::ColourRef::Aussenseitenfarbe, false, ""},
+        // an outer side that has not settled its colour yet: its carcase colour
+        {"Aussenseitenfarbe", "Korpusfarbe", "Korpusfarbe", gl::ColourRef::Aussenseitenfarbe, true, "Weiss"},
         {"Korpusfarbe", "Eiche", "", gl::ColourRef::Korpusfarbe, true, "Weiss"},
         {"Regalfarbe", "Eiche", "", gl::ColourRef::Regalfarbe, true, "Buche"},
     };
