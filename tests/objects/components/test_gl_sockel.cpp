@@ -142,6 +142,23 @@ TEST_F(PlinthTest, WithoutItsFirstOwnerThePlinthDoesNothing) {
     EXPECT_EQ(plinth->GetChildCount(), 0);
     EXPECT_FALSE(plinth->ExistsStringLocal(val::MODEL));
     EXPECT_TRUE(plinth->RedBoxGetEntries().empty());
+
+    // a plinth built for a cabinet that is gone is left as it is until the
+    // genline builder takes it away
+    CPO_QZ* other = Cabinet(2, 0, 1000, "Standard");
+    other->F_SD(feat::SOCKEL_UBERSTAND_BLENDE_LINKS_D, 10.0);
+    WriteOwners(plinth, {other});
+    Run(plinth);
+    const long built = plinth->GetChildCount();
+    ASSERT_GT(built, 0);
+    const std::string before = QzHost::Instance().Snapshot();
+    QzHost::Instance().DeleteObject(other);
+    const std::string afterDelete = QzHost::Instance().Snapshot();
+    Run(plinth);
+    EXPECT_EQ(QzHost::Instance().Snapshot(), afterDelete);
+    EXPECT_NE(afterDelete, before);
+    EXPECT_EQ(plinth->GetChildCount(), built);
+    EXPECT_EQ(AssemblyName(plinth, PLINTH_MAIN, PLINTH_SUB), "Standard_Offen_Links");
 }
 
 TEST_F(PlinthTest, RowsOfGoneCabinetsAreSkippedAndAGoneFarEndHasNoOverhang) {
