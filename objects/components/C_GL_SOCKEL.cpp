@@ -123,16 +123,19 @@ bool SettleColour(Plinth& p, const std::string& choice) {
 }
 
 // A plate at every owner's left face and under each middle side of an owner
-// wider than 801. Returns the castors they need.
+// wider than 801. Returns the castors they need. A variant without a plate
+// width in the table has no plates to draw (each would run the plinth's
+// whole length, once per cabinet); its castors are counted all the same.
 long BuildPlates(const Plinth& p) {
     CQzInfoCenter* info = GetQzInfoCenter();
-    const double plateW = info->CtpTableGetInfoValue(p.part, keys::DIMX_D, p.width, p.variant, "", true);
+    const double plateW = info->CtpTableGetInfoValue(p.part, keys::DIMX_D, 0.0, p.variant, "", true);
     const double plateD = info->CtpTableGetInfoValue(p.part, keys::DIMY_D, p.depth, p.variant, "", true);
     std::string plateName = p.variant + PLATE_SUFFIX;
     if (CQzMath3D::IsGreaterNotEqual(p.owners.first->GetDimY(), DEEP_CABINET, TOLERANCE) &&
         p.variant == VARIANT_PLATE_FOOT)
         plateName += PLATE_SUFFIX_DEEP;
     auto plate = [&](long main, long sub, double centre) {
+        if (plateW <= 0.0) return;
         CPO_QZ* bg = GetDaUtil()->ErstelleBaugruppe(p.part, plateName, main, sub);
         bg->SetDim(plateW, plateD, p.height);
         bg->SetPos(centre - plateW * 0.5, 0.0, 0.0);

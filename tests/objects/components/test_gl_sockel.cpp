@@ -44,6 +44,8 @@ const std::string kCtp =
     "pelvok;*;Plattenfuss_120_120;;DIMY_D;120\n"
     "pelvok;*;Rollen_klein;;DIMX_D;80\n"
     "pelvok;*;Rollen_klein;;DIMY_D;400\n"
+    "pelvok;*;Standard;;DIMX_D;100\n"
+    "pelvok;*;Laenge;;DIMX_D;100\n"
     "pelvok;*;Fuesse;Sockelfuesse;DIMZ_D;30\n"
     "pelvok;*;Laenge;;SOCKEL_GRAFIKWECHSEL_NACH_LAENGE_L;1\n"
     "pelvok;*;Ohne;22000021;AUFPREIS_NOTWENDIG_L;0\n"
@@ -64,7 +66,8 @@ const std::string kArticles =
     "manufacturer;model;class;t1;t2;t3;t4;t5;l2;t6;t7;t8;t9;t10;t11;wmin;wmax;dmin;dmax;hmin;hmax;article\n"
     "pelvok;M1;0;Rollen_klein;;;;;*;;;;;;;0;0;0;0;0;0;ROLLE-4\n"
     "pelvok;M1;0;Rollen_klein;;;;;*;;;;;;;*;*;*;*;*;*;SR\n"
-    "pelvok;M1;0;Rollen_klein_incl;;;;;*;;;;;;;*;*;*;*;*;*;SR-INCL\n"
+    "pelvok;M1;0;Rollen_gross;;;;;*;;;;;;;0;0;0;0;0;0;ROLLE-G\n"
+    "pelvok;M1;0;Rollen_gross;;;;;*;;;;;;;*;*;*;*;*;*;SRG\n"
     "pelvok;M1;0;Standard;;;;;*;;;;;;;1;1999;560;560;100;100;S-KURZ\n"
     "pelvok;M1;0;Standard;;;;;*;;;;;;;2000;4000;560;560;100;100;S-LANG\n"
     "pelvok;M1;0;Fuesse;;;;;*;;;;;;;*;*;*;*;*;*;S-FUSS\n"
@@ -190,7 +193,7 @@ TEST_F(PlinthTest, RowsOfGoneCabinetsAreSkippedAndAGoneFarEndHasNoOverhang) {
     EXPECT_EQ(AssemblyName(plinth, OWNER_PLATE_MAIN, OWNER_PLATE_SUB + 1), "Standard_M");
     const CPO_QZ* plate = plinth->GetChildAt(OWNER_PLATE_MAIN, OWNER_PLATE_SUB + 1);
     ASSERT_NE(plate, nullptr);
-    EXPECT_DOUBLE_EQ(plate->GetPosX(), 1600 - 0.5 * 2200);  // the plate as wide as the plinth
+    EXPECT_DOUBLE_EQ(plate->GetPosX(), 1600 - 0.5 * 100);
 }
 
 // ---------------------------------------------------------------------------
@@ -236,13 +239,16 @@ TEST_F(PlinthTest, ShallowCabinetsAndOtherVariantsHaveThePlainPlate) {
     struct Case {
         const char* variant;
         double depth;
-        const char* plate;
-        double plateW;  // from the table, else the plinth's width
+        const char* plate;  // "" none
+        double plateW;      // from the table
+        double plateD;      // from the table, else the plinth's depth
     } cases[] = {
-        {"Plattenfuss_120_120", 580, "Plattenfuss_120_120_M_2", 120},
-        {"Plattenfuss_120_120", 500, "Plattenfuss_120_120_M", 120},
-        {"Rollen_klein", 580, "Rollen_klein_M", 80},
-        {"Standard", 580, "Standard_M", 1000},
+        {"Plattenfuss_120_120", 580, "Plattenfuss_120_120_M_2", 120, 120},
+        {"Plattenfuss_120_120", 500, "Plattenfuss_120_120_M", 120, 120},
+        {"Rollen_klein", 580, "Rollen_klein_M", 80, 400},
+        {"Standard", 580, "Standard_M", 100, 560},
+        // no plate width in the table: no plate to draw
+        {"Glatt", 580, "", 0, 0},
     };
     long main = 0;
     for (const Case& c : cases) {
@@ -251,10 +257,12 @@ TEST_F(PlinthTest, ShallowCabinetsAndOtherVariantsHaveThePlainPlate) {
         cabinet->SetDimY(c.depth);
         CPO_QZ* plinth = Plinth({cabinet}, main);
         Run(plinth);
-        EXPECT_EQ(AssemblyName(plinth, OWNER_PLATE_MAIN, OWNER_PLATE_SUB), c.plate);
         const CPO_QZ* plate = plinth->GetChildAt(OWNER_PLATE_MAIN, OWNER_PLATE_SUB);
-        ASSERT_NE(plate, nullptr);
+        ASSERT_EQ(plate != nullptr, *c.plate != 0);
+        if (plate == nullptr) continue;
+        EXPECT_EQ(AssemblyName(plinth, OWNER_PLATE_MAIN, OWNER_PLATE_SUB), c.plate);
         EXPECT_DOUBLE_EQ(plate->GetDimX(), c.plateW);
+        EXPECT_DOUBLE_EQ(plate->GetDimY(), c.plateD);
     }
 }
 
@@ -416,6 +424,19 @@ TEST_F(PlinthTest, CastorsIncludedInTheArticleAreNotSoldAgain) {
             EXPECT_EQ(article->GetStringTemp(val::TMP_ARTICLE, ""), "SR");
         }
     }
+}
+
+TEST_F(PlinthTest, CastorsAreCountedWhereNoPlateIsDrawn) {
+    LoadCatalogue(Catalogue());
+    CPO_QZ* cabinet = Cabinet(1, 0, 1200, "Rollen_gross", {371.5, 771.5, 871.5});  // 10 castors
+    CPO_QZ* plinth = Plinth({cabinet});
+    RunTwiceSame(plinth);
+    EXPECT_EQ(plinth->GetChildAt(OWNER_PLATE_MAIN, OWNER_PLATE_SUB), nullptr);
+    EXPECT_EQ(plinth->GetChildAt(MIDDLE_PLATE_MAIN + 1, MIDDLE_PLATE_SUB), nullptr);
+    EXPECT_EQ(PairsOfKind(plinth, pelvok::kind::ASSEMBLY), std::vector<std::string>{"6844|545"});
+    ASSERT_NE(Pack(plinth, 10), nullptr);
+    EXPECT_EQ(Pack(plinth, 10)->GetStringTemp(val::TMP_ARTICLE, ""), "ROLLE-G");
+    EXPECT_EQ(PairsOfKind(plinth, pelvok::kind::SURCHARGE).size(), 1u);
 }
 
 TEST_F(PlinthTest, CastorPacksFollowAChangeOfTheRow) {
