@@ -121,8 +121,6 @@ void PrintText(bool frontView) {
         std::string view = QzReport::FrontViewText();
         std::cout << "== front view ==\n" << (view.empty() ? std::string("none\n") : view);
     }
-    const std::string events = QzReport::EventsText();
-    if (!events.empty()) std::cout << "== drops and moves ==\n" << events;
 }
 
 int Run(const Options& opt) {

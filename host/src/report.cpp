@@ -385,18 +385,6 @@ std::string FrontViewText() {
     return out.str();
 }
 
-std::string EventsText() {
-    std::ostringstream out;
-    for (const QzSceneEvent& e : QzHost::Instance().SceneEvents()) {
-        out << e.kind << " " << e.object;
-        if (e.kind == "drop") out << " on " << (e.hit.empty() ? std::string("nothing") : e.hit);
-        if (e.kind == "move") out << " by " << Num(e.delta[0]) << " " << Num(e.delta[1]) << " " << Num(e.delta[2]);
-        out << ": " << (e.placed ? "placed" : "refused") << " at " << Num(e.position[0]) << " " << Num(e.position[1])
-            << " " << Num(e.position[2]) << " turned " << Num(e.rotation[2]) << "\n";
-    }
-    return out.str();
-}
-
 std::string Json(bool withFrontView) {
     json doc = json::object();
     json tree = json::array();
@@ -457,15 +445,6 @@ std::string Json(bool withFrontView) {
     }
     if (!events.empty()) doc["events"] = events;
     if (withFrontView) doc["front_view"] = JsonFrontView(CollectFrontView());
-    json events = json::array();
-    for (const QzSceneEvent& e : QzHost::Instance().SceneEvents()) {
-        json j = {{"kind", e.kind}, {"object", e.object}, {"placed", e.placed},
-                  {"position", JsonTriple(e.position)}, {"rotation", JsonTriple(e.rotation)}};
-        if (e.kind == "drop") j["hit"] = e.hit;
-        if (e.kind == "move") j["delta"] = JsonTriple(e.delta);
-        events.push_back(j);
-    }
-    if (!events.empty()) doc["events"] = events;
     // A catalogue text that is not UTF-8 is printed with U+FFFD in its place
     // rather than failing the whole report.
     return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";

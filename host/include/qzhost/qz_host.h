@@ -204,6 +204,4 @@ QZ_HOST_API std::string EventsText();
 QZ_HOST_API std::string FrontViewText();
 // The tree, order view and conflicts; with the front view under "front_view".
 QZ_HOST_API std::string Json(bool withFrontView = false);
-// The scene file's drops and moves with their results, one line each.
-QZ_HOST_API std::string EventsText();
 }  // namespace QzReport
