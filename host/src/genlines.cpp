@@ -389,6 +389,11 @@ void QzHost::BuildGenlines() {
     // keeps the corner's class and its end bits.
     std::vector<Row> rows;
     for (auto& [key, owners] : byKey) {
+        // Keys without a pattern make no part: such a group is not joined.
+        bool anyPattern = h.catalogue.Genline(key) != nullptr;
+        for (size_t i = 0; i < owners.size() && !anyPattern; ++i)
+            anyPattern = owners[i].leg != Leg::None && h.catalogue.Genline(owners[i].key) != nullptr;
+        if (!anyPattern) continue;
         for (auto& members : JoinRows(owners)) {
             Row row;
             row.key = key;
