@@ -1,0 +1,260 @@
+#include "objects/components/C_GL_SOCKEL.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "core/CDaUtil.h"
+#include "core/keys.h"
+#include "core/module_numbers.h"
+#include "core/run_frame.h"
+#include "objects/components/CGebindeAufteilung.h"
+#include "objects/components/genline_part_common.h"
+
+namespace {
+
+namespace feat = pelvok::feat;
+namespace finish = pelvok::finish;
+namespace gl = pelvok::genline;
+namespace keys = pelvok::keys;
+namespace val = pelvok::val;
+
+// Child pairs. The plates of one owner sit at one main index, one sub per
+// owner; the plates under a middle side at one main index per middle side,
+// again one sub per owner. So no plate meets the plinth, the feet or another
+// owner's plates, however long the row.
+constexpr long PLINTH_MAIN = 6844, PLINTH_SUB = 545;
+constexpr long OWNER_PLATE_MAIN = 6845, OWNER_PLATE_SUB = 545;
+constexpr long MIDDLE_PLATE_MAIN = 4854, MIDDLE_PLATE_SUB = 2151;  // main + middle side 1..5
+constexpr long PLINTH_SURCHARGE_MAIN = 8746, PLINTH_SURCHARGE_SUB = 5454;
+constexpr long CASTOR_PACK_MAIN = 8746, CASTOR_PACK_SUB = 98784;  // + pack size
+constexpr long COLOUR_SURCHARGE_MAIN = 8784, COLOUR_SURCHARGE_SUB = 512;
+constexpr long OUTER_COLOUR_SURCHARGE_MAIN = 4645, OUTER_COLOUR_SURCHARGE_SUB = 1367;
+
+// Plinth variants and table rows.
+const std::string VARIANT_CASTORS_SMALL = "Rollen_klein";
+const std::string VARIANT_CASTORS_LARGE = "Rollen_gross";
+const std::string VARIANT_PLATE_FOOT = "Plattenfuss_120_120";
+const std::string TWO_RANGE_SURCHARGE = "-aufpreis";
+const std::string ENTRY_OUTER_COLOUR = "SockelInAussenseitenfarbe";
+const std::string PART_FEET = "Sockelfuesse";
+const std::string PART_ARTICLE_CORRECTION = "ArtikelsucheKorrektur";
+const std::string PART_COATING_MAXIMUM = "BeschichtungMaximalmass";
+const std::string BG_TEXTURES_ZUSATZ_S = "PELVOK_BG_TEXTURES_ZUSATZ_S";
+
+// Plate names: "_M", and "_2" for the large plate foot under deep cabinets.
+const std::string PLATE_SUFFIX = "_M";
+const std::string PLATE_SUFFIX_DEEP = "_2";
+constexpr double DEEP_CABINET = 500.0;
+const std::string OPEN_LEFT = "_Offen_Links";
+const std::string OPEN_RIGHT = "_Offen_Rechts";
+
+// Only cabinets wider than this have plates under their middle sides; at
+// most five middle sides are read.
+constexpr double MIDDLE_PLATES_FROM_WIDTH = 801.0;
+constexpr long MAX_MIDDLE_SIDES = 5;
+// From the end of a compartment to the middle of the middle side after it.
+constexpr double MIDDLE_SIDE_CENTRE = 28.5;
+// Castors of a plinth on castors: four for the plinth, two more per plate
+// under a middle side.
+constexpr long CASTORS_PER_PLINTH = 4;
+constexpr long CASTORS_PER_MIDDLE_PLATE = 2;
+constexpr std::array<long, 4> CASTOR_PACK_SIZES = {4, 6, 8, 10};
+constexpr long SPLIT_FROM_LARGEST = -1;
+// Feet only under plinths wider than this.
+constexpr double FEET_FROM_WIDTH = 200.0;
+// Article info column of the castors included in a plinth article; a text
+// of this length or longer is no count.
+constexpr long INCLUDED_CASTORS_COLUMN = 24;
+constexpr size_t INCLUDED_CASTORS_MAX_TEXT = 3;
+
+constexpr double TOLERANCE = 0.001;
+
+const std::array<const std::string*, MAX_MIDDLE_SIDES> MIDDLE_SIDE_POSITIONS = {
+    &feat::POS_MITTELSEITE_1_D, &feat::POS_MITTELSEITE_2_D, &feat::POS_MITTELSEITE_3_D,
+    &feat::POS_MITTELSEITE_4_D, &feat::POS_MITTELSEITE_5_D};
+
+bool OnCastors(const std::string& variant) {
+    return variant == VARIANT_CASTORS_SMALL || variant == VARIANT_CASTORS_LARGE;
+}
+
+// Where the owner's left face lies along the part.
+double OwnerStart(CPO_QZ* part, const CPO_QZ* owner) {
+    double m[4][4];
+    part->GetWorldMatrix(m);
+    CQzPoint3D p;
+    CQzMath3D::MatMulPunktInverse(m, owner->GetP1w(), p, true);
+    return p.x;
+}
+
+}  // namespace
+
+void C_GL_SOCKEL::Run() {
+    pelvok::RunFrame(__LINE__, "C_GL_SOCKEL::Run", [&] {
+        const gl::Owners owners = gl::FindOwners(this);
+        CPO_QZ* first = owners.first;
+        if (first == nullptr) return;
+        CDaUtil* util = GetDaUtil();
+        CQzInfoCenter* info = GetQzInfoCenter();
+
+        const gl::Programme programme = gl::TakeProgramme(this, first);
+        const double width = GetDimX(), depth = GetDimY(), partHeight = GetDimZ();
+        double height = partHeight, lift = 0.0;
+        long castors = 0;
+        const std::string variant = gl::CopyOwnerFinish(this, first, finish::SOCKELVARIANTE);
+        const std::string choice = gl::CopyOwnerFinish(this, first, finish::SOCKELFARBE);
+        std::string family = gl::FinishFamily(this, finish::SOCKELFARBE);
+        const std::string ownerClass = Qz2String(first->GetClassId());
+
+        C_MASTER_RV::Run();
+
+        if (info->CtpTableGetInfoValue(this, keys::SOCKEL_NICHT_MOEGLICH_L, 0L, ownerClass, variant, true) == 1)
+            RedBoxAddEntry(keys::SOCKELVARIANTE_NICHT_MOEGLICH);
+        FeatureDelFeature(BG_TEXTURES_ZUSATZ_S);
+
+        // A colour named by reference becomes the owner's real finish.
+        const gl::SettledColour colour = gl::SettleColour(first, choice);
+        const bool colourByReference = colour.ref != gl::ColourRef::None;
+        if (colourByReference) {
+            if (!colour.settled) {
+                // No real colour to build or price in: nothing of an earlier
+                // run may stay priced in the old colour.
+                RedBoxAddEntry(keys::FARBE_NICHT_MOEGLICH);
+                ChildRun(0);
+                return;
+            }
+            util->SetAusfuehrung(this, finish::SOCKELFARBE, colour.colour);
+            if (colour.ref == gl::ColourRef::Aussenseitenfarbe) {
+                family = gl::FinishFamilyOf(this, finish::AUSSENSEITENFARBE, colour.colour);
+                const std::string article =
+                    info->CtpTableGetInfoValue(this, keys::AUFPREIS_ARTIKELNUMMER_S, "", ENTRY_OUTER_COLOUR, family,
+                                               true);
+                if (!article.empty()) {
+                    CPO_QZ* s = util->ErstelleAufpreis(this, article, OUTER_COLOUR_SURCHARGE_MAIN,
+                                                       OUTER_COLOUR_SURCHARGE_SUB, 1L, 0L);
+                    s->AddString(val::FRONT_SURCHARGE_GUID, first->GetGUID(), true);
+                    GetBasicTools()->SetPropertyKeysViaAusfBit(s, article, false, false);
+                }
+            }
+        }
+
+        // Plinths whose graphic changes with the length take the length's
+        // graphic from the table and have no plates of their own.
+        std::string bgName = variant;
+        bool plates = true;
+        if (info->CtpTableGetInfoValue(this, keys::SOCKEL_GRAFIKWECHSEL_NACH_LAENGE_L, 0L, variant, "", true) == 1) {
+            const std::string lengthText =
+                info->ZweiBereicheTableGetInfoValue(this, TWO_RANGE_SURCHARGE, variant, width, depth);
+            plates = lengthText.empty();
+            bgName = variant + lengthText;
+        }
+
+        if (plates) {
+            castors = CASTORS_PER_PLINTH;
+            const double plateW = info->CtpTableGetInfoValue(this, keys::DIMX_D, width, variant, "", true);
+            const double plateD = info->CtpTableGetInfoValue(this, keys::DIMY_D, depth, variant, "", true);
+            std::string plateName = variant + PLATE_SUFFIX;
+            if (CQzMath3D::IsGreaterNotEqual(first->GetDimY(), DEEP_CABINET, TOLERANCE) &&
+                variant == VARIANT_PLATE_FOOT)
+                plateName += PLATE_SUFFIX_DEEP;
+            auto plate = [&](long main, long sub, double centre) {
+                CPO_QZ* bg = util->ErstelleBaugruppe(this, plateName, main, sub);
+                bg->SetDim(plateW, plateD, partHeight);
+                bg->SetPos(centre - plateW * 0.5, 0.0, 0.0);
+            };
+            for (size_t i = 0; i < owners.rows.size(); ++i) {
+                CPO_QZ* owner = owners.rows[i];
+                const long row = static_cast<long>(i);
+                const double start = OwnerStart(this, owner);
+                plate(OWNER_PLATE_MAIN, OWNER_PLATE_SUB + row, start);
+                if (!CQzMath3D::IsGreaterNotEqual(owner->GetDimX(), MIDDLE_PLATES_FROM_WIDTH, TOLERANCE)) continue;
+                const long middleSides = std::min(MAX_MIDDLE_SIDES, owner->F_GL(feat::ANZAHL_MITTELSEITEN_L, 0));
+                for (long k = 1; k <= middleSides; ++k) {
+                    // The middle side's position is the owner's; the plate
+                    // stands where the owner stands along the row.
+                    const double at = owner->F_GD(*MIDDLE_SIDE_POSITIONS[static_cast<size_t>(k - 1)], 0.0);
+                    plate(MIDDLE_PLATE_MAIN + k, MIDDLE_PLATE_SUB + row, start + at + MIDDLE_SIDE_CENTRE);
+                    castors += CASTORS_PER_MIDDLE_PLATE;
+                }
+            }
+        }
+
+        // Without a last owner the far end asks for nothing.
+        if (first->F_GD(feat::SOCKEL_UBERSTAND_BLENDE_LINKS_D, 0.0) > 0.0) bgName += OPEN_LEFT;
+        if (owners.last != nullptr && owners.last->F_GD(feat::SOCKEL_UBERSTAND_BLENDE_RECHTS_D, 0.0) > 0.0)
+            bgName += OPEN_RIGHT;
+
+        const double feet = info->CtpTableGetInfoValue(this, keys::DIMZ_D, 0.0, variant, PART_FEET, true);
+        if (feet > 0.0 && CQzMath3D::IsGreaterNotEqual(width, FEET_FROM_WIDTH, TOLERANCE)) {
+            height -= feet;
+            lift = feet;
+            util->ErstelleFuesseUnterSockelplatteInAbstand(this, feet);
+        }
+
+        CPO_QZ* plinth = util->ErstelleBaugruppe(this, bgName, PLINTH_MAIN, PLINTH_SUB);
+        plinth->SetDim(width, depth, height);
+        plinth->SetPos(0.0, 0.0, lift);
+
+        if (info->CtpTableGetInfoValue(this, keys::AUFPREIS_NOTWENDIG_L, 1L, variant, ownerClass, true) != 0) {
+            double length = 0.0;
+            for (const CPO_QZ* owner : owners.rows) length += owner->GetDimX();
+            const double articleDepth =
+                first->GetDimY() -
+                info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, ownerClass, PART_ARTICLE_CORRECTION, true);
+            const std::string article =
+                gl::ArticleBySize(programme, length, articleDepth, partHeight, 0, variant);
+            const std::string includedText = info->ArtikelInfoBaseTabelGetString(
+                INCLUDED_CASTORS_COLUMN, "0", programme.manufacturer, programme.model, article);
+            const long included =
+                includedText.size() < INCLUDED_CASTORS_MAX_TEXT ? atol_QZ(includedText) : 0L;
+            const long needed = OnCastors(variant) ? castors : 0L;
+
+            if (needed > included) {
+                CGebindeAufteilung packs;
+                for (long size : CASTOR_PACK_SIZES) packs.GebindeHinzufuegen(size);
+                if (packs.Aufteilen(needed, SPLIT_FROM_LARGEST)) {
+                    // One castor article; the pack size shows in the pair,
+                    // the number of packs in the count.
+                    const std::string castorArticle = gl::ArticleBySize(programme, -1.0, -1.0, -1.0, 0, variant);
+                    for (const auto& [size, count] : packs.Gebinde())
+                        if (count > 0)
+                            gl::SizedSurcharge(this, castorArticle, CASTOR_PACK_MAIN + size, CASTOR_PACK_SUB + size,
+                                               count, width, depth, partHeight);
+                } else {
+                    RedBoxAddEntry(keys::SOCKEL_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
+                }
+            } else if (!article.empty()) {
+                CPO_QZ* s = gl::SizedSurcharge(this, article, PLINTH_SURCHARGE_MAIN, PLINTH_SURCHARGE_SUB, 1L, width,
+                                               depth, partHeight);
+                const long priceGroup =
+                    info->CtpTableGetInfoValue(this, keys::PREISGRUPPE_L, 0L, variant, family, true);
+                // The surcharge outlives the run; a group of an earlier colour must go.
+                if (priceGroup != 0)
+                    s->AddLong(val::PRICE_GROUP, priceGroup, true);
+                else
+                    s->DelLong(val::PRICE_GROUP);
+                const std::string colourArticle = info->CtpTableGetInfoValue(
+                    this, keys::AUFPREIS_ARTIKELNUMMER_S, "", variant,
+                    colourByReference ? gl::REF_MOEBELFARBE : family, true);
+                if (!colourArticle.empty()) {
+                    CPO_QZ* c = util->ErstelleAufpreis(this, colourArticle, COLOUR_SURCHARGE_MAIN,
+                                                       COLOUR_SURCHARGE_SUB, 1L, 0L);
+                    c->AddString(val::FRONT_SURCHARGE_GUID, s->GetGUID(), true);
+                }
+            } else {
+                RedBoxAddEntry(keys::SOCKEL_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
+            }
+        }
+
+        const double coatingMax =
+            info->CtpTableGetInfoValue(this, keys::DIMX_D, 0.0, family, PART_COATING_MAXIMUM, true);
+        if (coatingMax > 0.0 && CQzMath3D::IsGreaterNotEqual(width, coatingMax, TOLERANCE))
+            RedBoxAddEntry(keys::OBERFLAECHE_IN_DIESER_LAENGE_NICHT_LIEFERBAR);
+
+        const std::string ownColour = util->GetAusfuehrung(this, finish::SOCKELFARBE, true);
+        if (info->CtpTableGetInfoValue(this, keys::AUSFUEHRUNG_NICHT_MOEGLICH_L, 0L, variant, ownColour, false) == 1)
+            RedBoxAddEntry(keys::OBERFLAECHE_BEI_DIESER_SOCKELVARIANTE_NICHT_MOEGLICH);
+
+        ChildRun(0);
+    });
+}
