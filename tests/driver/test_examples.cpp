@@ -172,10 +172,12 @@ TEST_F(ExampleWardrobes, RowSharesMiddleSidesAndOnePlinth) {
     Walk(s_doc["tree"], [&](const json& n) {
         if (n["class"] == kPlinth) plinths.push_back(n);
     });
-    // The row's plinth and the corner wardrobe's two legs.
-    ASSERT_EQ(plinths.size(), 3u);
+    // The row's plinth, the corner wardrobe's two legs and the second row's.
+    ASSERT_EQ(plinths.size(), 4u);
     const json rowOwners = json::array({json::array({kLeft}), json::array({kMiddle}), json::array({kRight})});
-    bool rowFound = false;
+    const json secondRowOwners = json::array({json::array({"{7D2C41A0-0B1E-4C3A-9F00-000000000005}"}),
+                                              json::array({"{7D2C41A0-0B1E-4C3A-9F00-000000000006}"})});
+    bool rowFound = false, secondRowFound = false;
     long cornerParts = 0;
     for (const json& p : plinths) {
         EXPECT_EQ(p["pair"][0], 9000);
@@ -183,6 +185,8 @@ TEST_F(ExampleWardrobes, RowSharesMiddleSidesAndOnePlinth) {
         if (owners == rowOwners) {
             rowFound = true;
             EXPECT_EQ(Text(p, -6012), kLeft);
+        } else if (owners == secondRowOwners) {
+            secondRowFound = true;
         } else if (owners == json::array({json::array({kCorner})})) {
             ++cornerParts;
         } else {
@@ -190,6 +194,7 @@ TEST_F(ExampleWardrobes, RowSharesMiddleSidesAndOnePlinth) {
         }
     }
     EXPECT_TRUE(rowFound);
+    EXPECT_TRUE(secondRowFound);
     EXPECT_EQ(cornerParts, 2);
 }
 
