@@ -49,8 +49,7 @@ struct Owner {
     CPO_QZ* obj = nullptr;
     std::string key;  // the request's own key
     Leg leg = Leg::None;
-    size_t treeIndex = 0;
-    size_t order = 0;  // the request's place among all requests
+    size_t order = 0;  // the request's place among all requests, owners in tree order
     double frame[4][4];
     double length = 0, depth = 0;
     double lo = 0, hi = 0;  // X range along the row direction
@@ -369,8 +368,7 @@ void QzHost::BuildGenlines() {
     std::vector<CPO_QZ*> objects = RequestersInTreeOrder(root);
     std::map<std::string, std::vector<Owner>> byKey;
     size_t order = 0;
-    for (size_t i = 0; i < objects.size(); ++i) {
-        CPO_QZ* obj = objects[i];
+    for (CPO_QZ* obj : objects) {
         std::set<std::string> seen;
         for (const QzGenlineRequest& r : HostData(obj).genlines.Requests()) {
             if (!seen.insert(r.key).second) continue;
@@ -378,7 +376,6 @@ void QzHost::BuildGenlines() {
             o.obj = obj;
             o.key = r.key;
             o.leg = LegOf(obj, r.key);
-            o.treeIndex = i;
             o.order = order++;
             SetFootprint(o);
             byKey[o.leg == Leg::None ? r.key : WithoutCornerEnding(r.key)].push_back(o);
