@@ -69,6 +69,9 @@ json ExampleCornerRow::s_doc;
 
 TEST_F(ExampleCornerRow, SceneSettlesWithoutWarningsAndRepeatsItself) {
     EXPECT_EQ(s_run.err, "");
+    // Every article of the row is in the catalogue: plinths on castors,
+    // cornices, fronts and sides.
+    EXPECT_TRUE(s_doc["conflicts"].empty()) << s_doc["conflicts"];
     Result again = RunDriver(kArgs + " --json");
     ASSERT_EQ(again.code, 0) << again.err;
     EXPECT_EQ(again.out, s_run.out);
@@ -83,15 +86,15 @@ struct LegCase {
     long leftEnd, rightEnd;
 };
 
-// The inner corner is at (2058, 0). The left leg's parts run from the left
+// The inner corner is at (1858, 0). The left leg's parts run from the left
 // wardrobe's outer side to it; the right leg's parts are turned and run from
 // it along the right leg to the far side of the wardrobe in front of the leg.
 TEST_F(ExampleCornerRow, EachLegsPartsLieAlongTheLegAndItsPieces) {
     const LegCase cases[] = {
-        {"left leg plinth", kPlinth, {kLeft, kMiddle, kCorner}, {-19, 40, 0}, {2077, 540, 30}, 0, 0, 4},
-        {"right leg plinth", kPlinth, {kCorner, kFront}, {2098, 0, 0}, {1058, 540, 30}, -90, 4, 0},
-        {"left leg cornice", kCornice, {kLeft, kMiddle, kCorner}, {-19, 0, 2030}, {2077, 580, 70}, 0, 0, 4},
-        {"right leg cornice", kCornice, {kCorner, kFront}, {2058, 0, 2030}, {1058, 580, 70}, -90, 4, 0},
+        {"left leg plinth", kPlinth, {kLeft, kMiddle, kCorner}, {-19, 40, 0}, {1877, 540, 30}, 0, 0, 4},
+        {"right leg plinth", kPlinth, {kCorner, kFront}, {1898, 0, 0}, {1058, 540, 30}, -90, 4, 0},
+        {"left leg cornice", kCornice, {kLeft, kMiddle, kCorner}, {-19, 0, 2030}, {1877, 580, 70}, 0, 0, 4},
+        {"right leg cornice", kCornice, {kCorner, kFront}, {1858, 0, 2030}, {1058, 580, 70}, -90, 4, 0},
     };
     long parts = 0;
     for (const json& n : s_doc["tree"])
@@ -139,7 +142,7 @@ TEST_F(ExampleCornerRow, CorniceReturnsOnlyAtTheFreeEnds) {
     EXPECT_NE(Child(*side, kRightReturnPair), nullptr);
 
     // By the running metre: the fronts over their lengths, returns 580 - 19 deep.
-    EXPECT_NEAR(Quantity(s_doc, *back, kFrontPanelPair), 2.077, 1e-9);
+    EXPECT_NEAR(Quantity(s_doc, *back, kFrontPanelPair), 1.877, 1e-9);
     EXPECT_NEAR(Quantity(s_doc, *back, kLeftReturnSurchargePair), 0.561, 1e-9);
     EXPECT_EQ(Quantity(s_doc, *back, kRightReturnSurchargePair), -1);
     EXPECT_NEAR(Quantity(s_doc, *side, kFrontPanelPair), 1.058, 1e-9);
