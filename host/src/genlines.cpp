@@ -33,10 +33,25 @@ const char* const kOwnerTable = "QZ_GENLINE_PART_OWNER";
 const char* const kEckL = "_Eck_L";
 const char* const kEckR = "_Eck_R";
 
+// The L-shaped corner wardrobe: its "_Eck_L" / "_Eck_R" requests lie along its
+// legs, sized by the leg features its run writes.
+constexpr long kCornerWardrobe = 22000083;
+const char* const kLeftLegDepth = "PELVOK_CFT_RV_D";
+const char* const kRightLegWidth = "PELVOK_CFT_CR_D";
+constexpr double kQuarterTurn = -90.0;
+
+enum class Leg { None, Left, Right };
+
+// One request of one owner, with the footprint it gives its row: a frame whose
+// X runs along the row and whose Y = 0 is the front, the length along X from
+// the frame's origin and the depth behind the front.
 struct Owner {
     CPO_QZ* obj = nullptr;
-    size_t treeIndex = 0;
-    double world[4][4];
+    std::string key;  // the request's own key
+    Leg leg = Leg::None;
+    size_t order = 0;  // the request's place among all requests, owners in tree order
+    double frame[4][4];
+    double length = 0, depth = 0;
     double lo = 0, hi = 0;  // X range along the row direction
     double front = 0;       // front face along the row's Y
 };
@@ -63,6 +78,57 @@ bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+std::string WithoutCornerEnding(const std::string& key) { return key.substr(0, key.size() - std::strlen(kEckL)); }
+
+Leg LegOf(const CPO_QZ* obj, const std::string& key) {
+    if (obj->GetClassId() != kCornerWardrobe) return Leg::None;
+    if (EndsWith(key, kEckL)) return Leg::Left;
+    if (EndsWith(key, kEckR)) return Leg::Right;
+    return Leg::None;
+}
+
+// A leg feature that is missing or not positive leaves the leg the whole
+// wardrobe, as the wardrobe itself reads it; a leg never outgrows the wardrobe.
+double LegSize(const CPO_QZ* obj, const char* feature, double whole) {
+    const double v = obj->F_GD(feature, 0.0, 0, true);
+    return v > 0 ? std::min(v, whole) : whole;
+}
+
+// The left leg runs along the back from the left face to the inner corner; the
+// right leg runs forward from the inner corner to its front end, so its frame
+// is turned a quarter turn about Z. Both begin or end at the inner corner.
+void SetFootprint(Owner& o) {
+    double world[4][4];
+    o.obj->GetWorldMatrix(world);
+    const double w = o.obj->GetDimX(), d = o.obj->GetDimY();
+    double offset[4][4];
+    if (o.leg == Leg::None) {
+        CQzMath3D::Identity(offset);
+        o.length = w;
+        o.depth = d;
+    } else {
+        const double leftDepth = LegSize(o.obj, kLeftLegDepth, d);
+        const double rightWidth = LegSize(o.obj, kRightLegWidth, w);
+        if (o.leg == Leg::Left) {
+            CQzMath3D::Translation(0, d - leftDepth, 0, offset);
+            o.length = w - rightWidth;
+            o.depth = leftDepth;
+        } else {
+            double move[4][4], turn[4][4];
+            CQzMath3D::Translation(w - rightWidth, d - leftDepth, 0, move);
+            CQzMath3D::Rotation(0, 0, kQuarterTurn, turn);
+            CQzMath3D::Multiply(move, turn, offset);
+            o.length = d - leftDepth;
+            o.depth = rightWidth;
+        }
+    }
+    CQzMath3D::Multiply(world, offset, o.frame);
+}
+
+CQzPoint3D FrameOrigin(const Owner& o) { return {o.frame[0][3], o.frame[1][3], o.frame[2][3]}; }
+
+CQzPoint3D FrameEnd(const Owner& o) { return CQzMath3D::MatMulPunkt(o.frame, {o.length, 0, 0}); }
+
 // The rotation part of a world matrix, bit for bit: owners with equal keys
 // have the same rotation without any tolerance.
 using RotationKey = std::array<std::uint64_t, 9>;
@@ -75,7 +141,7 @@ RotationKey KeyOf(const double m[4][4]) {
 }
 
 bool Joins(const Owner& a, const Owner& b) {
-    if (!SameRotation(a.world, b.world)) return false;
+    if (!SameRotation(a.frame, b.frame)) return false;
     if (std::fabs(a.front - b.front) > kFrontTolerance + kEps) return false;
     double gap = std::max(a.lo - b.hi, b.lo - a.hi);
     return !(gap > kMaxGap + kEps);
@@ -108,11 +174,11 @@ std::vector<std::vector<Owner*>> JoinRows(std::vector<Owner>& owners) {
     std::vector<Rotation> rotations;
     std::map<RotationKey, size_t> byKey;
     for (size_t i = 0; i < n; ++i) {
-        auto [it, added] = byKey.try_emplace(KeyOf(owners[i].world), rotations.size());
+        auto [it, added] = byKey.try_emplace(KeyOf(owners[i].frame), rotations.size());
         if (added) {
             size_t ref = i;
             for (const Rotation& r : rotations)
-                if (r.first < ref && SameRotation(owners[r.first].world, owners[i].world)) ref = r.first;
+                if (r.first < ref && SameRotation(owners[r.first].frame, owners[i].frame)) ref = r.first;
             rotations.push_back({i, ref, {}});
         }
         rotations[it->second].members.push_back(i);
@@ -121,9 +187,9 @@ std::vector<std::vector<Owner*>> JoinRows(std::vector<Owner>& owners) {
         for (size_t i : r.members) {
             // The first owner of a matching rotation comes before every other
             // owner of this one, or it is this rotation's first owner.
-            const double (*ref)[4] = owners[r.ref].world;
+            const double (*ref)[4] = owners[r.ref].frame;
             Owner& o = owners[i];
-            CQzPoint3D p1 = o.obj->GetP1w(), p2 = o.obj->GetP2w();
+            CQzPoint3D p1 = FrameOrigin(o), p2 = FrameEnd(o);
             double x1 = Dot(ref, 0, p1), x2 = Dot(ref, 0, p2);
             o.lo = std::min(x1, x2);
             o.hi = std::max(x1, x2);
@@ -142,7 +208,7 @@ std::vector<std::vector<Owner*>> JoinRows(std::vector<Owner>& owners) {
     // always a rotation with itself) is swept along the row axis.
     for (size_t g = 0; g < rotations.size(); ++g)
         for (size_t h = g; h < rotations.size(); ++h) {
-            if (!SameRotation(owners[rotations[g].first].world, owners[rotations[h].first].world)) continue;
+            if (!SameRotation(owners[rotations[g].first].frame, owners[rotations[h].first].frame)) continue;
             std::vector<size_t> swept;
             for (size_t k : {g, h}) {
                 for (size_t i : rotations[k].members)
@@ -170,12 +236,14 @@ std::vector<std::vector<Owner*>> JoinRows(std::vector<Owner>& owners) {
     for (auto& [r, members] : groups) {
         std::sort(members.begin(), members.end(), [](const Owner* a, const Owner* b) {
             if (std::fabs(a->lo - b->lo) > kEps) return a->lo < b->lo;
-            return a->treeIndex < b->treeIndex;
+            return a->order < b->order;
         });
         rows.push_back(members);
     }
+    // A corner wardrobe may lead two rows of one group (both legs); its left
+    // leg asked first.
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-        return a.front()->treeIndex < b.front()->treeIndex;
+        return a.front()->order < b.front()->order;
     });
     return rows;
 }
@@ -195,18 +263,24 @@ Insets ReadInsets(const CPO_QZ* first, const CPO_QZ* last, bool top) {
     return in;
 }
 
-// Places the part in the first owner's frame: from its left face (plus the
-// left inset) to the last owner's right face (minus the right inset).
+// Places the part in the first owner's footprint frame: from its left end
+// (plus the left inset) to the last owner's right end (minus the right
+// inset). A leg's end at the inner corner takes no inset: the legs' parts meet
+// there.
 void PlacePart(CPO_QZ* part, const Row& row) {
     const Owner& first = *row.owners.front();
     const Owner& last = *row.owners.back();
     const std::string& placement = row.pattern->placement;
     Insets in = ReadInsets(first.obj, last.obj, placement == "top");
+    if (first.leg == Leg::Right) in.left = 0;
+    if (last.leg == Leg::Left) in.right = 0;
 
-    qzgeo::Extent lastExt = qzgeo::ExtentIn(last.obj, first.world);
+    CQzPoint3D lastStart, lastEnd;
+    CQzMath3D::MatMulPunktInverse(first.frame, FrameOrigin(last), lastStart, true);
+    CQzMath3D::MatMulPunktInverse(first.frame, FrameEnd(last), lastEnd, true);
     double startX = in.left;
-    double endX = lastExt.hi[0] - in.right;
-    double ownerDepth = first.obj->GetDimY();
+    double endX = std::max(lastStart.x, lastEnd.x) - in.right;
+    double ownerDepth = first.depth;
     double ownerHeight = first.obj->GetDimZ();
 
     double x = startX, y = in.front, z = 0.0;
@@ -222,25 +296,31 @@ void PlacePart(CPO_QZ* part, const Row& row) {
 
     double offset[4][4], world[4][4];
     CQzMath3D::Translation(x, y, z, offset);
-    CQzMath3D::Multiply(first.world, offset, world);
+    CQzMath3D::Multiply(first.frame, offset, world);
     qzgeo::PlaceAtWorld(part, world, false);
     part->SetDim(qzgeo::Clean(dx), qzgeo::Clean(dy), qzgeo::Clean(dz));
 }
 
-// Bit 4 at an end where the corner joint is: a "_Eck_L" row's right end meets
-// the "_Eck_R" row that starts at the same owner, and the other way round.
+// Bit 4 at an end where the corner joint is: a row ending with an "_Eck_L"
+// request meets the row that starts with the same owner's "_Eck_R" request,
+// and the other way round.
+bool RowWithEnd(const std::vector<Row>& rows, const CPO_QZ* obj, const std::string& key, bool atStart) {
+    for (const Row& o : rows) {
+        if (!o.part) continue;
+        const Owner* end = atStart ? o.owners.front() : o.owners.back();
+        if (end->obj == obj && end->key == key) return true;
+    }
+    return false;
+}
+
 void EndBits(const Row& row, const std::vector<Row>& rows, long& leftBits, long& rightBits) {
     leftBits = rightBits = 0;
-    bool isL = EndsWith(row.key, kEckL);
-    bool isR = EndsWith(row.key, kEckR);
-    if (!isL && !isR) return;
-    std::string base = row.key.substr(0, row.key.size() - std::string(kEckL).size());
-    std::string other = base + (isL ? kEckR : kEckL);
-    for (const Row& o : rows) {
-        if (o.key != other || !o.part) continue;
-        if (isL && o.owners.front()->obj == row.owners.back()->obj) rightBits = kEndMeetsCorner;
-        if (isR && o.owners.back()->obj == row.owners.front()->obj) leftBits = kEndMeetsCorner;
-    }
+    const Owner& first = *row.owners.front();
+    const Owner& last = *row.owners.back();
+    if (EndsWith(last.key, kEckL) && RowWithEnd(rows, last.obj, WithoutCornerEnding(last.key) + kEckR, true))
+        rightBits = kEndMeetsCorner;
+    if (EndsWith(first.key, kEckR) && RowWithEnd(rows, first.obj, WithoutCornerEnding(first.key) + kEckL, false))
+        leftBits = kEndMeetsCorner;
 }
 
 std::string PartManufacturer(const CPO_QZ* owner) {
@@ -282,31 +362,46 @@ void QzHost::BuildGenlines() {
     CPO_QZ* root = GetQzMc()->PointerGetScenePointer();
     QzWorkspace& h = Workspace();
 
-    // Requests by exact key, owners in tree order (an owner counts once per key).
+    // Requests by key, owners in tree order (an owner counts once per key). A
+    // corner wardrobe's leg request joins the rows of the key without the
+    // corner ending, so each leg meets the pieces standing along it.
     std::vector<CPO_QZ*> objects = RequestersInTreeOrder(root);
     std::map<std::string, std::vector<Owner>> byKey;
-    for (size_t i = 0; i < objects.size(); ++i) {
-        CPO_QZ* obj = objects[i];
+    size_t order = 0;
+    for (CPO_QZ* obj : objects) {
         std::set<std::string> seen;
         for (const QzGenlineRequest& r : HostData(obj).genlines.Requests()) {
             if (!seen.insert(r.key).second) continue;
             Owner o;
             o.obj = obj;
-            o.treeIndex = i;
-            obj->GetWorldMatrix(o.world);
-            byKey[r.key].push_back(o);
+            o.key = r.key;
+            o.leg = LegOf(obj, r.key);
+            o.order = order++;
+            SetFootprint(o);
+            byKey[o.leg == Leg::None ? r.key : WithoutCornerEnding(r.key)].push_back(o);
         }
     }
 
+    // A row holding a corner leg takes the key of its first leg: the part
+    // keeps the corner's class and its end bits.
     std::vector<Row> rows;
     for (auto& [key, owners] : byKey) {
-        const QzGenlinePattern* pattern = h.catalogue.Genline(key);
-        if (!pattern) continue;
+        // Keys without a pattern make no part: such a group is not joined.
+        bool anyPattern = h.catalogue.Genline(key) != nullptr;
+        for (size_t i = 0; i < owners.size() && !anyPattern; ++i)
+            anyPattern = owners[i].leg != Leg::None && h.catalogue.Genline(owners[i].key) != nullptr;
+        if (!anyPattern) continue;
         for (auto& members : JoinRows(owners)) {
             Row row;
             row.key = key;
+            for (const Owner* o : members)
+                if (o->leg != Leg::None) {
+                    row.key = o->key;
+                    break;
+                }
+            row.pattern = h.catalogue.Genline(row.key);
+            if (!row.pattern) continue;
             row.owners = std::move(members);
-            row.pattern = pattern;
             rows.push_back(std::move(row));
         }
     }

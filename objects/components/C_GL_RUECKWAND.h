@@ -1,4 +1,11 @@
 #pragma once
-#include "core/without_body.h"
+#include "core/C_MASTER_RV.h"
 
-class C_GL_RUECKWAND : public pelvok::WithoutBody<C_MASTER_RV> {};
+// Back wall along a shelving row: takes the back-panel colour, gloss side and
+// veneer direction of the row's first piece and sells the wall as one article
+// with a price group.
+class C_GL_RUECKWAND : public C_MASTER_RV {
+public:
+    C_GL_RUECKWAND();
+    void Run() override;
+};

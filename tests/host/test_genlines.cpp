@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -377,3 +378,163 @@ TEST_F(GenlineTest, RequestersDeepInTheTreeCountInTreeOrderDetachedOnesDoNot) {
     EXPECT_EQ(keyParts("Sockelplatte"), (Rows{{a->GetGUID()}}));
     EXPECT_EQ(keyParts("Sockel_X"), (Rows{{c->GetGUID()}}));
 }
+
+namespace {
+
+// A corner wardrobe 1200 wide and 1100 deep; its legs' parts lie along the
+// legs, the right one turned a quarter turn so that it runs forward.
+class CornerGenlineTest : public GenlineTest {
+public:
+    struct Placed {
+        double x, y, z, dx, dy, dz, rotZ;  // unturned scene
+    };
+
+protected:
+    static constexpr double kWidth = 1200, kDepth = 1100, kHeight = 2000;
+
+    static CQzPoint3D Turned(double x, double y, double rotZ) {
+        const double a = rotZ * 3.14159265358979323846 / 180.0;
+        return {x * std::cos(a) - y * std::sin(a), x * std::sin(a) + y * std::cos(a), 0};
+    }
+
+    // Placed at `at`, turned by rotZ about the world origin with the whole
+    // scene, so that a case can be checked in any direction.
+    static CPO_QZ* Place(long classId, const std::string& keys, CQzPoint3D at, double w, double d, double rotZ,
+                         double ownRotZ) {
+        CPO_QZ* p = QzHost::Instance().PlacePiece(classId, "pelvok");
+        p->SetDim(w, d, kHeight);
+        CQzPoint3D pos = Turned(at.x, at.y, rotZ);
+        p->SetPos(pos.x, pos.y, 0);
+        p->SetRotZ(rotZ + ownRotZ);
+        p->AddString(900, keys);
+        return p;
+    }
+
+    static CPO_QZ* Corner(const std::string& keys, double rotZ, double leftDepth, double rightWidth) {
+        CPO_QZ* c = Place(kCornerPiece, keys, {0, 0, 0}, kWidth, kDepth, rotZ, 0);
+        c->F_SD("PELVOK_CFT_RV_D", leftDepth);
+        c->F_SD("PELVOK_CFT_CR_D", rightWidth);
+        return c;
+    }
+
+    static void Plinth(CPO_QZ* p, double left, double right) {
+        p->F_SD("PELVOK_EINSTAND_SEITLICH_L_D", left);
+        p->F_SD("PELVOK_EINSTAND_SEITLICH_R_D", right);
+        p->F_SD("PELVOK_EINSTAND_VORNE_D", 30);
+        p->F_SD("PELVOK_EINSTAND_HINTEN_D", 20);
+        p->F_SD("PELVOK_DIMZ_D", 100);
+    }
+
+    static void ExpectPlaced(CPO_QZ* part, const Placed& e, double rotZ) {
+        ASSERT_NE(part, nullptr);
+        CQzPoint3D at = Turned(e.x, e.y, rotZ);
+        EXPECT_NEAR(part->GetPosX(), at.x, 1e-6);
+        EXPECT_NEAR(part->GetPosY(), at.y, 1e-6);
+        EXPECT_NEAR(part->GetPosZ(), e.z, 1e-6);
+        EXPECT_NEAR(part->GetDimX(), e.dx, 1e-6);
+        EXPECT_NEAR(part->GetDimY(), e.dy, 1e-6);
+        EXPECT_NEAR(part->GetDimZ(), e.dz, 1e-6);
+        // Angles compared as directions: -90 and 270 are the same turn.
+        CQzPoint3D want = Turned(1, 0, e.rotZ + rotZ), got = Turned(1, 0, part->GetRotZ());
+        EXPECT_NEAR(got.x, want.x, 1e-9);
+        EXPECT_NEAR(got.y, want.y, 1e-9);
+    }
+};
+
+struct LegCase {
+    const char* name;
+    const char* key;
+    double rotZ;
+    CornerGenlineTest::Placed left, right;
+};
+
+// Left leg 600 deep at the back, right leg 650 wide at the right: the inner
+// corner is at (550, 500). The side insets (10 left, -5 right; the cornice's
+// -19 and -40) apply at the outer ends only.
+TEST_F(CornerGenlineTest, LegPartsMeetAtTheInnerCorner) {
+    const LegCase cases[] = {
+        {"plinth", "Sockelplatte", 0, {10, 530, -100, 540, 550, 100, 0}, {580, 500, -100, 505, 600, 100, -90}},
+        {"plinth turned", "Sockelplatte", 90, {10, 530, -100, 540, 550, 100, 0},
+         {580, 500, -100, 505, 600, 100, -90}},
+        {"cornice", "BLENDEOBEN", 0, {-19, 500, 2000, 569, 600, 80, 0}, {550, 500, 2000, 540, 650, 80, -90}},
+        {"cornice turned back", "BLENDEOBEN", 180, {-19, 500, 2000, 569, 600, 80, 0},
+         {550, 500, 2000, 540, 650, 80, -90}},
+    };
+    for (const LegCase& lc : cases) {
+        SCOPED_TRACE(lc.name);
+        QzHost::Instance().CloseScene();
+        const std::string l = std::string(lc.key) + "_Eck_L", r = std::string(lc.key) + "_Eck_R";
+        CPO_QZ* c = Corner(l + "|" + r, lc.rotZ, 600, 650);
+        Plinth(c, 10, -5);
+        c->F_SD("PELVOK_BLENDE_OBEN_EINSTAND_SEITLICH_L_D", -19);
+        c->F_SD("PELVOK_BLENDE_OBEN_EINSTAND_SEITLICH_R_D", -40);
+        c->F_SD("PELVOK_BLENDE_OBEN_DIMZ_D", 80);
+        QzHost::Instance().UpdatePass();
+        ASSERT_EQ(Parts().size(), 2u);
+        ExpectPlaced(PartWithKey(l), lc.left, lc.rotZ);
+        ExpectPlaced(PartWithKey(r), lc.right, lc.rotZ);
+        EXPECT_EQ(PartWithKey(l)->GetLongLocal(-6010, -1), 4);
+        EXPECT_EQ(PartWithKey(r)->GetLongLocal(-6009, -1), 4);
+        EXPECT_EQ(PartWithKey(l)->GetLongLocal(-6009, -1), 0);
+        EXPECT_EQ(PartWithKey(r)->GetLongLocal(-6010, -1), 0);
+    }
+}
+
+// A wardrobe left of the left leg (front in line with the leg's front) and one
+// turned in front of the right leg: each leg's row takes its neighbour.
+TEST_F(CornerGenlineTest, EachLegJoinsThePiecesStandingAlongIt) {
+    for (double rotZ : {0.0, 90.0, -90.0}) {
+        SCOPED_TRACE(rotZ);
+        QzHost::Instance().CloseScene();
+        CPO_QZ* c = Corner("Sockelplatte_Eck_L|Sockelplatte_Eck_R", rotZ, 600, 650);
+        Plinth(c, 10, -5);
+        CPO_QZ* a = Place(kGenPiece, "Sockelplatte", {-619, 500, 0}, 600, 600, rotZ, 0);
+        Plinth(a, 0, 0);
+        CPO_QZ* b = Place(kGenPiece, "Sockelplatte", {550, -19, 0}, 600, 650, rotZ, -90);
+        Plinth(b, 0, 7);
+        QzHost::Instance().UpdatePass();
+
+        ASSERT_EQ(Parts().size(), 2u);
+        CPO_QZ* l = PartWithKey("Sockelplatte_Eck_L");
+        CPO_QZ* r = PartWithKey("Sockelplatte_Eck_R");
+        ASSERT_TRUE(l && r);
+        EXPECT_EQ(l->GetClassId(), kCornerPart);
+        EXPECT_EQ(Owners(l), (std::vector<std::string>{a->GetGUID(), c->GetGUID()}));
+        EXPECT_EQ(Owners(r), (std::vector<std::string>{c->GetGUID(), b->GetGUID()}));
+        EXPECT_EQ(l->GetStringLocal(-6012, ""), a->GetGUID());
+        EXPECT_EQ(r->GetStringLocal(-6012, ""), c->GetGUID());
+        EXPECT_EQ(l->GetLongLocal(-6010, -1), 4);
+        EXPECT_EQ(r->GetLongLocal(-6009, -1), 4);
+        // From a's left face to the inner corner; from the inner corner to b's
+        // far end less b's right inset.
+        ExpectPlaced(l, {-619, 530, -100, 1169, 550, 100, 0}, rotZ);
+        ExpectPlaced(r, {580, 500, -100, 1112, 600, 100, -90}, rotZ);
+        CQzPoint3D end = r->GetP2w(), want = Turned(580, 500 - 1112, rotZ);
+        EXPECT_NEAR(end.x, want.x, 1e-6);
+        EXPECT_NEAR(end.y, want.y, 1e-6);
+
+        // A second pass keeps both parts as they are.
+        const std::string lGuid = l->GetGUID(), rGuid = r->GetGUID();
+        const std::string before = QzHost::Instance().Snapshot();
+        QzHost::Instance().UpdatePass();
+        EXPECT_EQ(PartWithKey("Sockelplatte_Eck_L")->GetGUID(), lGuid);
+        EXPECT_EQ(PartWithKey("Sockelplatte_Eck_R")->GetGUID(), rGuid);
+        EXPECT_EQ(QzHost::Instance().Snapshot(), before);
+    }
+}
+
+// Only the corner wardrobe's leg requests lie along legs and join plain keys;
+// a piece of another class with a corner ending keeps its own box and key.
+TEST_F(CornerGenlineTest, OtherPiecesWithCornerEndingsKeepTheirBox) {
+    CPO_QZ* other = Place(kGenPiece, "Sockelplatte_Eck_R", {0, 0, 0}, kWidth, kDepth, 0, 0);
+    other->F_SD("PELVOK_CFT_RV_D", 600);
+    other->F_SD("PELVOK_CFT_CR_D", 650);
+    Place(kGenPiece, "Sockelplatte", {1200, 0, 0}, 600, kDepth, 0, 0);
+    QzHost::Instance().UpdatePass();
+    ASSERT_EQ(Parts().size(), 2u);
+    CPO_QZ* r = PartWithKey("Sockelplatte_Eck_R");
+    ExpectPlaced(r, {0, 0, 0, kWidth, kDepth, 0, 0}, 0);
+    EXPECT_EQ(Owners(r), std::vector<std::string>{other->GetGUID()});
+}
+
+}  // namespace
