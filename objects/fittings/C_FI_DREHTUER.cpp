@@ -287,14 +287,14 @@ void C_FI_DREHTUER::Price(const fitting::Context& context, const Front& front, c
         fitting::FindArticle({context.model, CQzMath3D::Round1mm(width), depth, CQzMath3D::Round1mm(GetDimZ()),
                               context.typeCode, "", front.hinge});
 
-    fitting::SurchargeSpec spec;
-    spec.main = DOOR_SURCHARGE.main;
-    spec.sub = DOOR_SURCHARGE.sub;
-    spec.width = leaf.width;
-    spec.depth = depth;
-    spec.height = leaf.height;
-    spec.keys = fitting::PropertyKeys::Flagged;
-    CPO_QZ* surcharge = fitting::FrontSurcharge(*this, article, spec);
+    fitting::SurchargeSpec order;
+    order.main = DOOR_SURCHARGE.main;
+    order.sub = DOOR_SURCHARGE.sub;
+    order.width = leaf.width;
+    order.depth = depth;
+    order.height = leaf.height;
+    order.keys = fitting::PropertyKeys::Flagged;
+    CPO_QZ* surcharge = fitting::FrontSurcharge(*this, article, order);
     if (!surcharge) {
         WithoutArticle();
         return;

@@ -203,20 +203,20 @@ std::string FindArticle(const ArticleQuery& q) {
                                                         q.search, q.search2, "", "", "", -1, q.hinge, nullptr);
 }
 
-CPO_QZ* ArticleSurcharge(CPO_QZ& fitting, const std::string& article, const SurchargeSpec& spec) {
+CPO_QZ* ArticleSurcharge(CPO_QZ& fitting, const std::string& article, const SurchargeSpec& order) {
     if (article.empty()) return nullptr;
-    CPO_QZ* s = GetDaUtil()->ErstelleAufpreis(&fitting, article, spec.main, spec.sub, SINGLE, spec.surchargeType);
-    s->AddDoubleTemp(val::TMP_DIM_X, spec.width);
-    s->AddDoubleTemp(val::TMP_DIM_Y, spec.depth);
-    s->AddDoubleTemp(val::TMP_DIM_Z, spec.height);
-    if (spec.keys != PropertyKeys::None)
-        GetBasicTools()->SetPropertyKeysViaAusfBit(s, article, spec.keys == PropertyKeys::Flagged, false);
+    CPO_QZ* s = GetDaUtil()->ErstelleAufpreis(&fitting, article, order.main, order.sub, SINGLE, order.surchargeType);
+    s->AddDoubleTemp(val::TMP_DIM_X, order.width);
+    s->AddDoubleTemp(val::TMP_DIM_Y, order.depth);
+    s->AddDoubleTemp(val::TMP_DIM_Z, order.height);
+    if (order.keys != PropertyKeys::None)
+        GetBasicTools()->SetPropertyKeysViaAusfBit(s, article, order.keys == PropertyKeys::Flagged, false);
     return s;
 }
 
-CPO_QZ* ArticleSurchargeOrConflict(CPO_QZ& fitting, const std::string& article, const SurchargeSpec& spec,
+CPO_QZ* ArticleSurchargeOrConflict(CPO_QZ& fitting, const std::string& article, const SurchargeSpec& order,
                                    const std::string& conflict) {
-    CPO_QZ* s = ArticleSurcharge(fitting, article, spec);
+    CPO_QZ* s = ArticleSurcharge(fitting, article, order);
     if (!s) fitting.RedBoxAddEntry(conflict);
     return s;
 }
@@ -241,8 +241,8 @@ std::string SettleSurface(CPO_QZ& fitting, const std::string& frontColour) {
     return util->GetAusfuehrung(&fitting, FINISH_SURFACE, false);
 }
 
-CPO_QZ* FrontSurcharge(CPO_QZ& fitting, const std::string& article, const SurchargeSpec& spec) {
-    CPO_QZ* s = ArticleSurcharge(fitting, article, spec);
+CPO_QZ* FrontSurcharge(CPO_QZ& fitting, const std::string& article, const SurchargeSpec& order) {
+    CPO_QZ* s = ArticleSurcharge(fitting, article, order);
     if (s)
         fitting.F_SS(pelvok::feat::FRONTAUFPREISGUID, s->GetGUID());
     else

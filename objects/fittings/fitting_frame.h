@@ -201,11 +201,11 @@ struct SurchargeSpec {
     long surchargeType = 0;  // target/actual type
 };
 
-// A non-empty article as a surcharge (count 1) at the spec's pair, carrying
+// A non-empty article as a surcharge (count 1) at the pair the order names, carrying
 // the ordered size; null for an empty article (the class names the conflict).
-CPO_QZ* ArticleSurcharge(CPO_QZ& fitting, const std::string& article, const SurchargeSpec& spec);
+CPO_QZ* ArticleSurcharge(CPO_QZ& fitting, const std::string& article, const SurchargeSpec& order);
 // The same, reporting `conflict` when there is no article.
-CPO_QZ* ArticleSurchargeOrConflict(CPO_QZ& fitting, const std::string& article, const SurchargeSpec& spec,
+CPO_QZ* ArticleSurchargeOrConflict(CPO_QZ& fitting, const std::string& article, const SurchargeSpec& order,
                                    const std::string& conflict);
 
 // --- front fittings ----------------------------------------------------------
@@ -245,7 +245,7 @@ std::string SettleSurface(CPO_QZ& fitting, const std::string& frontColour);
 // publishes for its handles and pull-outs. Without an article the published
 // GUID goes too, so nothing links to a surcharge that is gone; the result is
 // then null and the class reports its conflict.
-CPO_QZ* FrontSurcharge(CPO_QZ& fitting, const std::string& article, const SurchargeSpec& spec);
+CPO_QZ* FrontSurcharge(CPO_QZ& fitting, const std::string& article, const SurchargeSpec& order);
 // The order text of a front without handle, on its surcharge.
 void TipOnOrderText(CPO_QZ& surcharge, const std::string& handleModel);
 

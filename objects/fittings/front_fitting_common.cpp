@@ -106,14 +106,14 @@ std::string FindFrontArticle(CPO_QZ& front, const std::string& model, double dep
 
 CPO_QZ* PriceFront(CPO_QZ& front, const std::string& article, long main, long sub, const fitting::Leaf& leaf,
                    fitting::PropertyKeys propertyKeys) {
-    fitting::SurchargeSpec spec;
-    spec.main = main;
-    spec.sub = sub;
-    spec.width = leaf.width;
-    spec.depth = leaf.depth;
-    spec.height = leaf.height;
-    spec.keys = propertyKeys;
-    CPO_QZ* surcharge = fitting::FrontSurcharge(front, article, spec);
+    fitting::SurchargeSpec order;
+    order.main = main;
+    order.sub = sub;
+    order.width = leaf.width;
+    order.depth = leaf.depth;
+    order.height = leaf.height;
+    order.keys = propertyKeys;
+    CPO_QZ* surcharge = fitting::FrontSurcharge(front, article, order);
     if (!surcharge) front.RedBoxAddEntry(keys::FRONT_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
     return surcharge;
 }
