@@ -1,6 +1,7 @@
 // The TELSAN bottom with its hanging rail, the TELSAN intermediate bottom and
 // the interior area.
 #include <string>
+#include <vector>
 
 #include "compartment_fixture.h"
 
@@ -104,5 +105,42 @@ TEST_F(Bottoms, InteriorAreaPassesOnlyItsOwnNameToTheFittings) {
         EXPECT_EQ(area->F_GS(feat::FI_ZUSATZ_S, "<none>", 0, true), c.expected);
         EXPECT_EQ(AssemblyAt(area, 1, 0), "Innenbereich");
         EXPECT_FALSE(area->IfIsKey(cls::C_RV_INNENBEREICH));
+    }
+}
+
+namespace {
+
+struct ChildFailure {};
+
+// A planned child whose run fails, so the failure travels through its parent's run.
+class FailingChild : public CPO_RV {
+public:
+    void Run() override { throw ChildFailure(); }
+};
+
+}  // namespace
+
+TEST_F(Bottoms, AFailedRunIsReportedUnderTheClassesOwnNameAndPassedOn) {
+    struct Case {
+        long classId;
+        const char* report;
+    } cases[] = {
+        {cls::C_RV_FACHBEREICH, "C_RV_FACHBEREICH::Run"},
+        {cls::C_RV_FACHBEREICH_DREN, "C_RV_FACHBEREICH_DREN::Run"},
+        {cls::C_RV_MITTELBODEN, "C_RV_MITTELBODEN::Run"},
+        {cls::C_RV_BODEN_TELSAN, "C_RV_BODEN_TELSAN::Run"},
+        {cls::C_RV_ZWISCHENBODEN_TELSAN, "C_RV_ZWISCHENBODEN_TELSAN::Run"},
+        {cls::C_RV_INNENBEREICH, "C_RV_INNENBEREICH::Run"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        m_carcase = Carcase(1000, 600, 2000);
+        Host().Logs().Clear();
+        CPO_QZ* part = Part(m_carcase, c.classId, 40, 19, 0, 19, 962, 380, 400);
+        ASSERT_TRUE(part->AddLO(new FailingChild(), 7, 7));
+        EXPECT_THROW(Run(part), ChildFailure);
+        std::vector<std::string> reports;
+        for (const auto& r : Host().Logs().errorReports) reports.push_back(r.name);
+        EXPECT_EQ(reports, std::vector<std::string>{c.report});
     }
 }
