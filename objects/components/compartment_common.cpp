@@ -20,7 +20,8 @@ constexpr double PASSAGE_MARGIN = 20.0;
 constexpr double PASSAGE_BACK_GAP = 1.0;
 constexpr ChildPair PASSAGE_PAIR{78, 54};
 
-// A drawer front reaching this far up over the space's top still closes it.
+// Drawer fronts are searched for this far in front of the space; one that
+// begins within this much above the space's top still closes it.
 constexpr double DRAWER_PROBE_FRONT = -15.0;
 constexpr double DRAWER_PROBE_EXTRA = 5.0;
 
@@ -114,8 +115,8 @@ double BuildTvPlate(CPO_QZ* self, const Line& line, std::string type, double hei
     const double x = self->GetDimX(), y = self->GetDimY();
     const double w = info->CtpTableGetInfoValue(self, keys::DIMX_D, PLATE_DEFAULT_WIDTH, type, "", true);
     const double d = info->CtpTableGetInfoValue(self, keys::DIMY_D, PLATE_DEFAULT_DEPTH, type, "", true);
-    const double h = info->CtpTableGetInfoValue(self, keys::DIMZ_D, height,
-                                                util->GetAusfuehrung(self, finish::TV_PLATTE_VARIANTE, false), "", true);
+    const std::string variant = util->GetAusfuehrung(self, finish::TV_PLATTE_VARIANTE, false);
+    const double h = info->CtpTableGetInfoValue(self, keys::DIMZ_D, height, variant, "", true);
     const PlatePlace place = PlaceOfPlate(type, x, w, line.mediaSideInset);
     const CQzPoint3D platePos(place.plateX, y - (d + PLATE_BACK_ROOM), -line.mediaBelow);
 
@@ -253,9 +254,10 @@ void RunCompartment(C_MASTER_RV* self, const Line& line) {
     poly->PPQuader12(self, 0.0, 0.0, 0.0, x, y, height, 1, false);
 
     // Media parts only in a compartment that fills the cabinet's inner height.
-    const bool media = cabinet != nullptr && CQzMath3D::IsGreaterNotEqual(height, MEDIA_MIN_HEIGHT, da_util::LENGTH_TOLERANCE) &&
-                       CQzMath3D::IsGreaterNotEqual(MEDIA_MAX_HEIGHT, height, da_util::LENGTH_TOLERANCE) &&
-                       CQzMath3D::Equal(cabinet->GetDimZ() - innerLoss, height, da_util::LENGTH_TOLERANCE);
+    constexpr double tol = da_util::LENGTH_TOLERANCE;
+    const bool media = cabinet != nullptr && CQzMath3D::IsGreaterNotEqual(height, MEDIA_MIN_HEIGHT, tol) &&
+                       CQzMath3D::IsGreaterNotEqual(MEDIA_MAX_HEIGHT, height, tol) &&
+                       CQzMath3D::Equal(cabinet->GetDimZ() - innerLoss, height, tol);
     const std::string plateType = OfferWhen(self, opt::TV_PLATE, media);
     const std::string channelType = OfferWhen(self, opt::CABLE_CHANNEL, media);
 

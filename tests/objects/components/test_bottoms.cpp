@@ -64,7 +64,8 @@ TEST_F(Bottoms, IntermediateBottomIsSoldAsItsVariant) {
         const char* variant;  // "" none chosen
         const char* type;
         const char* article;  // "" not found
-    } cases[] = {{"", "MITTELBODEN", "ZB-900"}, {"_OFFEN", "MITTELBODEN_OFFEN", "ZBO-900"}, {"_GLAS", "MITTELBODEN_GLAS", ""}};
+    } cases[] = {
+        {"", "MITTELBODEN", "ZB-900"}, {"_OFFEN", "MITTELBODEN_OFFEN", "ZBO-900"}, {"_GLAS", "MITTELBODEN_GLAS", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         m_carcase = Carcase(1000, 600, 2000);

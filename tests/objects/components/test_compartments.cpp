@@ -383,8 +383,8 @@ TEST_F(Compartments, FloorInlayIsWithdrawnOnceTheCompartmentIsTooDeep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.carcaseW) + " x " + std::to_string(c.carcaseD));
         m_carcase = Carcase(c.carcaseW, c.carcaseD, CARCASE_H);
-        CPO_QZ* fach =
-            Part(m_carcase, cls::C_RV_FACHBEREICH, FACH_MAIN, FLOOR, 0, FLOOR, c.carcaseW - 38, c.carcaseD - 20, FACH_H);
+        CPO_QZ* fach = Part(m_carcase, cls::C_RV_FACHBEREICH, FACH_MAIN, FLOOR, 0, FLOOR, c.carcaseW - 38,
+                            c.carcaseD - 20, FACH_H);
         fach->AddString(opt::FLOOR_INLAY, "EL1", true);
         RunTwiceSame(m_carcase);
         EXPECT_EQ(fach->IfIsKey(opt::FLOOR_INLAY), c.offered);
