@@ -121,6 +121,7 @@ TEST_F(Compartments, FreeHeightEndsAtTheNearestMiddleBottomOrDrawer) {
             EXPECT_NEAR(box->dz, c.expected, 1e-9);
         }
         EXPECT_EQ(PickBox(fach, c.classId) != nullptr, c.built);
+        EXPECT_EQ(PickBox(fach, 1) != nullptr, c.built);  // the plain pick box
         // the back takes nothing, and the interior learns so
         if (c.built) {
             EXPECT_EQ(fach->F_GD(feat::INNENBEREICH_KUERZUNG_D, -1, 0, true), 0.0);

@@ -87,6 +87,8 @@ TEST_F(MiddleBottom, CompartmentAboveEndsAtTheNearestStop) {
         EXPECT_EQ((std::vector<double>{box->x, box->y, box->z, box->dx, box->dy, box->dz}),
                   (std::vector<double>{0, 0, MB_Z, MB_X, MB_Y, c.expected}));
         ASSERT_NE(ContactBox(mb, cls::C_RV_MITTELBODEN), nullptr);  // its own box as a middle bottom
+        ASSERT_NE(PickBox(mb, 1), nullptr);
+        EXPECT_EQ(*PickBox(mb, 1), (QzPickBox{1, 0, 0, 0, MB_X, MB_Y, MB_Z, false}));
         EXPECT_EQ(mb->IfIsKey(opt::COMPARTMENT_LIGHTING), c.lit);
         ExpectBox(mb->GetChildAt(BACK_PASSAGE_MAIN, BACK_PASSAGE_SUB), 20, MB_Y - 1, MB_Z + 20, MB_X - 40, 18,
                   c.expected - 40);
