@@ -258,6 +258,10 @@ inline const std::string RUECKWAND_GETRENNT_S = "PELVOK_RUECKWAND_GETRENNT_S";
 inline const std::string SEITENAUFLAGE_LINKS_D = "PELVOK_SEITENAUFLAGE_LINKS_D";
 inline const std::string SEITENAUFLAGE_RECHTS_D = "PELVOK_SEITENAUFLAGE_RECHTS_D";
 inline const std::string FITTING_KORREKTUR_DZ_D = "PELVOK_FITTING_KORREKTUR_DZ_D";
+// compartments, middle bottom and interior area
+inline const std::string KABELDURCHLASS_GRAFIK_ZUSATZ_S = "PELVOK_KABELDURCHLASS_GRAFIK_ZUSATZ_S";
+inline const std::string BG_TEXTURES_ZUSATZ_S = "PELVOK_BG_TEXTURES_ZUSATZ_S";
+inline const std::string FI_ZUSATZ_S = "PELVOK_FI_ZUSATZ_S";
 }  // namespace feat
 
 // Finish numbers (Ausfuehrung) of a model; GetAusfuehrungKey turns them into
@@ -278,6 +282,11 @@ inline constexpr long VAZ_FURNIER = 531;
 inline constexpr long VAZ_FRONT_RUECKWAND = 533;     // "Front_mit_Rueckwand", "Front_hinten_mit_Rueckwand"
 inline constexpr long VAZ_SCHIEBETUER_FURNIERRICHTUNG = 534;
 inline constexpr long FURNIERRICHTUNG = 538;
+// compartments and middle bottom
+inline constexpr long INNENFARBE = 525;              // inner colour; "Korpusinnenfarbe": as finish 505
+inline constexpr long TV_HALTERUNG = 564;            // TV bracket variant
+inline constexpr long TV_PLATTE_VARIANTE = 566;      // TV plate variant (row of its height)
+inline constexpr long TV_PLATTE_ZUSATZ = 575;        // further text of the TV plate article
 }  // namespace finish
 
 }  // namespace pelvok

@@ -1,4 +1,10 @@
 #pragma once
-#include "core/without_body.h"
+#include "core/C_MASTER_RV.h"
 
-class C_RV_BODEN_TELSAN : public pelvok::WithoutBody<C_MASTER_RV> {};
+// Bottom of the TELSAN wardrobes: draws its inherited assembly and offers a
+// hanging rail below itself where the catalogue allows one.
+class C_RV_BODEN_TELSAN : public C_MASTER_RV {
+public:
+    C_RV_BODEN_TELSAN();
+    void Run() override;
+};

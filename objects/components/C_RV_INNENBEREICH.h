@@ -1,4 +1,9 @@
 #pragma once
-#include "core/without_body.h"
+#include "core/C_MASTER_RV.h"
 
-class C_RV_INNENBEREICH : public pelvok::WithoutBody<C_MASTER_RV> {};
+// Interior area of a carcase, into which the host places interior fittings;
+// passes its own assembly name on to them.
+class C_RV_INNENBEREICH : public C_MASTER_RV {
+public:
+    void Run() override;
+};

@@ -1,0 +1,134 @@
+#include "objects/components/C_RV_MITTELBODEN.h"
+
+#include "core/CDaUtil.h"
+#include "core/da_util_support.h"
+#include "core/keys.h"
+#include "core/module_numbers.h"
+#include "core/run_frame.h"
+#include "objects/components/compartment_common.h"
+#include "objects/components/side_common.h"
+
+namespace {
+
+namespace val = pelvok::val;
+namespace feat = pelvok::feat;
+namespace finish = pelvok::finish;
+namespace keys = pelvok::keys;
+namespace cls = pelvok::cls;
+namespace compartment = pelvok::compartment;
+namespace da_util = pelvok::da_util;
+
+constexpr da_util::ChildPair BOTTOM_ASSEMBLY{1, 0};
+constexpr da_util::ChildPair BOTTOM_SURCHARGE{3451, 233};
+constexpr da_util::ChildPair THROUGH_PASSAGE{98485, 415};
+
+const std::string CARCASE_INNER_COLOUR = "Korpusinnenfarbe";
+const std::string INNER_COLOUR_SUFFIX = "_Innenfarbe_";
+
+// The cable passage through the bottom keeps this margin to its edges and
+// stands up out of the bottom's plane.
+constexpr double THROUGH_MARGIN = 20.0;
+constexpr double THROUGH_ROTATION_X = -90.0;
+
+// A drawer reached this far in front of the bottom ends the space above it.
+constexpr double DRAWER_PROBE_FRONT = -15.0;
+
+std::string ColourGroup(CPO_QZ* object, const std::string& colour) {
+    return GetQzInfoCenter()->CtpTableGetInfoValue(object, keys::FARBGRUPPE_S, "", colour, "", true);
+}
+
+// The compartment above the bottom: free height up to the next middle bottom,
+// the carcase's top region or a drawer in front; announced to the contact
+// search as a compartment, with its lighting, back walls and passage area.
+void CompartmentAbove(CPO_QZ* self, double cabinetHeight) {
+    CDaUtil* util = GetDaUtil();
+    const double x = self->GetDimX(), y = self->GetDimY(), z = self->GetDimZ();
+    const double toMiddleBottom =
+        util->StrahlsucheAufAbstand(self, cls::C_RV_MITTELBODEN, x * 0.5, y * 0.5, z, 0.0, 0.0, 1.0, cabinetHeight);
+    const double toTop = util->StrahlsucheAufAbstand(self, pelvok::mark::TOP_REGION, x * 0.5, y * 0.5, z, 0.0, 0.0,
+                                                     1.0, toMiddleBottom);
+    const double height =
+        util->StrahlsucheAufAbstand(self, cls::C_FI_SCHUBKASTEN, x * 0.5, DRAWER_PROBE_FRONT, z, 0.0, 0.0, 1.0, toTop);
+    GetRvPolygonHelper()->MakeContactpolyQuader11(self, 0.0, 0.0, z, x, y, height, cls::C_RV_FACHBEREICH,
+                                                  pelvok::pick::FACE_MASK, false, false);
+    compartment::Lighting(self, z, height);
+    const double backOffset = compartment::BackWalls(self, height, 0.0);
+    compartment::BackPassageArea(self, z, height, compartment::PanelDepth(self), backOffset);
+    self->F_SD(feat::INNENBEREICH_KUERZUNG_D, backOffset);
+}
+
+}  // namespace
+
+void C_RV_MITTELBODEN::Run() {
+    pelvok::RunFrame(__LINE__, "C_RV_MITTELBODEN::Run", [&] {
+        CDaUtil* util = GetDaUtil();
+        CPO_QZ* cabinet = pelvok::sides::FindCabinet(this);
+        const std::string model = GetStringGlobal(val::MODEL, "", 0);
+        const double y = GetDimY();
+
+        const long innerColourKey = util->GetAusfuehrungKey(this, finish::INNENFARBE);
+        AddKey(innerColourKey);
+        // The outer-side colour is offered here only while the model lets the
+        // interior stand out in colour.
+        const long contrastKey = util->GetAusfuehrungKey(this, finish::AUSSENSEITENFARBE);
+        if (GetQzInfoCenter()->ProgInfoGetInfoValue(pelvok::names::MANUFACTURER, model,
+                                                    keys::INNENZUBHOER_FARBLICH_ABSETZBAR_L, 0, true) == 1)
+            AddKey(contrastKey);
+        else
+            DelKey(contrastKey);
+
+        std::string innerColour = util->GetAusfuehrung(this, finish::INNENFARBE, false);
+        const std::string carcaseColour = pelvok::sides::CabinetFinish(cabinet, finish::KORPUSFARBE);
+
+        C_MASTER_RV::Run();
+
+        std::string suffix = "_" + ColourGroup(this, innerColour);
+        if (innerColour == CARCASE_INNER_COLOUR) {
+            innerColour = carcaseColour;
+            suffix = INNER_COLOUR_SUFFIX + ColourGroup(this, carcaseColour);
+        }
+        F_SS(feat::BG_TEXTURES_ZUSATZ_S, suffix);
+
+        const double x = GetDimX(), z = GetDimZ();
+        CRvPolygonHelper* poly = GetRvPolygonHelper();
+        poly->MakeContactpolyQuader11(this, cls::C_RV_MITTELBODEN, pelvok::pick::FACE_MASK, false, false);
+        poly->PPQuader12(this, 0.0, 0.0, 0.0, x, y, z, 1, false);
+
+        if (GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::FACHBEREICH_MITTELBODEN_ERZEUGEN_L, 0L, model, "",
+                                                    true) == 1) {
+            CompartmentAbove(this, cabinet != nullptr ? cabinet->GetDimZ() : 0.0);
+        } else {
+            // No compartment above: nothing of one stays offered or claimed.
+            DelKey(pelvok::opt::COMPARTMENT_LIGHTING);
+            compartment::WithdrawBackWalls(this);
+            FeatureDelFeature(feat::INNENBEREICH_KUERZUNG_D);
+        }
+
+        CPO_QZ* through = util->ErstelleBaugruppe(this, compartment::PASSAGE_AREA, THROUGH_PASSAGE.main,
+                                                  THROUGH_PASSAGE.sub);
+        through->SetPos(THROUGH_MARGIN, THROUGH_MARGIN, z + 1.0);
+        through->SetDim(x - 2.0 * THROUGH_MARGIN, z + 2.0, y - 2.0 * THROUGH_MARGIN);
+        through->SetRot(THROUGH_ROTATION_X, 0.0, 0.0);
+
+        const double depth = y - util->InnenbereichElementeKuerzen(this);
+        CPO_QZ* bottom = util->ErstelleBaugruppe(this, pelvok::names::MITTELBODEN, BOTTOM_ASSEMBLY.main,
+                                                 BOTTOM_ASSEMBLY.sub);
+        bottom->SetDim(x, depth, z);
+
+        // A construction bottom is priced with the front that asked for it.
+        if (GetLongGlobal(val::MIDDLE_CONSTRUCTION_BOTTOM, 0, 0) == 0) {
+            const std::string article = da_util::ProgArticle(this, x, y, z, pelvok::names::MITTELBODEN);
+            if (article.empty()) {
+                RedBoxAddEntry(keys::INNENEINTEILUNG_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
+            } else {
+                CPO_QZ* surcharge = da_util::SizedSurcharge(this, article, BOTTOM_SURCHARGE, da_util::SINGLE, x, y, z);
+                surcharge->AddString(innerColourKey, innerColour, true);
+                GetBasicTools()->SetPropertyKeysViaAusfBit(surcharge, article, false, false);
+            }
+        }
+
+        compartment::FloorInlay(this, depth < compartment::INLAY_MAX_DEPTH, z,
+                                depth - F_GD(feat::INNENBEREICH_KUERZUNG_D, 0.0, 0, true), z);
+        ChildRun(0);
+    });
+}
