@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 namespace driver_test {
@@ -93,5 +94,32 @@ inline const nlohmann::json* Child(const nlohmann::json& node, const std::vector
         if (c["pair"] == nlohmann::json(pair)) return &c;
     return nullptr;
 }
+
+#ifdef PELVOK_EXAMPLES_DIR
+// The driver's arguments for one of the example scenes with the example
+// catalogue.
+inline std::string ExampleArgs(const std::string& scene) {
+    const std::string dir = PELVOK_EXAMPLES_DIR;
+    return "--catalogue " + dir + "/catalogue --scene " + dir + "/scenes/" + scene;
+}
+#endif
+
+// A suite that checks one driver run: the run (with Suite::RunArgs(), which
+// asks for JSON) is made once for all its tests, and each test starts only
+// when it succeeded and printed a JSON document.
+template <class Suite>
+class OneDriverRun : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_run = RunDriver(Suite::RunArgs());
+        if (s_run.code == 0) s_doc = nlohmann::json::parse(s_run.out, nullptr, false);
+    }
+    void SetUp() override {
+        ASSERT_EQ(s_run.code, 0) << s_run.err;
+        ASSERT_FALSE(s_doc.is_discarded()) << s_run.out;
+    }
+    static inline Result s_run;
+    static inline nlohmann::json s_doc;
+};
 
 }  // namespace driver_test

@@ -21,8 +21,7 @@ using driver_test::Piece;
 using driver_test::Result;
 using driver_test::RunDriver;
 
-const std::string kArgs = "--catalogue " + std::string(PELVOK_EXAMPLES_DIR) + "/catalogue --scene " +
-                          std::string(PELVOK_EXAMPLES_DIR) + "/scenes/compartments.json";
+const std::string kArgs = driver_test::ExampleArgs("compartments.json");
 
 const std::string kLowboard = "{3C7A2E10-5B4D-4E6F-8A01-000000000001}";
 const std::string kHighboard = "{3C7A2E10-5B4D-4E6F-8A01-000000000002}";
@@ -52,15 +51,14 @@ std::string Field(const json& entry, const char* group, const std::string& index
 
 double Height(const json& node) { return node["size"][2].get<double>(); }
 
-class CompartmentScene : public ::testing::Test {
+class CompartmentScene : public driver_test::OneDriverRun<CompartmentScene> {
+public:
+    static std::string RunArgs() { return kArgs + " --json"; }
+
 protected:
-    static void SetUpTestSuite() {
-        s_run = RunDriver(kArgs + " --json");
-        if (s_run.code == 0) s_doc = json::parse(s_run.out, nullptr, false);
-    }
     void SetUp() override {
-        ASSERT_EQ(s_run.code, 0) << s_run.err;
-        ASSERT_FALSE(s_doc.is_discarded()) << s_run.out;
+        OneDriverRun::SetUp();
+        if (HasFatalFailure()) return;
         for (const std::string& g : {kLowboard, kHighboard, kWardrobe}) ASSERT_NE(Piece(s_doc, g), nullptr) << g;
     }
     // The surcharge at `pair` below `node` in the bill.
@@ -68,12 +66,7 @@ protected:
         return BillSurcharge(s_doc, node["path"].get<std::string>() + "/" + std::to_string(pair[0]) + ":" +
                                         std::to_string(pair[1]));
     }
-    static Result s_run;
-    static json s_doc;
 };
-
-Result CompartmentScene::s_run;
-json CompartmentScene::s_doc;
 
 }  // namespace
 

@@ -18,8 +18,7 @@ using driver_test::Child;
 using driver_test::Result;
 using driver_test::RunDriver;
 
-const std::string kArgs = "--catalogue " + std::string(PELVOK_EXAMPLES_DIR) + "/catalogue --scene " +
-                          std::string(PELVOK_EXAMPLES_DIR) + "/scenes/corner_row.json";
+const std::string kArgs = driver_test::ExampleArgs("corner_row.json");
 
 const std::string kLeft = "{5E1A7C20-3B44-4D0E-8A10-000000000001}";
 const std::string kMiddle = "{5E1A7C20-3B44-4D0E-8A10-000000000002}";
@@ -50,22 +49,10 @@ const json* PartOf(const json& doc, long classId, const json& owners) {
 
 long Long(const json& node, long index) { return node["values"]["long"].value(std::to_string(index), -1L); }
 
-class ExampleCornerRow : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        s_run = RunDriver(kArgs + " --json");
-        if (s_run.code == 0) s_doc = json::parse(s_run.out, nullptr, false);
-    }
-    void SetUp() override {
-        ASSERT_EQ(s_run.code, 0) << s_run.err;
-        ASSERT_FALSE(s_doc.is_discarded()) << s_run.out;
-    }
-    static Result s_run;
-    static json s_doc;
+class ExampleCornerRow : public driver_test::OneDriverRun<ExampleCornerRow> {
+public:
+    static std::string RunArgs() { return kArgs + " --json"; }
 };
-
-Result ExampleCornerRow::s_run;
-json ExampleCornerRow::s_doc;
 
 TEST_F(ExampleCornerRow, SceneSettlesWithoutWarningsAndRepeatsItself) {
     EXPECT_EQ(s_run.err, "");

@@ -21,8 +21,7 @@ using driver_test::Piece;
 using driver_test::Result;
 using driver_test::RunDriver;
 
-const std::string kArgs = "--catalogue " + std::string(PELVOK_EXAMPLES_DIR) + "/catalogue --scene " +
-                          std::string(PELVOK_EXAMPLES_DIR) + "/scenes/fronts.json";
+const std::string kArgs = driver_test::ExampleArgs("fronts.json");
 const std::string kCarcase = "{3F1C7A00-5E2B-4D11-8C00-000000000001}";
 
 constexpr long kDoor = 22000008;
@@ -82,25 +81,19 @@ bool HasKey(const json& node, long key) {
     return false;
 }
 
-class ExampleFronts : public ::testing::Test {
+class ExampleFronts : public driver_test::OneDriverRun<ExampleFronts> {
+public:
+    static std::string RunArgs() { return kArgs + " --json --front-view"; }
+
 protected:
-    static void SetUpTestSuite() {
-        s_run = RunDriver(kArgs + " --json --front-view");
-        if (s_run.code == 0) s_doc = json::parse(s_run.out, nullptr, false);
-    }
     void SetUp() override {
-        ASSERT_EQ(s_run.code, 0) << s_run.err;
-        ASSERT_FALSE(s_doc.is_discarded()) << s_run.out;
+        OneDriverRun::SetUp();
+        if (HasFatalFailure()) return;
         carcase = Piece(s_doc, kCarcase);
         ASSERT_NE(carcase, nullptr);
     }
-    static Result s_run;
-    static json s_doc;
     const json* carcase = nullptr;
 };
-
-Result ExampleFronts::s_run;
-json ExampleFronts::s_doc;
 
 TEST_F(ExampleFronts, SceneSettlesWithoutWarningsAndRepeatsItself) {
     EXPECT_EQ(s_run.err, "");

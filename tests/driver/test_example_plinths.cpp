@@ -19,8 +19,7 @@ using driver_test::Child;
 using driver_test::Result;
 using driver_test::RunDriver;
 
-const std::string kArgs = "--catalogue " + std::string(PELVOK_EXAMPLES_DIR) + "/catalogue --scene " +
-                          std::string(PELVOK_EXAMPLES_DIR) + "/scenes/wardrobes.json";
+const std::string kArgs = driver_test::ExampleArgs("wardrobes.json");
 
 const std::string kLeft = "{7D2C41A0-0B1E-4C3A-9F00-000000000001}";
 const std::string kMiddle = "{7D2C41A0-0B1E-4C3A-9F00-000000000002}";
@@ -69,24 +68,14 @@ std::string PathOf(const json& part) {
     return std::to_string(part["pair"][0].get<long>()) + ":" + std::to_string(part["pair"][1].get<long>());
 }
 
-class ExamplePlinths : public ::testing::Test {
+class ExamplePlinths : public driver_test::OneDriverRun<ExamplePlinths> {
+public:
+    static std::string RunArgs() { return kArgs + " --json"; }
+
 protected:
-    static void SetUpTestSuite() {
-        s_run = RunDriver(kArgs + " --json");
-        if (s_run.code == 0) s_doc = json::parse(s_run.out, nullptr, false);
-    }
-    void SetUp() override {
-        ASSERT_EQ(s_run.code, 0) << s_run.err;
-        ASSERT_FALSE(s_doc.is_discarded()) << s_run.out;
-    }
     static const json* Piece(const std::string& guid) { return driver_test::Piece(s_doc, guid); }
 
-    static Result s_run;
-    static json s_doc;
 };
-
-Result ExamplePlinths::s_run;
-json ExamplePlinths::s_doc;
 
 TEST_F(ExamplePlinths, OnePlinthPerRowAndTwoAlongTheCornerWardrobe) {
     EXPECT_EQ(PlinthsOf(s_doc, {kLeft, kMiddle, kRight}).size(), 1u);

@@ -28,8 +28,7 @@ using driver_test::Piece;
 using driver_test::Result;
 using driver_test::RunDriver;
 
-const std::string kArgs = "--catalogue " + std::string(PELVOK_EXAMPLES_DIR) + "/catalogue --scene " +
-                          std::string(PELVOK_EXAMPLES_DIR) + "/scenes/wardrobes.json";
+const std::string kArgs = driver_test::ExampleArgs("wardrobes.json");
 
 // The pieces of the scene file.
 const std::string kLeft = "{7D2C41A0-0B1E-4C3A-9F00-000000000001}";
@@ -87,18 +86,14 @@ bool Contains(const json& list, const std::string& text) {
     return false;
 }
 
-class ExampleWardrobes : public ::testing::Test {
-protected:
-    // One run of the scene for all checks of its content; the repeat test
-    // runs it again on its own.
-    static void SetUpTestSuite() {
-        s_run = RunDriver(kArgs + " --json");
-        if (s_run.code == 0) s_doc = json::parse(s_run.out, nullptr, false);
-    }
+class ExampleWardrobes : public driver_test::OneDriverRun<ExampleWardrobes> {
+public:
+    static std::string RunArgs() { return kArgs + " --json"; }
 
+protected:
     void SetUp() override {
-        ASSERT_EQ(s_run.code, 0) << s_run.err;
-        ASSERT_FALSE(s_doc.is_discarded()) << s_run.out;
+        OneDriverRun::SetUp();
+        if (HasFatalFailure()) return;
         for (const std::string& g : {kLeft, kMiddle, kRight, kCorner}) ASSERT_NE(Piece(s_doc, g), nullptr) << g;
         left = Piece(s_doc, kLeft);
         middle = Piece(s_doc, kMiddle);
@@ -106,16 +101,11 @@ protected:
         corner = Piece(s_doc, kCorner);
     }
 
-    static Result s_run;
-    static json s_doc;
     const json* left = nullptr;
     const json* middle = nullptr;
     const json* right = nullptr;
     const json* corner = nullptr;
 };
-
-Result ExampleWardrobes::s_run;
-json ExampleWardrobes::s_doc;
 
 TEST_F(ExampleWardrobes, SceneSettlesWithoutWarningsAndRepeatsItself) {
     EXPECT_EQ(s_run.err, "");

@@ -24,8 +24,7 @@ using driver_test::Piece;
 using driver_test::Result;
 using driver_test::RunDriver;
 
-const std::string kArgs = "--catalogue " + std::string(PELVOK_EXAMPLES_DIR) + "/catalogue --scene " +
-                          std::string(PELVOK_EXAMPLES_DIR) + "/scenes/shelving.json --passes 20 --front-view";
+const std::string kArgs = driver_test::ExampleArgs("shelving.json --passes 20 --front-view");
 
 std::string Guid(int n) {
     char buf[48];
@@ -58,27 +57,17 @@ std::vector<std::string> Conflicts(const json& doc, const std::string& guid) {
     return {};
 }
 
-class ExampleShelving : public ::testing::Test {
+class ExampleShelving : public driver_test::OneDriverRun<ExampleShelving> {
+public:
+    static std::string RunArgs() { return kArgs + " --json"; }
+
 protected:
-    static void SetUpTestSuite() {
-        s_run = RunDriver(kArgs + " --json");
-        if (s_run.code == 0) s_doc = json::parse(s_run.out, nullptr, false);
-    }
-    void SetUp() override {
-        ASSERT_EQ(s_run.code, 0) << s_run.err;
-        ASSERT_FALSE(s_doc.is_discarded()) << s_run.out;
-    }
     static const json& P(int n) {
         const json* p = Piece(s_doc, Guid(n));
         if (p == nullptr) throw std::runtime_error("no piece " + Guid(n));
         return *p;
     }
-    static Result s_run;
-    static json s_doc;
 };
-
-Result ExampleShelving::s_run;
-json ExampleShelving::s_doc;
 
 TEST_F(ExampleShelving, SceneSettlesWithoutWarningsAndRepeatsItself) {
     EXPECT_EQ(s_run.err, "");
