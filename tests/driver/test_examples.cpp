@@ -119,6 +119,26 @@ TEST_F(ExampleWardrobes, SceneSettlesWithoutWarningsAndRepeatsItself) {
     EXPECT_EQ(RunDriver(kArgs).out, text.out);
 }
 
+// Both reports carry the outline a wardrobe writes: from the middle side,
+// the front offset and the plinth below to its far corner; the end of the row
+// reaches over its outer side.
+TEST_F(ExampleWardrobes, OutlinesReachTheTreeAndTheJsonReport) {
+    ASSERT_TRUE(left->contains("outline"));
+    EXPECT_EQ((*left)["outline"], json::parse("[[-19, -20, -30], [500, 580, 2000]]"));
+    EXPECT_EQ((*right)["outline"], json::parse("[[-19, -20, -30], [579, 580, 2350]]"));
+    Result text = RunDriver(kArgs);
+    ASSERT_EQ(text.code, 0) << text.err;
+    const size_t at = text.out.find("PELVOK_C_PO_DREHTUERENSCHRANK (3,0)");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(text.out.find("    outline: (-19 -20 -30) (579 580 2350)\n", at), std::string::npos) << text.out;
+    // Children that write none show none.
+    Walk(s_doc["tree"], [](const json& n) {
+        if (n["class"] == kPlinth) {
+            EXPECT_FALSE(n.contains("outline")) << n["path"];
+        }
+    });
+}
+
 // Touching wardrobes share one middle side, carried by the right one of each
 // pair; only the ends of the row have outer sides, and one plinth runs under
 // the whole row.
