@@ -100,6 +100,7 @@ inline constexpr long FIRST_RUN_MARK = 10791;      // long: deleted before the f
 inline constexpr long DROP_SIDE = 50;              // host global temporary: 4 dropped left, 8 right
 inline constexpr long DROP_SIDE_LEFT = 4;
 inline constexpr long DROP_SIDE_RIGHT = 8;
+inline constexpr long SHELF_UNIT_MODE = 10779;     // long: 2 on the shelf units; the host's to read
 
 // host temporaries of surcharge and graphic children
 inline constexpr long TMP_ARTICLE = 2000;     // text; 2000 + i: texture names of a graphic
@@ -262,6 +263,18 @@ inline const std::string FITTING_KORREKTUR_DZ_D = "PELVOK_FITTING_KORREKTUR_DZ_D
 inline const std::string KABELDURCHLASS_GRAFIK_ZUSATZ_S = "PELVOK_KABELDURCHLASS_GRAFIK_ZUSATZ_S";
 inline const std::string BG_TEXTURES_ZUSATZ_S = "PELVOK_BG_TEXTURES_ZUSATZ_S";
 inline const std::string FI_ZUSATZ_S = "PELVOK_FI_ZUSATZ_S";
+// shelf units, table system, metal structure
+inline const std::string BG_TEXTURES_REGAL_S = "PELVOK_BG_TEXTURES_REGAL_S";
+inline const std::string BG_TEXTURES_S = "PELVOK_BG_TEXTURES_S";
+inline const std::string BG_VARIABLE_S = "PELVOK_BG_VARIABLE_S";
+inline const std::string DIMX_D = "PELVOK_DIMX_D";
+inline const std::string DIMY_D = "PELVOK_DIMY_D";
+inline const std::string UNTERGESTELL_DIMX_D = "PELVOK_UNTERGESTELL_DIMX_D";
+inline const std::string UNTERGESTELL_DIMY_D = "PELVOK_UNTERGESTELL_DIMY_D";
+inline const std::string UNTERGESTELL_DIMZ_D = "PELVOK_UNTERGESTELL_DIMZ_D";
+inline const std::string TISCHPLATTE_STAERKE_D = "PELVOK_TISCHPLATTE_STAERKE_D";
+inline const std::string GRAFIKNAME_TISCHPLATTE_S = "PELVOK_GRAFIKNAME_TISCHPLATTE_S";
+inline const std::string GRAFIKNAME_TISCH_UNTERGESTELL_S = "PELVOK_GRAFIKNAME_TISCH_UNTERGESTELL_S";
 }  // namespace feat
 
 // Finish numbers (Ausfuehrung) of a model; GetAusfuehrungKey turns them into
@@ -287,6 +300,17 @@ inline constexpr long INNENFARBE = 525;              // inner colour; "Korpusinn
 inline constexpr long TV_HALTERUNG = 564;            // TV bracket variant
 inline constexpr long TV_PLATTE_VARIANTE = 566;      // TV plate variant (row of its height)
 inline constexpr long TV_PLATTE_ZUSATZ = 575;        // further text of the TV plate article
+// shelf units, wall board, metal structure and table system
+inline constexpr long REGALFARBE = 513;              // shelf colour; its family picks the colour combination
+inline constexpr long STRUKTURFARBE = 561;           // colour of the metal structure
+inline constexpr long STRUKTUR_DESIGN = 562;         // design of the metal structure; "Standard_Design"
+inline constexpr long TISCHVARIANTE = 567;           // table variant: graphics and top thickness
+inline constexpr long TISCHPLATTE = 568;             // table-top finish
+inline constexpr long UNTERGESTELL = 569;            // underframe finish
+inline constexpr long TISCH_BREITE = 570;            // width in millimetres
+inline constexpr long TISCH_TIEFE = 571;             // depth in millimetres
+inline constexpr long TISCH_HOEHE = 572;             // height in millimetres
+inline constexpr long TISCH_ERWEITERUNG = 573;       // extension variant: its row adds a width
 }  // namespace finish
 
 }  // namespace pelvok

@@ -1,4 +1,9 @@
 #pragma once
-#include "core/without_body.h"
+#include "objects/planning/simple_piece.h"
 
-class C_PO_KORPUS_MOXA : public pelvok::WithoutBody<C_MASTER_PO> {};
+// The carcase of the MOXA line: its fronts and fittings come from its assembly.
+class C_PO_KORPUS_MOXA : public pelvok::SimplePiece {
+public:
+    C_PO_KORPUS_MOXA();
+    void Run() override;
+};

@@ -1,4 +1,12 @@
 #pragma once
-#include "core/without_body.h"
+#include "objects/planning/simple_piece.h"
 
-class C_PO_ORVANEL : public pelvok::WithoutBody<C_MASTER_PO> {};
+// The occasional piece ORVANEL: it stands on no plinth.
+class C_PO_ORVANEL : public pelvok::SimplePiece {
+public:
+    C_PO_ORVANEL();
+    void Run() override;
+
+protected:
+    void Prepare() override;
+};

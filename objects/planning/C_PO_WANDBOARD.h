@@ -1,4 +1,12 @@
 #pragma once
-#include "core/without_body.h"
+#include "objects/planning/simple_piece.h"
 
-class C_PO_WANDBOARD : public pelvok::WithoutBody<C_MASTER_PO> {};
+// The wall board: its colour combination names its textures.
+class C_PO_WANDBOARD : public pelvok::SimplePiece {
+public:
+    C_PO_WANDBOARD();
+    void Run() override;
+
+protected:
+    void Additions() override;
+};

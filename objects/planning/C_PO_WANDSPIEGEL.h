@@ -1,4 +1,9 @@
 #pragma once
-#include "core/without_body.h"
+#include "objects/planning/simple_piece.h"
 
-class C_PO_WANDSPIEGEL : public pelvok::WithoutBody<C_MASTER_PO> {};
+// The wall mirror: the common run of a simple piece and nothing more.
+class C_PO_WANDSPIEGEL : public pelvok::SimplePiece {
+public:
+    C_PO_WANDSPIEGEL();
+    void Run() override;
+};

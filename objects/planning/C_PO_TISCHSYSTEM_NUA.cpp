@@ -1,0 +1,125 @@
+#include "objects/planning/C_PO_TISCHSYSTEM_NUA.h"
+
+#include "core/CDaUtil.h"
+#include "core/keys.h"
+#include "core/module_numbers.h"
+#include "core/run_frame.h"
+#include "objects/planning/piece_common.h"
+
+using namespace pelvok;
+
+namespace {
+
+constexpr double TOL = 0.001;
+constexpr long MAIN_ASSEMBLY_MAIN = 1, MAIN_ASSEMBLY_SUB = 0;
+constexpr long TOP_SURCHARGE_MAIN = 87884, TOP_SURCHARGE_SUB = 2515;
+constexpr long FRAME_SURCHARGE_MAIN = 2312, FRAME_SURCHARGE_SUB = 2334;
+constexpr long ADDON_ON = 1;
+constexpr long FAMILY_LEVEL = 6;
+const std::string PART_TOP = "Tischplatte";
+const std::string PART_FRAME = "UnterGestell";
+const std::string PART_FRAME_SIZE = "Dimension_Untergestell";
+const std::string PART_TOP_SIZE = "Dimension_Tischplatte";
+const std::string PART_TOP_SURCHARGE = "PlattenAufpreis";
+const std::string PART_FRAME_SURCHARGE = "GestellAufpreis";
+const std::string PRICE_GROUP_TABLE = "Tisch";
+
+double Number(const std::string& text) { return atof_QZ(text, __LINE__, "C_PO_TISCHSYSTEM_NUA::Run"); }
+
+}  // namespace
+
+C_PO_TISCHSYSTEM_NUA::C_PO_TISCHSYSTEM_NUA() {
+    AddKey(cls::C_PO_TISCHSYSTEM_NUA);
+    AddLong(val::PIECE_ADDON_ON, ADDON_ON, true);
+}
+
+void C_PO_TISCHSYSTEM_NUA::Run() {
+    RunFrame(__LINE__, "C_PO_TISCHSYSTEM_NUA::Run", [&] { RunBody(); });
+}
+
+bool C_PO_TISCHSYSTEM_NUA::StoreOnChange(const std::string& feature, double value) {
+    if (CQzMath3D::Equal(F_GD(feature, 0.0, 0, false, false), value, TOL)) return false;
+    F_SD(feature, value);
+    return true;
+}
+
+void C_PO_TISCHSYSTEM_NUA::RunBody() {
+    CDaUtil* util = GetDaUtil();
+    CQzInfoCenter* info = GetQzInfoCenter();
+    const std::string manufacturer = GetStringGlobal(val::MANUFACTURER, "", 0);
+    const std::string model = GetStringGlobal(val::MODEL, "", 0);
+    const std::string constructionType = GetStringLocal(val::CONSTRUCTION_TYPE, "");
+    const std::string variant = util->GetAusfuehrung(this, finish::TISCHVARIANTE, false);
+    const std::string top = util->GetAusfuehrung(this, finish::TISCHPLATTE, false);
+    const long topKey = GetRvTools()->GetAusfKey_Von_VI_Mit_DaModellNr(this, finish::TISCHPLATTE, false, false);
+    const std::string width = util->GetAusfuehrung(this, finish::TISCH_BREITE, false);
+    const std::string depth = util->GetAusfuehrung(this, finish::TISCH_TIEFE, false);
+    const std::string height = util->GetAusfuehrung(this, finish::TISCH_HOEHE, false);
+    const std::string extension = util->GetAusfuehrung(this, finish::TISCH_ERWEITERUNG, false);
+
+    // A size option without a size (empty or not a number) leaves the table
+    // as it is rather than shrinking it to nothing.
+    if (piece::IsSize(width)) {
+        const double w = Number(width) + info->CtpTableGetInfoValue(this, keys::DIMX_D, 0.0, extension, "", true);
+        if (StoreOnChange(feat::DIMX_D, w)) SetDimX(w);
+    }
+    if (piece::IsSize(depth) && StoreOnChange(feat::DIMY_D, Number(depth))) SetDimY(Number(depth));
+    if (piece::IsSize(height) && StoreOnChange(feat::DIMZ_D, Number(height))) SetDimZ(Number(height));
+    const double articleWidth = F_GD(feat::DIMX_D, 0.0, 0, false, false);
+    const double articleDepth = F_GD(feat::DIMY_D, 0.0, 0, false, false);
+    const double articleHeight = F_GD(feat::DIMZ_D, 0.0, 0, false, false);
+
+    C_MASTER_PO::Run();
+    piece::WriteConstructionType(*this, constructionType);
+    piece::ContactAndPickBox(*this);
+
+    const std::string topGraphic = info->CtpTableGetInfoValue(this, keys::GRAFIKNAME_S, "", variant, PART_TOP, true);
+    const std::string frameGraphic =
+        info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, "", variant + "_" + width, PART_FRAME, true);
+    F_SS(feat::GRAFIKNAME_TISCHPLATTE_S, topGraphic);
+    F_SS(feat::GRAFIKNAME_TISCH_UNTERGESTELL_S, frameGraphic);
+    F_SS(feat::BG_TEXTURES_ZUSATZ_S, info->CtpTableGetInfoValue(this, keys::BG_TEXTURE_ZUSATZ_S, "", PART_TOP, top, true));
+
+    // The frame's size only names graphics; the table keeps its own size.
+    if (!frameGraphic.empty()) {
+        StoreOnChange(feat::UNTERGESTELL_DIMX_D,
+                      info->CtpTableGetInfoValue(this, keys::DIMX_D, 0.0, frameGraphic, PART_FRAME_SIZE, true));
+        StoreOnChange(feat::UNTERGESTELL_DIMY_D,
+                      info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, frameGraphic, PART_FRAME_SIZE, true) +
+                          info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, depth, PART_FRAME_SIZE, true));
+        StoreOnChange(feat::UNTERGESTELL_DIMZ_D,
+                      info->CtpTableGetInfoValue(this, keys::DIMZ_D, 0.0, frameGraphic, PART_FRAME_SIZE, true));
+    }
+    StoreOnChange(feat::TISCHPLATTE_STAERKE_D,
+                  info->CtpTableGetInfoValue(this, keys::DIMZ_D, 0.0, variant, PART_TOP_SIZE, true));
+
+    util->ErstelleBaugruppe(this, constructionType, MAIN_ASSEMBLY_MAIN, MAIN_ASSEMBLY_SUB);
+
+    const std::string article = GetArtikelTools()->GetArtikelNrFromProgTable(
+        manufacturer, model, articleWidth, articleDepth, articleHeight, cls::C_PO_TISCHSYSTEM_NUA, constructionType,
+        variant, "", "", "", -1, "", nullptr, "", "", "", "", "");
+    if (!article.empty()) {
+        AddString(val::ARTICLE_NUMBER, article, true);
+        const std::string family =
+            GetRvTools()->GetAusfFamilie_VonProgproperties(manufacturer, model, topKey, top, true, FAMILY_LEVEL);
+        util->PreisgruppeUeberTabelleSuchen(this, PRICE_GROUP_TABLE, family, "", "");
+        util->AufpreisTischSonderMassBreite(this, model, variant, width, depth, family);
+        util->AufpreisTischSonderMassLaenge(this, model, variant, width, extension, family);
+    } else {
+        RedBoxAddEntry(keys::ARTIKELNICHTGEFUNDEN);
+        // Neither the article nor the price group of a table that no longer
+        // exists may be priced.
+        DelString(val::ARTICLE_NUMBER);
+        DelLong(val::PRICE_GROUP);
+    }
+
+    const std::string topSurcharge =
+        info->CtpTableGetInfoValue(this, keys::AUFPREIS_ARTIKELNUMMER_S, "", top, PART_TOP_SURCHARGE, true);
+    if (!topSurcharge.empty()) util->ErstelleAufpreis(this, topSurcharge, TOP_SURCHARGE_MAIN, TOP_SURCHARGE_SUB, 1L, 0L);
+    const std::string frame = util->GetAusfuehrung(this, finish::UNTERGESTELL, false);
+    const std::string frameSurcharge =
+        info->CtpTableGetInfoValue(this, keys::AUFPREIS_ARTIKELNUMMER_S, "", frame, PART_FRAME_SURCHARGE, true);
+    if (!frameSurcharge.empty())
+        util->ErstelleAufpreis(this, frameSurcharge, FRAME_SURCHARGE_MAIN, FRAME_SURCHARGE_SUB, 1L, 0L);
+    ChildRun(0);
+}
