@@ -95,6 +95,21 @@ inline const nlohmann::json* Child(const nlohmann::json& node, const std::vector
     return nullptr;
 }
 
+// The GUID "{prefix-0000-4000-8000-n}" that example scenes number their pieces
+// with; prefix is eight hex digits of the scene's own.
+inline std::string NumberedGuid(const char* prefix, int n) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "{%s-0000-4000-8000-%012d}", prefix, n);
+    return buf;
+}
+
+// A text value of a JSON tree node, or "<none>".
+inline std::string TextValue(const nlohmann::json& node, long index) {
+    const nlohmann::json& t = node["values"]["text"];
+    const std::string k = std::to_string(index);
+    return t.contains(k) ? t[k].get<std::string>() : std::string("<none>");
+}
+
 #ifdef PELVOK_EXAMPLES_DIR
 // The driver's arguments for one of the example scenes with the example
 // catalogue.

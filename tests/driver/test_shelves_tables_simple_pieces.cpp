@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,22 +25,14 @@ using driver_test::RunDriver;
 
 const std::string kArgs = driver_test::ExampleArgs("shelves_tables_simple_pieces.json --passes 20");
 
-std::string Guid(int n) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "{71A5C0DE-0000-4000-8000-%012d}", n);
-    return buf;
-}
+std::string Guid(int n) { return driver_test::NumberedGuid("71A5C0DE", n); }
 
 // Pieces of the scene file by their number.
 constexpr int kShelf = 1, kWallShelf = 2, kRotatedShelf = 3, kKastelin = 4, kKastelinOnCastors = 5;
 constexpr int kTable = 6, kStructure = 7, kMoxaCarcase = 8, kOrvanel = 9, kWallBoard = 10, kMirror = 11;
 constexpr int kSideTable = 12;
 
-std::string Text(const json& node, long index) {
-    const json& t = node["values"]["text"];
-    const std::string k = std::to_string(index);
-    return t.contains(k) ? t[k].get<std::string>() : std::string("<none>");
-}
+std::string Text(const json& node, long index) { return driver_test::TextValue(node, index); }
 
 std::string Feature(const json& node, const char* name) {
     const json& f = node["features"];
