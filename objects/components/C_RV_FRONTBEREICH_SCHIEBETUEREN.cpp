@@ -1,9 +1,9 @@
 #include "objects/components/C_RV_FRONTBEREICH_SCHIEBETUEREN.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "core/CDaUtil.h"
+#include "core/front_price_groups.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
@@ -31,10 +31,6 @@ constexpr long SINGLE = 1;
 constexpr long PLAIN_SURCHARGE = 0;
 
 const std::string ORDER_DOOR = "Schiebetuer ";
-const std::string ARTICLE_COLOUR_CONTRAST = "APFARBABSETZUNG";
-constexpr long CONTRAST_MAIN = 6756, CONTRAST_SUB = 344;  // plus the door's number
-constexpr long NO_PRICE_GROUP = 99;                       // unknown colour, never the lowest
-constexpr double SQUARE_METRES_PER_MM2 = 0.000001;
 
 struct Door {
     CPO_QZ* part;
@@ -58,44 +54,22 @@ std::vector<Door> Doors(CPO_QZ* area, const std::string& model) {
     return doors;
 }
 
-// The front is priced in the lowest group of its doors, with one order line
-// per door; every door of a dearer group adds a colour-contrast surcharge for
-// its own area where the programme prices the pair.
+// One order line per door; the front is priced in the lowest group of its
+// doors, with a colour contrast for each dearer door.
 void PriceGroups(CPO_QZ* area, CPO_QZ& surcharge, const std::string& model) {
     CQzInfoCenter* info = GetQzInfoCenter();
     const std::vector<Door> doors = Doors(area, model);
-    long lowest = NO_PRICE_GROUP;
+    std::vector<pelvok::fronts::PricedPart> priced;
     long number = 1;
     for (const Door& d : doors) {
-        lowest = std::min(lowest, d.priceGroup);
         const std::string line =
             ORDER_DOOR + Qz2String(number) + ": " +
             info->GetFinishTextFromManufacturerDirectory(names::MANUFACTURER, d.colour, "");
         GetRvTools()->ErpVarnokPutAdditonalArticleText(&surcharge, Qz2StringFormat("%s", line.c_str()), nullptr);
+        priced.push_back({d.part, d.priceGroup});
         ++number;
     }
-    // No door of a known group: a group of an earlier run must not stay.
-    if (lowest == NO_PRICE_GROUP) {
-        surcharge.DelLong(val::PRICE_GROUP);
-        return;
-    }
-    surcharge.AddLong(val::PRICE_GROUP, lowest, true);
-
-    number = 1;
-    for (const Door& d : doors) {
-        const long n = number++;
-        if (d.priceGroup == lowest) continue;
-        const long pairGroup =
-            info->ProgInfoGetPriceGroup(names::MANUFACTURER, model, Qz2String(lowest) + "-" + Qz2String(d.priceGroup));
-        if (pairGroup <= 0) continue;
-        const double w = d.part->GetDimX(), h = d.part->GetDimZ();
-        CPO_QZ* contrast = GetDaUtil()->ErstelleAufpreis(area, ARTICLE_COLOUR_CONTRAST, CONTRAST_MAIN + n,
-                                                         CONTRAST_SUB + n, h * w * SQUARE_METRES_PER_MM2);
-        contrast->AddDoubleTemp(val::TMP_DIM_X, w);
-        contrast->AddDoubleTemp(val::TMP_DIM_Z, h);
-        contrast->AddLong(val::PRICE_GROUP, pairGroup, true);
-        contrast->AddString(val::RELATED_SURCHARGE_GUID, surcharge.GetGUID(), true);
-    }
+    pelvok::fronts::PriceInLowestGroup(*area, surcharge, model, priced, val::RELATED_SURCHARGE_GUID);
 }
 
 // A decor the catalogue rules out for the cabinet's front variant.

@@ -122,4 +122,31 @@ protected:
     static inline nlohmann::json s_doc;
 };
 
+// A bill line of the JSON report by the surcharge's path, or null.
+inline const nlohmann::json* BillSurcharge(const nlohmann::json& doc, const std::string& path) {
+    for (const nlohmann::json& s : doc["bill"]["surcharges"])
+        if (s["path"] == path) return &s;
+    return nullptr;
+}
+
+// A text or long of a bill line (group "temporaries" or "values") as text;
+// "" when absent.
+inline std::string BillField(const nlohmann::json& entry, const char* group, long index) {
+    const nlohmann::json& v = entry[group].value(std::to_string(index), nlohmann::json::object());
+    if (v.contains("text")) return v["text"].get<std::string>();
+    if (v.contains("long")) return std::to_string(v["long"].get<long>());
+    return "";
+}
+
+// A double of a bill line; -1 when absent.
+inline double BillNumber(const nlohmann::json& entry, const char* group, long index) {
+    return entry[group].value(std::to_string(index), nlohmann::json::object()).value("double", -1.0);
+}
+
+inline bool HasKey(const nlohmann::json& node, long key) {
+    for (const nlohmann::json& k : node["keys"])
+        if (k == key) return true;
+    return false;
+}
+
 }  // namespace driver_test
