@@ -16,6 +16,7 @@ using nlohmann::json;
 namespace {
 
 using driver_test::Child;
+using driver_test::HasKey;
 using driver_test::Piece;
 using driver_test::Result;
 using driver_test::RunDriver;
@@ -29,17 +30,9 @@ const std::string kTwoDoors = "{3B5D7F10-2C4E-4A6B-8D0F-000000000003}";
 const std::string kCeiling = "SCHRANK_BENOETIGT_MEHR_ABSTAND_ZU_RAUMDECKE_SCHWEBER";
 constexpr long kFillerLeft = 22003014, kFillerRight = 22003015;
 
-bool HasKey(const json& node, long key) {
-    for (const json& k : node["keys"])
-        if (k == key) return true;
-    return false;
-}
-
 // The bill's shortening surcharge of the piece at `path`, or null.
 const json* Shortening(const json& doc, const std::string& path) {
-    for (const json& s : doc["bill"]["surcharges"])
-        if (s["path"] == path + "/57435:421241") return &s;
-    return nullptr;
+    return driver_test::BillSurcharge(doc, path + "/57435:421241");
 }
 
 class ExampleSliding : public driver_test::OneDriverRun<ExampleSliding> {
