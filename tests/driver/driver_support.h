@@ -95,6 +95,27 @@ inline const nlohmann::json* Child(const nlohmann::json& node, const std::vector
     return nullptr;
 }
 
+// The order view's surcharge line of the object at `path`, or null.
+inline const nlohmann::json* BillSurcharge(const nlohmann::json& doc, const std::string& path) {
+    for (const nlohmann::json& s : doc["bill"]["surcharges"])
+        if (s["path"] == path) return &s;
+    return nullptr;
+}
+
+// The article of the surcharge object at `path` (its temporary 2000 in the
+// order view), "" when there is none.
+inline std::string BillArticle(const nlohmann::json& doc, const std::string& path) {
+    const nlohmann::json* s = BillSurcharge(doc, path);
+    return s ? (*s)["temporaries"].value("2000", nlohmann::json::object()).value("text", "") : "";
+}
+
+// Whether a JSON tree node carries the key.
+inline bool HasKey(const nlohmann::json& node, long key) {
+    for (const nlohmann::json& k : node["keys"])
+        if (k == key) return true;
+    return false;
+}
+
 #ifdef PELVOK_EXAMPLES_DIR
 // The driver's arguments for one of the example scenes with the example
 // catalogue.
@@ -122,13 +143,6 @@ protected:
     static inline nlohmann::json s_doc;
 };
 
-// A bill line of the JSON report by the surcharge's path, or null.
-inline const nlohmann::json* BillSurcharge(const nlohmann::json& doc, const std::string& path) {
-    for (const nlohmann::json& s : doc["bill"]["surcharges"])
-        if (s["path"] == path) return &s;
-    return nullptr;
-}
-
 // A text or long of a bill line (group "temporaries" or "values") as text;
 // "" when absent.
 inline std::string BillField(const nlohmann::json& entry, const char* group, long index) {
@@ -141,12 +155,6 @@ inline std::string BillField(const nlohmann::json& entry, const char* group, lon
 // A double of a bill line; -1 when absent.
 inline double BillNumber(const nlohmann::json& entry, const char* group, long index) {
     return entry[group].value(std::to_string(index), nlohmann::json::object()).value("double", -1.0);
-}
-
-inline bool HasKey(const nlohmann::json& node, long key) {
-    for (const nlohmann::json& k : node["keys"])
-        if (k == key) return true;
-    return false;
 }
 
 }  // namespace driver_test
