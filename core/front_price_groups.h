@@ -2,9 +2,9 @@
 // The price group of a front made of parts of several colours: the front is
 // priced in the lowest group of its parts, and every part of a dearer group
 // adds a colour-contrast surcharge for its own area where the programme
-// prices that pair of groups. Shared by the fronts that sell their doors as
-// one article (the hinged door fitting with its leaves, the sliding-door
-// front area with its doors).
+// prices that pair of groups. Shared by the fronts sold as one article: the
+// hinged-door wardrobe's front, the hinged door fitting with its leaves and
+// the sliding-door front area with its doors.
 #include <string>
 #include <vector>
 
