@@ -95,6 +95,27 @@ inline const nlohmann::json* Child(const nlohmann::json& node, const std::vector
     return nullptr;
 }
 
+// The order view's surcharge line of the object at `path`, or null.
+inline const nlohmann::json* BillSurcharge(const nlohmann::json& doc, const std::string& path) {
+    for (const nlohmann::json& s : doc["bill"]["surcharges"])
+        if (s["path"] == path) return &s;
+    return nullptr;
+}
+
+// The article of the surcharge object at `path` (its temporary 2000 in the
+// order view), "" when there is none.
+inline std::string BillArticle(const nlohmann::json& doc, const std::string& path) {
+    const nlohmann::json* s = BillSurcharge(doc, path);
+    return s ? (*s)["temporaries"].value("2000", nlohmann::json::object()).value("text", "") : "";
+}
+
+// Whether a JSON tree node carries the key.
+inline bool HasKey(const nlohmann::json& node, long key) {
+    for (const nlohmann::json& k : node["keys"])
+        if (k == key) return true;
+    return false;
+}
+
 // The GUID "{prefix-0000-4000-8000-n}" that example scenes number their pieces
 // with; prefix is eight hex digits of the scene's own.
 inline std::string NumberedGuid(const char* prefix, int n) {
@@ -136,5 +157,19 @@ protected:
     static inline Result s_run;
     static inline nlohmann::json s_doc;
 };
+
+// A text or long of a bill line (group "temporaries" or "values") as text;
+// "" when absent.
+inline std::string BillField(const nlohmann::json& entry, const char* group, long index) {
+    const nlohmann::json& v = entry[group].value(std::to_string(index), nlohmann::json::object());
+    if (v.contains("text")) return v["text"].get<std::string>();
+    if (v.contains("long")) return std::to_string(v["long"].get<long>());
+    return "";
+}
+
+// A double of a bill line; -1 when absent.
+inline double BillNumber(const nlohmann::json& entry, const char* group, long index) {
+    return entry[group].value(std::to_string(index), nlohmann::json::object()).value("double", -1.0);
+}
 
 }  // namespace driver_test

@@ -23,6 +23,8 @@ using nlohmann::json;
 
 namespace {
 
+using driver_test::BillSurcharge;
+using driver_test::BillArticle;
 using driver_test::Child;
 using driver_test::Piece;
 using driver_test::Result;
@@ -65,19 +67,6 @@ std::string Text(const json& node, long index) {
     const json& t = node["values"]["text"];
     const std::string k = std::to_string(index);
     return t.contains(k) ? t[k].get<std::string>() : std::string();
-}
-
-// The article of a surcharge object: its temporary 2000 in the bill.
-std::string Article(const json& doc, const std::string& path) {
-    for (const json& s : doc["bill"]["surcharges"])
-        if (s["path"] == path) return s["temporaries"].value("2000", json::object()).value("text", "");
-    return "";
-}
-
-const json* BillSurcharge(const json& doc, const std::string& path) {
-    for (const json& s : doc["bill"]["surcharges"])
-        if (s["path"] == path) return &s;
-    return nullptr;
 }
 
 bool Contains(const json& list, const std::string& text) {
@@ -175,7 +164,7 @@ TEST_F(ExampleWardrobes, RowSharesMiddleSidesAndOnePlinth) {
         }
     }
     // The right end's outer side is sold on its own; the left end's is not.
-    EXPECT_EQ(Article(s_doc, "3:0/84636:850/846465:555"), "AS-M1");
+    EXPECT_EQ(BillArticle(s_doc, "3:0/84636:850/846465:555"), "AS-M1");
     EXPECT_EQ(Child(*Child(*left, kLeftSidePair), kSideArticlePair), nullptr);
 
     std::vector<json> plinths;
@@ -215,7 +204,7 @@ TEST_F(ExampleWardrobes, FillerAndFrontsAreOrdered) {
     ASSERT_NE(filler, nullptr);
     EXPECT_EQ(Text(*filler, 1000), "Passblende");
     EXPECT_EQ((*filler)["size"], json::array({49, 83, 2000}));
-    EXPECT_EQ(Article(s_doc, "1:0/46865:123"), "PB-M1");
+    EXPECT_EQ(BillArticle(s_doc, "1:0/46865:123"), "PB-M1");
     const json* fillerBill = BillSurcharge(s_doc, "1:0/46865:123");
     ASSERT_NE(fillerBill, nullptr);
     EXPECT_TRUE(Contains((*fillerBill)["order_texts"], "Frontfarbe: Weiss matt")) << (*fillerBill)["order_texts"];
@@ -238,7 +227,7 @@ TEST_F(ExampleWardrobes, FillerAndFrontsAreOrdered) {
         ASSERT_NE(area, nullptr);
         EXPECT_EQ(Text(*area, 1000), f.area);
         EXPECT_EQ((*area)["children"].size(), static_cast<size_t>(f.doors));
-        EXPECT_EQ(Article(s_doc, f.path + "/34845:875"), f.article);
+        EXPECT_EQ(BillArticle(s_doc, f.path + "/34845:875"), f.article);
         EXPECT_EQ((*f.piece)["features"].value("PELVOK_FRONTAUFPREISGUID", ""),
                   (*Child(*f.piece, kFrontSurchargePair))["guid"]);
     }

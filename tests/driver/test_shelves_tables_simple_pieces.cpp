@@ -5,7 +5,6 @@
 // textures and outlines.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -60,11 +59,6 @@ protected:
         return out;
     }
     static std::vector<std::string> Conflicts(int n) { return P(n)["conflicts"].get<std::vector<std::string>>(); }
-    static const json* Surcharge(const std::string& path) {
-        for (const json& s : s_doc["bill"]["surcharges"])
-            if (s["path"] == path) return &s;
-        return nullptr;
-    }
 };
 
 }  // namespace
@@ -177,7 +171,7 @@ TEST_F(ExampleShelvesTablesSimplePieces, TableSurchargesAreBilledWithThePriceGro
                           {"2312:2334", "NUA-AP-SCHWARZ", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pair);
-        const json* s = Surcharge(base + c.pair);
+        const json* s = driver_test::BillSurcharge(s_doc, base + c.pair);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ((*s)["temporaries"]["2000"]["text"], c.article);
         EXPECT_EQ((*s)["values"].contains("10790"), c.priceGroup);
@@ -194,9 +188,8 @@ TEST_F(ExampleShelvesTablesSimplePieces, MetalStructureNamesItsDesignInOrderText
     EXPECT_EQ(Feature(m, "PELVOK_BG_TEXTURES_S"), "\"Schwarz\"");
     EXPECT_EQ(Feature(m, "PELVOK_BG_VARIABLE_S"), "\"_Eckig\"");
     // Mirror and swivelling shelf are offered on this type.
-    const std::vector<long> keys = m["keys"].get<std::vector<long>>();
-    EXPECT_NE(std::find(keys.begin(), keys.end(), 22003029L), keys.end());
-    EXPECT_NE(std::find(keys.begin(), keys.end(), 22003030L), keys.end());
+    EXPECT_TRUE(driver_test::HasKey(m, 22003029));
+    EXPECT_TRUE(driver_test::HasKey(m, 22003030));
 }
 
 TEST_F(ExampleShelvesTablesSimplePieces, SimplePiecesNameTypeTexturesAndPlinth) {
