@@ -130,19 +130,22 @@ TEST_F(Bett, SizesWithoutAValueStayAsTheyAre) {
         long finish;
         const char* text;
         double w, d, h;
+        const char* footHeight = "120";
     };
     const std::vector<Case> cases = {
         {"empty width", 541, "", 1111, D, BED_H},
         {"width not a number", 541, "breit", 1111, D, BED_H},
         {"empty length", 542, "", W, 1777, BED_H},
         {"length not a number", 542, "lang", W, 1777, BED_H},
-        {"no bed-height row", 550, "Hoehe_99", W, D, 555},
+        // a foot higher than the standard one: nothing to add it to
+        {"no bed-height row", 550, "Hoehe_99", W, D, 555, "150"},
     };
     double x = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CPO_QZ* bed = PlaceBed(cls::C_PO_BETT);
         SetFinish(bed, c.finish, c.text);
+        SetFinish(bed, 553, c.footHeight);
         bed->SetDim(1111, 1777, 555);
         bed->SetPos(x, 100, 0);
         x += 5000;
@@ -381,6 +384,7 @@ TEST_F(Bett, RunningTwiceGivesTheSameTree) {
 
 TEST_F(Bett, DrawsItsHeightIntoTheFrontViewOnly) {
     CPO_QZ* bed = PlaceBed(cls::C_PO_BETT);
+    bed->SetDim(W, D, BED_H);
     bed->SetPos(1000, 0, 0);
     Run(bed);
     double m[4][4];
@@ -428,6 +432,7 @@ protected:
         BedTest::SetUp();
         LoadCatalogue();
         bed = PlaceBed(cls::C_PO_BETT_BERLO, "1400", "2000", "Kopf_B");
+        bed->SetDim(BW, BD, BED_H);  // its own size: it does not move
         bed->AddLong(val::PRICE_GROUP, 5, true);
         Run(bed);
     }
@@ -440,6 +445,12 @@ TEST_F(BettBerlo, SizesWithoutOverhangAndWithTheBackrestOffset) {
     EXPECT_EQ(bed->GetTypeText(), "PELVOK_C_PO_BETT_BERLO");
     ExpectBox(bed, 0, 0, 0, BW, BD, BED_H);
     EXPECT_DOUBLE_EQ(bed->GetDoubleLocal(10493, 0), BD);
+
+    CPO_QZ* other = PlaceBed(cls::C_PO_BETT_BERLO, "1400", "2000", "Kopf_B");
+    other->SetDim(1000, 1000, 300);
+    other->SetPos(5000, 0, 0);
+    Run(other);
+    ExpectBox(other, 5000 + (1000 - BW) / 2, 1000 - BD, 0, BW, BD, BED_H);
 }
 
 TEST_F(BettBerlo, BuildsFrameFootEndHeadAndBackrest) {
