@@ -1,7 +1,7 @@
 // The example bed scene through tessvard: a bed sized from its lying surface
 // with two side shelves, its article, surcharges and price group, and two
 // bedside tables dropped beside it (one by the align table, one beside it as
-// any piece), with the bed's height in the front view. The suite runs only
+// any piece), with the bed's outline and its height in the front view. The suite runs only
 // when the driver settled, so a second pass over the scene changed nothing.
 #include <gtest/gtest.h>
 
@@ -66,6 +66,11 @@ TEST_F(ExampleBeds, TheBedTakesItsSizeFromTheLyingSurfaceAndKeepsItsCentreAndHea
     EXPECT_EQ(bed["values"]["double"].value("10491", 0.0), kW);
     EXPECT_EQ(bed["values"]["double"].value("10493", 0.0), kD);
     EXPECT_EQ(bed["features"].value("PELVOK_GRAFIKNAME_BETTKOPFTEIL_S", ""), "Bettkopfteil_Kopf_Polster_160");
+    // The outline reaches up to the head part: 900 high on the 250 frame.
+    ASSERT_TRUE(bed.contains("outline"));
+    ASSERT_EQ(bed["outline"].size(), 2u);
+    EXPECT_EQ(Triple(bed["outline"][0]), (std::vector<double>{0, 0, 0}));
+    EXPECT_EQ(Triple(bed["outline"][1]), (std::vector<double>{kW, kD, kH + 900 - 250}));
 }
 
 TEST_F(ExampleBeds, TheBedBuildsItsPartsAndBothSideShelves) {
