@@ -57,7 +57,6 @@ const std::string FEAT_DIMX = "PELVOK_BETT_DIMX_D";
 const std::string FEAT_DIMY = "PELVOK_BETT_DIMY_D";
 const std::string FEAT_FOOT_END = "PELVOK_BETT_AUSF_FUSSTEIL_S";
 const std::string FEAT_HEAD = "PELVOK_BETT_AUSF_KOPFTEIL_S";
-const std::string FEAT_HEAD_GRAPHIC = "PELVOK_GRAFIKNAME_BETTKOPFTEIL_S";
 const std::string FEAT_FOOT_GRAPHIC = "PELVOK_GRAFIKNAME_BETTFUSS_S";
 const std::string FEAT_FOOT_TEXTURE = "PELVOK_BG_TEXTURES_ZUSATZ_BETTFUSS_S";
 const std::string FEAT_SHELF_LEFT = "PELVOK_GRAFIKNAME_BETT_ABLAGE_LINKS_S";
@@ -105,7 +104,6 @@ const std::string FOOT_NAME = "Grafik_Bettfuss";
 const std::string FOOT_GRAPHIC = "Bettfuss_";
 const std::string SHELF_GRAPHIC = "Seitenablage_";
 const std::string NO_SHELF = "ohne_Seitenablage";
-const std::string TWO_RANGE_TABLE = "-aufpreis";
 const std::string PRICE_GROUP_TABLE = "Bett";
 
 // Two lying-surface bodies from this inner width on; the bodies are this
@@ -351,9 +349,9 @@ void C_PO_BETT::Frame(RunState& run) {
 }
 
 void C_PO_BETT::Head(RunState& run) {
-    F_SS(FEAT_HEAD_GRAPHIC, HEAD_GRAPHIC + run.head +
-                                GetQzInfoCenter()->ZweiBereicheTableGetInfoValue(this, TWO_RANGE_TABLE, run.head,
-                                                                                 run.width, run.hh));
+    const std::string sizeCode =
+        GetQzInfoCenter()->ZweiBereicheTableGetInfoValue(this, TWO_RANGE_TABLE, run.head, run.width, run.hh);
+    F_SS(HEAD_GRAPHIC_FEATURE, HEAD_GRAPHIC + run.head + sizeCode);
     PlaceAssembly(this, HEAD_NAME, HEAD, run.width, run.hd, run.hh, 0.0, run.a, run.z0);
     run.topAddition = run.hh - run.height + run.fo;
 }

@@ -9,6 +9,10 @@ namespace pelvok::bett {
 inline constexpr long PIECE_SNAP = 13271;        // long: 1
 inline constexpr long ALIGN_TYPE_GROUP = 10901;  // text: the row of the align table
 
+// The head part's graphic name, and the table of the size-dependent graphic codes.
+inline const std::string HEAD_GRAPHIC_FEATURE = "PELVOK_GRAFIKNAME_BETTKOPFTEIL_S";
+inline const std::string TWO_RANGE_TABLE = "-aufpreis";
+
 // A child's fixed index pair.
 struct Pair {
     long main;

@@ -15,10 +15,8 @@ namespace {
 const std::string PART_BACKREST = "Bettkopfteillehne";
 const std::string PART_FRAME = "Bettrahmen";
 const std::string PART_FOOT = "Bettfuss";
-const std::string TWO_RANGE_TABLE = "-aufpreis";
 
 const std::string FEAT_FOOT_END_GRAPHIC = "PELVOK_GRAFIKNAME_BETTFUSSTEIL_S";
-const std::string FEAT_HEAD_GRAPHIC = "PELVOK_GRAFIKNAME_BETTKOPFTEIL_S";
 const std::string FEAT_BACKREST_GRAPHIC = "PELVOK_GRAFIKNAME_BETTKOPFTEIL_LEHNE_S";
 
 const std::string FRAME_NAME = "Bettrahmen";
@@ -82,7 +80,7 @@ void C_PO_BETT_BERLO::Head(RunState& run) {
     CQzInfoCenter* info = GetQzInfoCenter();
     const std::string headGraphic =
         info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, run.head, run.head, PART_FRAME, true);
-    F_SS(FEAT_HEAD_GRAPHIC, HEAD_GRAPHIC + headGraphic);
+    F_SS(bett::HEAD_GRAPHIC_FEATURE, HEAD_GRAPHIC + headGraphic);
     bett::PlaceAssembly(this, HEAD_NAME, HEAD, run.width, run.hd, run.fh, 0.0, run.depth - run.hd - run.k, run.z0);
 
     const std::string backrest =
@@ -95,7 +93,7 @@ void C_PO_BETT_BERLO::Head(RunState& run) {
     }
     F_SS(FEAT_BACKREST_GRAPHIC,
          BACKREST_GRAPHIC + backrest +
-             info->ZweiBereicheTableGetInfoValue(this, TWO_RANGE_TABLE, run.head, run.width, run.height));
+             info->ZweiBereicheTableGetInfoValue(this, bett::TWO_RANGE_TABLE, run.head, run.width, run.height));
     const double bx = info->CtpTableGetInfoValue(this, keys::POSX_D, 0.0, run.head, PART_BACKREST, true);
     bett::PlaceAssembly(this, BACKREST_NAME, BACKREST, run.width - 2.0 * bx, run.bd, run.bh, bx, run.depth - run.bd,
              run.height - run.bz);
@@ -114,7 +112,7 @@ double C_PO_BETT_BERLO::BackCrossBarY(const RunState& run) const {
 std::string C_PO_BETT_BERLO::FootGraphicName(const RunState& run) {
     CQzInfoCenter* info = GetQzInfoCenter();
     return FOOT_GRAPHIC + info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, "", run.foot, PART_FOOT, true) +
-           info->ZweiBereicheTableGetInfoValue(this, TWO_RANGE_TABLE, run.foot, run.width, run.height);
+           info->ZweiBereicheTableGetInfoValue(this, bett::TWO_RANGE_TABLE, run.foot, run.width, run.height);
 }
 
 C_PO_BETT_BERLO::FootLayout C_PO_BETT_BERLO::Feet(const RunState& run) {
