@@ -17,6 +17,7 @@ using nlohmann::json;
 
 namespace {
 
+using driver_test::BillSurcharge;
 using driver_test::Child;
 using driver_test::Piece;
 
@@ -37,12 +38,6 @@ const json* Path(const json* node, const std::vector<std::vector<long>>& pairs) 
         node = Child(*node, p);
     }
     return node;
-}
-
-const json* Bill(const json& doc, const std::string& path) {
-    for (const json& s : doc["bill"]["surcharges"])
-        if (s["path"] == path) return &s;
-    return nullptr;
 }
 
 std::string Text(const json& entry, const char* group, const std::string& index) {
@@ -101,7 +96,7 @@ TEST_F(HandlesDrawersScene, WardrobeDoorHandlesSitAwayFromTheHingeAboveThePlinth
         EXPECT_EQ((*graphic)["position"][0], c.x);
         EXPECT_EQ((*graphic)["position"][2], c.z);
         ASSERT_NE(Child(*handle, kOwnAssembly), nullptr);
-        const json* bill = Bill(s_doc, (*handle)["path"].get<std::string>() + "/8754:8454");
+        const json* bill = BillSurcharge(s_doc, (*handle)["path"].get<std::string>() + "/8754:8454");
         ASSERT_NE(bill, nullptr);
         EXPECT_EQ(Text(*bill, "temporaries", "2000"), c.article);
         EXPECT_EQ(Number(*bill, "temporaries", "2010"), 1);
@@ -146,7 +141,7 @@ TEST_F(HandlesDrawersScene, DrawerFrontKnobAndBoxWithBothParts) {
     };
     for (const Part& p : {Part{"7565:21", "SK-RELING", 740, 20, 30}, Part{"854:54", "SK-RUECKTEIL", 730, 410, 100}}) {
         SCOPED_TRACE(p.article);
-        const json* bill = Bill(s_doc, "3:0/1:0/3:0/" + p.pair);
+        const json* bill = BillSurcharge(s_doc, "3:0/1:0/3:0/" + p.pair);
         ASSERT_NE(bill, nullptr);
         EXPECT_EQ(Text(*bill, "temporaries", "2000"), p.article);
         EXPECT_EQ(Number(*bill, "temporaries", "2030"), p.w);
@@ -179,7 +174,7 @@ TEST_F(HandlesDrawersScene, MiddleSlidingHandleAndWideFlapHandleAreDrawnAndSoldT
         ASSERT_NE(second, nullptr);
         EXPECT_EQ((*first)["position"][0], c.x);
         EXPECT_EQ((*second)["position"][0], c.x2);
-        const json* bill = Bill(s_doc, (*handle)["path"].get<std::string>() + "/8754:8454");
+        const json* bill = BillSurcharge(s_doc, (*handle)["path"].get<std::string>() + "/8754:8454");
         ASSERT_NE(bill, nullptr);
         EXPECT_EQ(Text(*bill, "temporaries", "2000"), c.article);
         EXPECT_EQ(Number(*bill, "temporaries", "2010"), 2);
