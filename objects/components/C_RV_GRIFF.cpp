@@ -29,7 +29,6 @@ constexpr double EDGE_INSET = 0.5;
 void C_RV_GRIFF::Run() {
     RunFrame(__LINE__, "C_RV_GRIFF::Run", [&] {
         CDaUtil* util = GetDaUtil();
-        const std::string model = GetStringGlobal(val::MODEL, "", 0);
         const std::string hinge = GetQzInfoCenter()->BgApDataTableGetInfoValue(this, val::HINGE_CODE, "", 0);
         const std::string handleModel = util->GetAusfuehrung(this, handle::MODEL, false);
         F_SS(handle::GRAFIKNAME_S, handleModel);
@@ -99,8 +98,8 @@ void C_RV_GRIFF::Run() {
     });
 }
 
-void C_RV_GRIFF::PlaceByNeighbours(Place& place, const std::string& handleModel) const {
-    CPO_QZ* area = GetRvTools()->GetFittingMasterInsertPointer(const_cast<C_RV_GRIFF*>(this));
+void C_RV_GRIFF::PlaceByNeighbours(Place& place, const std::string& handleModel) {
+    CPO_QZ* area = GetRvTools()->GetFittingMasterInsertPointer(this);
     if (area == nullptr || area->GetParent() == nullptr) return;
     const double top = area->GetPosZ() + area->GetDimZ();
     const double left = area->GetPosX();

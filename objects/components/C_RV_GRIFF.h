@@ -17,5 +17,5 @@ private:
         long count;
     };
     // Moves the handle towards flush neighbours of the same handle model.
-    void PlaceByNeighbours(Place& place, const std::string& handleModel) const;
+    void PlaceByNeighbours(Place& place, const std::string& handleModel);
 };
