@@ -95,6 +95,32 @@ inline const nlohmann::json* Child(const nlohmann::json& node, const std::vector
     return nullptr;
 }
 
+// The bill's surcharge line at `path`, or null.
+inline const nlohmann::json* BillSurcharge(const nlohmann::json& doc, const std::string& path) {
+    for (const nlohmann::json& s : doc["bill"]["surcharges"])
+        if (s["path"] == path) return &s;
+    return nullptr;
+}
+
+// A temporary or value (`group`) of a bill line as text, "" when absent;
+// doubles as JSON writes them ("600.0").
+inline std::string BillField(const nlohmann::json& entry, const char* group, long index) {
+    const nlohmann::json& g = entry[group];
+    const std::string i = std::to_string(index);
+    if (!g.contains(i)) return "";
+    const nlohmann::json& v = g[i];
+    if (v.contains("text")) return v["text"].get<std::string>();
+    if (v.contains("long")) return std::to_string(v["long"].get<long>());
+    return nlohmann::json(v["double"].get<double>()).dump();
+}
+
+// Whether a JSON tree node carries the key.
+inline bool NodeHasKey(const nlohmann::json& node, long key) {
+    for (const nlohmann::json& k : node["keys"])
+        if (k == key) return true;
+    return false;
+}
+
 #ifdef PELVOK_EXAMPLES_DIR
 // The driver's arguments for one of the example scenes with the example
 // catalogue.
