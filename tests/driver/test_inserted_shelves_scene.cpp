@@ -19,7 +19,7 @@ namespace {
 using driver_test::BillField;
 using driver_test::BillSurcharge;
 using driver_test::Child;
-using driver_test::NodeHasKey;
+using driver_test::HasKey;
 using driver_test::Piece;
 using driver_test::Result;
 using driver_test::RunDriver;
@@ -77,7 +77,7 @@ TEST_F(InsertedShelvesScene, MiddleBottomBehindTheHingedDoorIsWideAndLabelled) {
     const json* shelf = Shelf(*carcase, 0);
     ASSERT_NE(shelf, nullptr);
     EXPECT_EQ((*shelf)["values"]["long"].value(std::to_string(kMiddleBottomMark), 0), 1);
-    EXPECT_TRUE(NodeHasKey(*shelf, kMiddleBottomOption));
+    EXPECT_TRUE(HasKey(*shelf, kMiddleBottomOption));
     // A middle bottom fills its space: as wide as the shelf, at its left edge.
     const json* board = Child(*shelf, kBoard);
     ASSERT_NE(board, nullptr);
@@ -106,8 +106,8 @@ TEST_F(InsertedShelvesScene, GlassShelfBehindTheGlassDoorIsSetBackAndClearGlass)
     ASSERT_NE(board, nullptr);
     EXPECT_EQ((*board)["position"], json({1.0, 14.0, 0.0}));
     EXPECT_EQ((*board)["size"], json({497.0, 566.0, 19.0}));
-    EXPECT_FALSE(NodeHasKey(*shelf, kMiddleBottomOption));
-    EXPECT_FALSE(NodeHasKey(*shelf, kExtraPartOption));
+    EXPECT_FALSE(HasKey(*shelf, kMiddleBottomOption));
+    EXPECT_FALSE(HasKey(*shelf, kExtraPartOption));
     EXPECT_EQ(Child(*shelf, {98485, 415}), nullptr);
     const json* s = BillSurcharge(s_doc, ShelfPath(1, 1) + "/8464:1255");
     ASSERT_NE(s, nullptr);
@@ -122,7 +122,7 @@ TEST_F(InsertedShelvesScene, ShelfBehindTheFlapStaysAShelf) {
     const json* shelf = Shelf(*carcase, 2);
     ASSERT_NE(shelf, nullptr);
     EXPECT_FALSE((*shelf)["values"]["long"].contains(std::to_string(kMiddleBottomMark)));
-    EXPECT_FALSE(NodeHasKey(*shelf, kMiddleBottomOption));
+    EXPECT_FALSE(HasKey(*shelf, kMiddleBottomOption));
     // The choice stays stored for when the flap goes.
     EXPECT_EQ((*shelf)["values"]["text"].value(std::to_string(kMiddleBottomOption), ""), "MITTELBODEN");
     const json* s = BillSurcharge(s_doc, ShelfPath(1, 2) + "/8464:1255");
@@ -143,7 +143,7 @@ TEST_F(InsertedShelvesScene, InnerColourShelfTakesTheCarcasesColour) {
 TEST_F(InsertedShelvesScene, ShallowShelfCarriesItsFeltExtraPart) {
     const json* shelf = Shelf(*shallow, 0);
     ASSERT_NE(shelf, nullptr);
-    EXPECT_TRUE(NodeHasKey(*shelf, kExtraPartOption));
+    EXPECT_TRUE(HasKey(*shelf, kExtraPartOption));
     const json* extra = Child(*shelf, kExtraPart);
     ASSERT_NE(extra, nullptr);
     EXPECT_EQ((*extra)["values"]["text"].value("1000", ""), "EINLAGE_FILZ");
@@ -159,7 +159,7 @@ TEST_F(InsertedShelvesScene, LineShelvesAndTheUnsoldShelf) {
     // TELSAN: its own size, ordered by size, with the hanging rail offered.
     const json* telsan = Shelf(*shallow, 1);
     ASSERT_NE(telsan, nullptr);
-    EXPECT_TRUE(NodeHasKey(*telsan, kHangingRailOption));
+    EXPECT_TRUE(HasKey(*telsan, kHangingRailOption));
     const json* t = BillSurcharge(s_doc, ShelfPath(2, 1) + "/7465:25");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(BillField(*t, "temporaries", 2000), "IB-ZBT");
