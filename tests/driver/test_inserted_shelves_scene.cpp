@@ -17,6 +17,7 @@ using nlohmann::json;
 namespace {
 
 using driver_test::BillField;
+using driver_test::BillNumber;
 using driver_test::BillSurcharge;
 using driver_test::Child;
 using driver_test::HasKey;
@@ -86,7 +87,7 @@ TEST_F(InsertedShelvesScene, MiddleBottomBehindTheHingedDoorIsWideAndLabelled) {
     const json* s = BillSurcharge(s_doc, ShelfPath(1, 0) + "/8464:1255");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(BillField(*s, "temporaries", 2000), "IB-MB");
-    EXPECT_EQ(BillField(*s, "temporaries", 2030), "600.0");
+    EXPECT_EQ(BillNumber(*s, "temporaries", 2030), 600.0);
     EXPECT_EQ((*shelf)["features"].value("PELVOK_BG_TEXTURES_ZUSATZ_S", ""), "_Uni");
 
     // Its label is the one text of the front view, above its middle.
@@ -128,7 +129,7 @@ TEST_F(InsertedShelvesScene, ShelfBehindTheFlapStaysAShelf) {
     const json* s = BillSurcharge(s_doc, ShelfPath(1, 2) + "/8464:1255");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(BillField(*s, "temporaries", 2000), "IB-EB");
-    EXPECT_EQ(BillField(*s, "temporaries", 2030), "499.0");
+    EXPECT_EQ(BillNumber(*s, "temporaries", 2030), 499.0);
 }
 
 TEST_F(InsertedShelvesScene, InnerColourShelfTakesTheCarcasesColour) {
@@ -152,7 +153,7 @@ TEST_F(InsertedShelvesScene, ShallowShelfCarriesItsFeltExtraPart) {
     const json* s = BillSurcharge(s_doc, ShelfPath(2, 0) + "/554:6545");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(BillField(*s, "temporaries", 2000), "IB-FILZ");
-    EXPECT_EQ(BillField(*s, "temporaries", 2050), "5.0");
+    EXPECT_EQ(BillNumber(*s, "temporaries", 2050), 5.0);
 }
 
 TEST_F(InsertedShelvesScene, LineShelvesAndTheUnsoldShelf) {
