@@ -1,4 +1,14 @@
 #pragma once
-#include "core/without_body.h"
+#include "core/C_MASTER_RV.h"
 
-class C_RV_GRIFF_TELSAN_SCHIEBETUER : public pelvok::WithoutBody<C_MASTER_RV> {};
+// Handle of a TELSAN sliding door: placed across the door by the front
+// variant and the hinge code, drawn twice for a handle in the middle, with the
+// handle's own assembly reaching over a handle that stands out in front. Sold
+// once per handle drawn; a handle the front colour does not allow is reported.
+// Its print marks a veneered handle strip in the front view.
+class C_RV_GRIFF_TELSAN_SCHIEBETUER : public C_MASTER_RV {
+public:
+    C_RV_GRIFF_TELSAN_SCHIEBETUER();
+    void Run() override;
+    bool EvaluateData4Print(CQzExportViewData* view, double m[4][4]) override;
+};

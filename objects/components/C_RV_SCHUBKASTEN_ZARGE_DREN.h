@@ -1,4 +1,9 @@
 #pragma once
-#include "core/without_body.h"
+#include "core/C_MASTER_RV.h"
 
-class C_RV_SCHUBKASTEN_ZARGE_DREN : public pelvok::WithoutBody<C_MASTER_RV> {};
+// Drawer box of the DREN line: the box assembly and, on a box narrower
+// than 1015, the top part.
+class C_RV_SCHUBKASTEN_ZARGE_DREN : public C_MASTER_RV {
+public:
+    void Run() override;
+};

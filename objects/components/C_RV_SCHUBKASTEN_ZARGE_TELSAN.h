@@ -1,4 +1,8 @@
 #pragma once
-#include "core/without_body.h"
+#include "core/C_MASTER_RV.h"
 
-class C_RV_SCHUBKASTEN_ZARGE_TELSAN : public pelvok::WithoutBody<C_MASTER_RV> {};
+// Drawer box of the TELSAN line: the box assembly and the back piece.
+class C_RV_SCHUBKASTEN_ZARGE_TELSAN : public C_MASTER_RV {
+public:
+    void Run() override;
+};

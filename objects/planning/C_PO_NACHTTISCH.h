@@ -1,4 +1,16 @@
 #pragma once
-#include "core/without_body.h"
+#include "core/C_MASTER_PO.h"
 
-class C_PO_NACHTTISCH : public pelvok::WithoutBody<C_MASTER_PO> {};
+// The bedside table: texture suffixes from its colours, one main assembly
+// named after its construction type, and a drop by the model's align table
+// as the beds have.
+class C_PO_NACHTTISCH : public C_MASTER_PO {
+public:
+    C_PO_NACHTTISCH();
+
+    void Run() override;
+    bool SetAlignByDrop(long side, double matrix[4][4]) override;
+
+private:
+    void RunBody();
+};

@@ -1,0 +1,131 @@
+#include "objects/components/C_RV_GRIFF.h"
+
+#include "core/CDaUtil.h"
+#include "core/keys.h"
+#include "core/module_numbers.h"
+#include "core/run_frame.h"
+#include "objects/components/handle_common.h"
+
+namespace {
+
+using namespace pelvok;
+
+constexpr da_util::ChildPair SECOND_GRAPHIC{84654, 7125};
+const std::string DEFAULT_GRAPHIC = "GRIFF";
+const std::string ROW_FROM_TOP = "GriffPositionVonOben";
+const std::string ROW_TWO_HANDLES = "GriffPositionSeitlich2Griffe";
+const std::string ROW_DOOR_SIDE = "GriffPositionSeitlichTuer";
+const std::string HINGE_LEFT = "L", HINGE_RIGHT = "R", HINGE_LEFT_BELOW = "LU", HINGE_RIGHT_BELOW = "RU";
+
+// Drawer and flap fronts wider than this carry two handles where the table allows.
+constexpr double TWO_HANDLES_ABOVE_WIDTH = 1000.0;
+// A neighbour this close beside the front still stands flush with it.
+constexpr double FLUSH_GAP = 3.001;
+// A handle moved to a flush neighbour keeps this much off the front's edge.
+constexpr double EDGE_INSET = 0.5;
+
+}  // namespace
+
+void C_RV_GRIFF::Run() {
+    RunFrame(__LINE__, "C_RV_GRIFF::Run", [&] {
+        CDaUtil* util = GetDaUtil();
+        const std::string hinge = GetQzInfoCenter()->BgApDataTableGetInfoValue(this, val::HINGE_CODE, "", 0);
+        const std::string handleModel = util->GetAusfuehrung(this, handle::MODEL, false);
+        F_SS(handle::GRAFIKNAME_S, handleModel);
+        std::string colour = util->GetAusfuehrung(this, handle::COLOUR, false);
+
+        const double W = GetDimX(), D = GetDimY(), H0 = GetDimZ();
+        Place place{};
+        place.w = handle::TableDouble(this, keys::DIMX_D, W, handleModel, colour);
+        place.d = handle::TableDouble(this, keys::DIMY_D, D, handleModel, colour);
+        place.h = handle::TableDouble(this, keys::DIMZ_D, H0, handleModel, colour);
+        if (CQzMath3D::Equal(place.w, 0, 0.001)) place.w = W * 0.5;
+
+        const std::string frontKind = GetStringGlobal(val::FRONT_KIND, "", 0);
+        const double fromTop = handle::TableDouble(this, keys::DIMZ_D, 0.0, ROW_FROM_TOP, handleModel);
+        place.count = 1;
+        place.x = W * 0.5;
+        place.z = H0 - fromTop;
+        if ((frontKind == names::FRONT_SCHUBKASTEN || frontKind == names::FRONT_KLAPPE) &&
+            W > TWO_HANDLES_ABOVE_WIDTH && handle::TableLong(this, keys::ZWEI_GRIFFE_MOEGLICH_L, 1, handleModel, "") == 1) {
+            place.x = handle::TableDouble(this, keys::DIMX_D, 0.0, ROW_TWO_HANDLES, handleModel);
+            place.count = 2;
+        }
+        if (!hinge.empty()) {
+            double side = handle::TableDouble(this, keys::DIMX_D, 0.0, ROW_DOOR_SIDE, handleModel);
+            if (CQzMath3D::Equal(side, 0, 0.001)) side = place.w * 0.5;
+            // Below a door hung from the bottom the table's distance counts
+            // from the front's lower edge.
+            if (hinge == HINGE_LEFT) {
+                place.x = W - side;
+            } else if (hinge == HINGE_RIGHT) {
+                place.x = side;
+            } else if (hinge == HINGE_LEFT_BELOW) {
+                place.x = W - side;
+                place.z = fromTop;
+            } else if (hinge == HINGE_RIGHT_BELOW) {
+                place.x = side;
+                place.z = fromTop;
+            }
+        }
+
+        // The graphic name is the handle's before the base run.
+        C_MASTER_RV::Run();
+
+        if (handle::TableLong(this, keys::GRIFF_SONDERGRAFIKEN_JE_NACHBAR_L, 0, handleModel, "") == 1) {
+            if (!hinge.empty())
+                place.x = W * 0.5;  // a door's handle is centred across it
+            else
+                PlaceByNeighbours(place, handleModel);
+        }
+
+        const bool drawn = handle::TableLong(this, keys::GRAFIK_NOTWENDIG_L, 1, handleModel, "") == 1;
+        if (drawn) {
+            const std::string graphic = GetStringGlobal(val::COMPONENT_BG_NAME, DEFAULT_GRAPHIC, 0);
+            handle::PlaceAssembly(this, graphic, handle::GRAPHIC, place.w, place.d, place.h, place.x, 0, place.z);
+            // The second handle mirrors the first about the middle of the front.
+            if (place.count == 2)
+                handle::PlaceAssembly(this, graphic, SECOND_GRAPHIC, place.w, place.d, place.h, W - place.x, 0,
+                                      place.z);
+        }
+
+        if (handle::TableLong(this, keys::AUFPREIS_NOTWENDIG_L, 1, handleModel, "") == 1) {
+            // A handle without a graphic is sold without its colour.
+            if (!drawn) colour.clear();
+            handle::Sell(this, place.w, place.d, place.h, handleModel, colour, place.count);
+        }
+        ChildRun(0);
+    });
+}
+
+void C_RV_GRIFF::PlaceByNeighbours(Place& place, const std::string& handleModel) {
+    CPO_QZ* area = GetRvTools()->GetFittingMasterInsertPointer(this);
+    if (area == nullptr || area->GetParent() == nullptr) return;
+    const double top = area->GetPosZ() + area->GetDimZ();
+    const double left = area->GetPosX();
+    const double right = area->GetPosX() + area->GetDimX();
+    CDaUtil* util = GetDaUtil();
+    bool leftNeighbour = false, rightNeighbour = false;
+    for (CPO_QZ* other : area->GetParent()->GetChildren()) {
+        if (other == area || other->GetChildCount() == 0) continue;
+        if (!CQzMath3D::Equal(other->GetPosZ() + other->GetDimZ(), top, CQzMath3D::EpsilonMed)) continue;
+        CPO_QZ* front = other->GetFirstChild();
+        // Hinged doors open away from the front beside them; they never share its handle line.
+        if (front->GetClassId() == cls::C_FI_DREHTUER) continue;
+        if (util->GetAusfuehrung(front, handle::MODEL, false) != handleModel) continue;
+        if (CQzMath3D::Equal(other->GetPosX() + other->GetDimX(), left, FLUSH_GAP))
+            leftNeighbour = true;
+        else if (CQzMath3D::Equal(other->GetPosX(), right, FLUSH_GAP))
+            rightNeighbour = true;
+    }
+    const double W = GetDimX();
+    if (leftNeighbour && rightNeighbour) {
+        // Between two neighbours the handle runs across the whole front.
+        place.w = W - 2 * EDGE_INSET;
+        place.x = place.w * 0.5 + EDGE_INSET;
+    } else if (leftNeighbour) {
+        place.x = place.w * 0.5 + EDGE_INSET;
+    } else if (rightNeighbour) {
+        place.x = W - place.w * 0.5 - EDGE_INSET;
+    }
+}

@@ -1,0 +1,534 @@
+#include "objects/planning/C_PO_BETT.h"
+
+#include <string>
+
+#include "core/CDaUtil.h"
+#include "core/keys.h"
+#include "core/module_numbers.h"
+#include "core/run_frame.h"
+#include "core/veneer_print.h"
+
+using namespace pelvok;
+using namespace pelvok::bett;
+
+namespace {
+
+constexpr double TOL = 0.001;
+// A size option that reads below this is no size (empty or not a number).
+constexpr double NO_SIZE = 1.0;
+constexpr long PLAIN_PICK_BOX = 1;
+
+// Finish numbers of the bed's options.
+constexpr long F_LYING_WIDTH = 541;
+constexpr long F_LYING_LENGTH = 542;
+constexpr long F_FRAME = 543;
+constexpr long F_FOOT = 544;
+constexpr long F_FOOT_END = 545;
+constexpr long F_HEAD = 546;
+constexpr long F_FAMILY = 547;
+constexpr long F_UPHOLSTERY = 548;
+constexpr long F_CROSS_BAR_ROW = 549;
+constexpr long F_HEIGHT_ROW = 550;
+constexpr long F_BRACKET = 551;
+constexpr long F_HEAD_ADD_ROW = 552;
+constexpr long F_FOOT_HEIGHT = 553;
+constexpr long F_FOOT_TEXTURE = 554;
+constexpr long F_SHELF_LEFT = 555;
+constexpr long F_SHELF_RIGHT = 556;
+
+// Values of the bed and the host's piece settings.
+constexpr long V_MOVE_MODE = 10740;
+constexpr long V_WIDTH_LESS_MARGIN = 10490;
+constexpr long V_DEPTH_LESS_MARGIN = 10492;
+constexpr long V_HEIGHT = 10494;
+constexpr long V_HEIGHT_2 = 10495;
+constexpr long V_TOP_ADDITION = 10562;
+// The standard width is the width less this, or less the narrow margin for
+// the narrowest lying surface; the standard depth is the depth less 100.
+constexpr double WIDTH_MARGIN = 200.0;
+constexpr double WIDTH_MARGIN_NARROW = 100.0;
+const std::string NARROW_LYING_WIDTH = "1000";
+constexpr double DEPTH_MARGIN = 100.0;
+
+// Features of the bed.
+const std::string FEAT_LYING_DX = "PELVOK_BETT_AUSF_LIEGEFLAECHE_DX_S";
+const std::string FEAT_LYING_DY = "PELVOK_BETT_AUSF_LIEGEFLAECHE_DY_S";
+const std::string FEAT_DIMX = "PELVOK_BETT_DIMX_D";
+const std::string FEAT_DIMY = "PELVOK_BETT_DIMY_D";
+const std::string FEAT_FOOT_END = "PELVOK_BETT_AUSF_FUSSTEIL_S";
+const std::string FEAT_HEAD = "PELVOK_BETT_AUSF_KOPFTEIL_S";
+const std::string FEAT_FOOT_GRAPHIC = "PELVOK_GRAFIKNAME_BETTFUSS_S";
+const std::string FEAT_FOOT_TEXTURE = "PELVOK_BG_TEXTURES_ZUSATZ_BETTFUSS_S";
+const std::string FEAT_SHELF_LEFT = "PELVOK_GRAFIKNAME_BETT_ABLAGE_LINKS_S";
+const std::string FEAT_SHELF_RIGHT = "PELVOK_GRAFIKNAME_BETT_ABLAGE_RECHTS_S";
+
+// Rows and parts of the carcase-type table.
+const std::string ROW_SIDE_RAIL = "Bettseite";
+const std::string ROW_CROSS_BAR = "Traverse";
+const std::string ROW_CROSS_BAR_FRONT = "TraverseVorne";
+const std::string ROW_CROSS_BAR_BACK = "TraverseHinten";
+const std::string ROW_MATTRESS = "Matratzentiefe";
+const std::string ROW_BRACKET = "BettEckwinkel";
+const std::string ROW_BED = "Bett";
+const std::string PART_OVERHANG = "Ueberstand";
+const std::string PART_FRAME_SHORTENING = "Rahmenkuerzung";
+const std::string PART_INNER_OFFSET = "VersatzInnen";
+const std::string PART_STANDARD = "Standard";
+const std::string PART_FOOT_FROM_CORNER = "FusspositionAusEcke";
+const std::string PART_FOOT_INSET = "vonBettseiteInnen";
+const std::string PART_START_CODE = "Startcode";
+const std::string PART_VARIABLE = "Variable";
+constexpr double DEFAULT_BRACKET_HEIGHT = 91.5;
+constexpr double DEFAULT_BRACKET_FOOT = 66.0;
+
+// Children.
+constexpr Pair FRAME{1, 0};
+constexpr Pair HEAD{2, 1};
+constexpr Pair ELEMENT_BOX{87455, 21321};
+constexpr Pair LYING_FIRST{654, 35425};
+constexpr Pair LYING_SECOND{655, 35426};
+constexpr Pair BRACKET{54, 12};
+constexpr Pair BRACKET_SURCHARGE{44, 121};
+constexpr Pair CROSS_BAR_FRONT{3, 2};
+constexpr Pair CROSS_BAR_BACK{4, 3};
+constexpr Pair FOOT_FRONT{45, 13};
+constexpr Pair FOOT_BACK{46, 14};
+
+const std::string FRAME_NAME = "Bettrahmen";
+const std::string FRAME_ROUNDED = "_Rundung";
+const std::string HEAD_NAME = "Grafik_Bettkopfteil";
+const std::string HEAD_GRAPHIC = "Bettkopfteil_";
+const std::string BRACKET_NAME = "Grafik_BettEckwinkel";
+const std::string CROSS_BAR_NAME = "Grafik_Traverse";
+const std::string FOOT_NAME = "Grafik_Bettfuss";
+const std::string FOOT_GRAPHIC = "Bettfuss_";
+const std::string SHELF_GRAPHIC = "Seitenablage_";
+const std::string NO_SHELF = "ohne_Seitenablage";
+const std::string PRICE_GROUP_TABLE = "Bett";
+
+// Two lying-surface bodies from this inner width on; the bodies are this
+// high and lie this far below the cross bars' top.
+constexpr double SPLIT_LYING_FROM = 1800.0;
+constexpr double LYING_BODY_HEIGHT = 180.0;
+constexpr double LYING_BODY_DROP = 20.0;
+// A side shelf stands this far in front of the lying surface's back and
+// reaches this far over the side rail.
+constexpr double SHELF_BACK_GAP = 40.0;
+constexpr double SHELF_OVERLAP = 5.0;
+
+constexpr long SINGLE = 1;
+constexpr long SURCHARGE_TYPE = 0;
+
+// The dimension line of the front view.
+const std::string DIMENSION_STYLE = "CONTINUOUS01";
+constexpr double CM_PER_MM = 0.1;
+constexpr double DIMENSION_TEXT_LEFT = 50.0;
+// The host's dimension takes its direction as the number of the axis it runs
+// along: the bed's height runs along Z.
+constexpr long DIMENSION_ALONG_Z = 3;
+constexpr long DIMENSION_FLAG = 0;
+
+const std::string ALIGN_TABLE_SUFFIX = "-align";
+constexpr long ALIGN_MODE = 11;
+constexpr long ALIGN_ANY = 0;
+constexpr long ALIGN_NONE = -1;
+
+bool Near(double a, double b) { return CQzMath3D::Equal(a, b, TOL); }
+
+double Number(const std::string& text) { return atof_QZ(text, __LINE__, "C_PO_BETT::Run"); }
+
+CPO_QZ* HostElement(CPO_QZ* bed, long kindId, Pair p) {
+    return GetQzMc()->CreateOrGetChildLO(p.main, p.sub, bed, kindId, names::GLOBAL, nullptr);
+}
+
+}  // namespace
+
+CPO_QZ* pelvok::bett::PlaceAssembly(CPO_QZ* bed, const std::string& name, Pair p, double dx, double dy, double dz,
+                                    double x, double y, double z) {
+    CPO_QZ* a = GetDaUtil()->ErstelleBaugruppe(bed, name, p.main, p.sub);
+    a->SetDim(dx, dy, dz);
+    a->SetPos(x, y, z);
+    return a;
+}
+
+C_PO_BETT::C_PO_BETT() : C_PO_BETT(cls::C_PO_BETT) {}
+
+C_PO_BETT::C_PO_BETT(long classKey) {
+    AddKey(classKey);
+    AddDouble(val::PLINTH_HEIGHT, 0.0, true);
+    AddDouble(val::PLINTH_HEIGHT_2, 0.0, true);
+    AddLong(PIECE_SNAP, 1, true);
+    AddLong(val::PIECE_ADDON_ON, 1, true);
+    AddLong(V_MOVE_MODE, 0, true);
+}
+
+void C_PO_BETT::Run() {
+    RunFrame(__LINE__, "C_PO_BETT::Run", [&] { RunBody(); });
+}
+
+bool C_PO_BETT::SetAlignByDrop(long side, double matrix[4][4]) {
+    return ReportFrame(__LINE__, "C_PO_BETT::SetAlignByDrop", false,
+                       [&] { return AlignByModelTable(*this, side, matrix); });
+}
+
+// The bed's height as a dimension line, in centimetres, beside its left edge.
+bool C_PO_BETT::EvaluateData4Print(CQzExportViewData* view, double matrix[4][4]) {
+    if (DrawsIntoFrontView(*this, view)) {
+        const CQzPoint3D p1 = GetP1(), p5 = GetP5(), p2 = GetP2();
+        const std::string text = Qz2StringFormat("%.1f", CM_PER_MM * CQzMath3D::Betrag(p1, p5));
+        const long style = GetQzMc()->LineStyleGetLineStyleByName(DIMENSION_STYLE, names::GLOBAL);
+        const CQzPoint3D textPoint{(p1.x + p5.x) / 2.0 - DIMENSION_TEXT_LEFT, (p1.y + p5.y) / 2.0,
+                                   (p1.z + p5.z) / 2.0};
+        view->GetGraphicObject()->AddDimLinear(matrix, p1, p5, p2, p1, p5, textPoint, DIMENSION_ALONG_Z, text,
+                                               DIMENSION_FLAG, style);
+    }
+    return CPO_MASTERPO::EvaluateData4Print(view, matrix);
+}
+
+// --- the run ------------------------------------------------------------------
+
+void C_PO_BETT::RunBody() {
+    RunState run;
+    Read(run);
+    Resize(run);
+
+    AddString(ALIGN_TYPE_GROUP,
+              ROW_BED + GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::ALIGN_TYPGRUPPEN_ZUSATZ_S, "", run.head,
+                                                                "", true),
+              true);
+    // The base run prices a shortening by the article number: it must be this
+    // run's, not the one an earlier run left (or none on the first run).
+    ArticleNumber(run);
+    C_MASTER_PO::Run();
+    GetRvPolygonHelper()->MakeContactpolyQuader11(this, GetClassId(), pick::FACE_MASK, false, false);
+    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, run.width, run.depth, run.height, PLAIN_PICK_BOX, false);
+
+    Frame(run);
+    Head(run);
+    ElementBox(run);
+    LyingSurface(run);
+    BracketOrCrossBars(run);
+    F_SS(FEAT_FOOT_GRAPHIC, FootGraphicName(run));
+    F_SS(FEAT_FOOT_TEXTURE, GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::BG_TEXTURE_ZUSATZ_S, "",
+                                                                    run.footTexture, "", true));
+    PlaceFeet(run);
+    Shelves(run);
+    GetBasicTools()->SetPropertyKeysViaAusfBit(this, run.head, false, false);
+    Surcharges(run);
+    PriceGroup(run);
+    Outline(run);
+    ChildRun(0);
+}
+
+void C_PO_BETT::Read(RunState& run) {
+    CDaUtil* util = GetDaUtil();
+    CQzInfoCenter* info = GetQzInfoCenter();
+    auto finishText = [&](long number) { return util->GetAusfuehrung(this, number, false); };
+    auto table = [&](const std::string& column, double def, const std::string& entry, const std::string& part) {
+        return info->CtpTableGetInfoValue(this, column, def, entry, part, true);
+    };
+
+    run.model = GetStringLocal(val::MODEL, "");
+    run.type = GetStringLocal(val::TYPE, "");
+    run.lyingWidth = finishText(F_LYING_WIDTH);
+    run.lyingLength = finishText(F_LYING_LENGTH);
+    run.frame = finishText(F_FRAME);
+    run.foot = finishText(F_FOOT);
+    run.footEnd = finishText(F_FOOT_END);
+    run.head = finishText(F_HEAD);
+    run.family = finishText(F_FAMILY);
+    run.upholstery = finishText(F_UPHOLSTERY);
+    run.crossBarRow = finishText(F_CROSS_BAR_ROW);
+    run.heightRow = finishText(F_HEIGHT_ROW);
+    run.bracket = finishText(F_BRACKET);
+    run.headAddRow = finishText(F_HEAD_ADD_ROW);
+    run.footHeight = finishText(F_FOOT_HEIGHT);
+    run.footTexture = finishText(F_FOOT_TEXTURE);
+    run.shelfLeft = finishText(F_SHELF_LEFT);
+    run.shelfRight = finishText(F_SHELF_RIGHT);
+
+    run.lx = Number(run.lyingWidth);
+    run.ly = Number(run.lyingLength);
+    // Without a row the height stays as it is: a default of the own height
+    // would take the foot difference once more on every run.
+    run.heightRowValue = table(keys::DIMZ_D, 0.0, run.frame, run.heightRow);
+    run.bs = table(keys::DIMX_D, 0.0, ROW_SIDE_RAIL, "");
+    run.fe = table(keys::DIMY_D, run.bs, run.footEnd, "");
+    run.hd = table(keys::DIMY_D, 0.0, run.head, "");
+    run.fd = table(keys::DIMY_D, 0.0, run.foot, "");
+    run.fh = table(keys::DIMZ_D, 0.0, run.frame, "");
+    run.hh = table(keys::DIMZ_D, run.fh, run.head, "");
+    run.fo = Number(run.footHeight);
+    run.sh = table(keys::DIMZ_D, 0.0, run.foot, PART_STANDARD);
+    run.tx = table(keys::POSX_D, 0.0, ROW_CROSS_BAR, "");
+    run.td = table(keys::DIMY_D, 0.0, ROW_CROSS_BAR, "");
+    run.tvy = table(keys::POSY_D, 0.0, ROW_CROSS_BAR_FRONT, run.crossBarRow);
+    run.thy = table(keys::POSY_D, 0.0, ROW_CROSS_BAR_BACK, run.crossBarRow);
+    run.th = table(keys::DIMZ_D, 0.0, ROW_CROSS_BAR, "");
+    run.tz = table(keys::POSZ_D, 0.0, ROW_CROSS_BAR, run.heightRow);
+    run.bracketHeight = table(keys::DIMZ_D, DEFAULT_BRACKET_HEIGHT, run.bracket, "");
+    run.bracketFoot = table(keys::DIMX_D, DEFAULT_BRACKET_FOOT, ROW_BRACKET, PART_FOOT_FROM_CORNER);
+    run.footInset = table(keys::POSX_D, 0.0, run.foot, PART_FOOT_INSET);
+    ReadLine(run);
+}
+
+void C_PO_BETT::ReadLine(RunState& run) {
+    CQzInfoCenter* info = GetQzInfoCenter();
+    auto table = [&](const std::string& column, const std::string& entry, const std::string& part) {
+        return info->CtpTableGetInfoValue(this, column, 0.0, entry, part, true);
+    };
+    run.ue = table(keys::DIMX_D, run.head, PART_OVERHANG);
+    run.rk = table(keys::DIMY_D, run.head, PART_FRAME_SHORTENING);
+    run.vi = table(keys::DIMY_D, run.head, PART_INNER_OFFSET);
+    run.md = table(keys::DIMY_D, ROW_MATTRESS, run.head);
+    run.hh += table(keys::DIMZ_D, run.headAddRow, "");
+}
+
+// A size is applied only when its option changed or the bed no longer has it,
+// so a bed the user moved keeps its place. A lying surface that reads as no
+// size leaves that size as it is.
+void C_PO_BETT::Resize(RunState& run) {
+    const double w = OuterWidth(run);
+    run.outerWidth = GetDimX();
+    if (!CQzMath3D::Equal(run.lx, 0.0, NO_SIZE)) {
+        run.outerWidth = w;
+        if (F_GS(FEAT_LYING_DX, "") != run.lyingWidth || !Near(w, GetDimX())) {
+            const double old = GetDimX();
+            SetDimX(w);
+            F_SS(FEAT_LYING_DX, run.lyingWidth);
+            F_SD(FEAT_DIMX, w);
+            // The bed keeps its centre across.
+            if (!Near(old, w)) MovePOLeftRight((old - w) * 0.5);
+        }
+    }
+
+    const double d = OuterDepth(run);
+    run.outerDepth = GetDimY();
+    if (!CQzMath3D::Equal(run.ly, 0.0, NO_SIZE)) {
+        run.outerDepth = d;
+        if (F_GS(FEAT_LYING_DY, "") != run.lyingLength || !Near(d, GetDimY())) {
+            const double old = GetDimY();
+            SetDimY(d);
+            F_SS(FEAT_LYING_DY, run.lyingLength);
+            F_SD(FEAT_DIMY, d);
+            // The head end stays where it stands (against the wall).
+            if (!Near(old, d)) MovePOFrontBack(old - d);
+        }
+        F_SS(FEAT_FOOT_END, run.footEnd);
+        F_SS(FEAT_HEAD, run.head);
+    }
+
+    run.outerHeight = GetDimZ();
+    if (!CQzMath3D::Equal(run.heightRowValue, 0.0, NO_SIZE)) {
+        run.outerHeight = run.heightRowValue + run.fo - run.sh;
+        SetDimZ(run.outerHeight);
+    }
+
+    const double margin = run.lyingWidth == NARROW_LYING_WIDTH ? WIDTH_MARGIN_NARROW : WIDTH_MARGIN;
+    AddDouble(V_WIDTH_LESS_MARGIN, run.outerWidth - margin, true);
+    AddDouble(val::BED_WIDTH, run.outerWidth, true);
+    AddDouble(V_DEPTH_LESS_MARGIN, run.outerDepth - DEPTH_MARGIN, true);
+    AddDouble(val::BED_DEPTH, run.outerDepth, true);
+    AddDouble(V_HEIGHT, run.outerHeight, true);
+    AddDouble(V_HEIGHT_2, run.outerHeight, true);
+
+    run.width = GetDimX();
+    run.depth = GetDimY();
+    run.height = GetDimZ();
+}
+
+double C_PO_BETT::OuterWidth(const RunState& run) const { return 2.0 * run.bs + run.lx + 2.0 * run.ue; }
+
+double C_PO_BETT::OuterDepth(const RunState& run) const { return run.fe + run.ly + run.hd - run.vi; }
+
+void C_PO_BETT::Frame(RunState& run) {
+    run.a = run.depth - run.hd;
+    run.z0 = run.height - run.fh;
+    const std::string name = Near(run.ue, 0.0) ? FRAME_NAME : FRAME_NAME + FRAME_ROUNDED;
+    PlaceAssembly(this, name, FRAME, run.width - 2.0 * run.ue, run.a + run.vi - run.rk, run.fh, run.ue, 0.0, run.z0);
+}
+
+void C_PO_BETT::Head(RunState& run) {
+    const std::string sizeCode =
+        GetQzInfoCenter()->ZweiBereicheTableGetInfoValue(this, TWO_RANGE_TABLE, run.head, run.width, run.hh);
+    F_SS(HEAD_GRAPHIC_FEATURE, HEAD_GRAPHIC + run.head + sizeCode);
+    PlaceAssembly(this, HEAD_NAME, HEAD, run.width, run.hd, run.hh, 0.0, run.a, run.z0);
+    run.topAddition = run.hh - run.height + run.fo;
+}
+
+void C_PO_BETT::ElementBox(const RunState& run) {
+    if (CPO_QZ* box = HostElement(this, kind::ELEMENT1, ELEMENT_BOX)) {
+        box->SetDim(run.width - 2.0 * run.ue, run.depth, run.height);
+        box->SetPos(run.ue, 0.0, 0.0);
+    }
+}
+
+void C_PO_BETT::LyingSurfaceLayout(RunState& run) const {
+    run.lyingY = run.tx;
+    run.ld = run.a - run.tx + run.md;
+}
+
+void C_PO_BETT::LyingSurface(RunState& run) {
+    run.x0 = run.tx + run.ue;
+    run.zT = run.tz + run.z0;
+    run.L = run.width - 2.0 * run.ue - 2.0 * run.tx;
+    LyingSurfaceLayout(run);
+    const double zM = run.th + run.zT - LYING_BODY_DROP;
+    const bool split = CQzMath3D::GreaterOrEqual(run.L, SPLIT_LYING_FROM, TOL);
+    const double bodyWidth = split ? run.L / 2.0 : run.L;
+    if (CPO_QZ* first = HostElement(this, kind::ELEMENT2, LYING_FIRST)) {
+        first->SetDim(bodyWidth, run.ld, LYING_BODY_HEIGHT);
+        first->SetPos(run.x0, run.lyingY, zM);
+    }
+    if (!split) return;
+    if (CPO_QZ* second = HostElement(this, kind::ELEMENT2, LYING_SECOND)) {
+        second->SetDim(bodyWidth, run.ld, LYING_BODY_HEIGHT);
+        second->SetPos(run.x0 + bodyWidth, run.lyingY, zM);
+    }
+}
+
+void C_PO_BETT::BracketOrCrossBars(RunState& run) {
+    if (run.bracket == ROW_BRACKET) {
+        PlaceAssembly(this, BRACKET_NAME, BRACKET, run.L, run.ld, run.bracketHeight, run.x0, run.lyingY, run.zT);
+        const std::string article = GetArtikelTools()->GetArtikelNrFromProgTable(
+            names::MANUFACTURER, run.model, run.L, run.ld, run.bracketHeight, 0, run.bracket, "", "", "", "", -1, "",
+            nullptr, "", "", "", "", "");
+        if (article.empty()) {
+            RedBoxAddEntry(keys::ARTIKELNICHTGEFUNDEN);
+            return;
+        }
+        GetDaUtil()->ErstelleAufpreis(this, article, BRACKET_SURCHARGE.main, BRACKET_SURCHARGE.sub, SINGLE,
+                                      SURCHARGE_TYPE);
+        run.hasBracket = true;
+        return;
+    }
+    PlaceAssembly(this, CROSS_BAR_NAME, CROSS_BAR_FRONT, run.L, run.td, run.th, run.x0, run.tvy - run.td / 2.0, run.zT);
+    PlaceAssembly(this, CROSS_BAR_NAME, CROSS_BAR_BACK, run.L, run.td, run.th, run.x0, BackCrossBarY(run), run.zT);
+}
+
+double C_PO_BETT::BackCrossBarY(const RunState& run) const { return run.depth - run.thy - run.td / 2.0; }
+
+std::string C_PO_BETT::FootGraphicName(const RunState& run) { return FOOT_GRAPHIC + run.foot; }
+
+C_PO_BETT::FootLayout C_PO_BETT::Feet(const RunState& run) {
+    FootLayout f;
+    f.height = run.fo;
+    if (run.hasBracket) {
+        const double p = run.bracketFoot;
+        f.span = run.width - 2.0 * run.ue - 2.0 * p;
+        f.x = p + run.ue;
+        f.frontY = p - run.fd / 2.0;
+        f.backY = run.ld + run.lyingY - p;
+        return f;
+    }
+    f.span = run.L - 2.0 * run.footInset;
+    f.x = run.footInset + run.x0;
+    f.frontY = run.tvy - run.fd / 2.0;
+    f.backY = run.depth - run.thy - run.fd / 2.0;
+    return f;
+}
+
+void C_PO_BETT::PlaceFeet(const RunState& run) {
+    const FootLayout f = Feet(run);
+    PlaceAssembly(this, FOOT_NAME, FOOT_FRONT, f.span, run.fd, f.height, f.x, f.frontY, 0.0);
+    PlaceAssembly(this, FOOT_NAME, FOOT_BACK, f.span, run.fd, f.height, f.x, f.backY, 0.0);
+}
+
+// --- side shelves ------------------------------------------------------------------
+
+void C_PO_BETT::Shelves(const RunState& run) {
+    static const ShelfSide left{true, 723, 13, "_L", "Grafik_Seitenablage_Links", "Links"};
+    static const ShelfSide right{false, 724, 14, "_R", "Grafik_Seitenablage_Rechts", "Rechts"};
+    Shelf(run, left, run.shelfLeft);
+    Shelf(run, right, run.shelfRight);
+}
+
+// A side without a shelf, or without a shelf chosen, keeps no shelf name; the
+// shelf child is not asked for and goes.
+void C_PO_BETT::Shelf(const RunState& run, const ShelfSide& side, const std::string& variant) {
+    const std::string& feature = side.left ? FEAT_SHELF_LEFT : FEAT_SHELF_RIGHT;
+    if (variant.empty() || variant == NO_SHELF) {
+        FeatureDelFeature(feature);
+        return;
+    }
+    CQzInfoCenter* info = GetQzInfoCenter();
+    const double sw = info->CtpTableGetInfoValue(this, keys::DIMX_D, run.width, variant, "", true);
+    const double sd = info->CtpTableGetInfoValue(this, keys::DIMY_D, run.width, variant, "", true);
+    const double sz = info->CtpTableGetInfoValue(this, keys::DIMZ_D, run.width, variant, "", true);
+    F_SS(feature, SHELF_GRAPHIC + variant + side.suffix);
+    CPO_QZ* shelf = GetQzMc()->CreateOrGetChildLO(side.mainIndex, side.subIndex, this, cls::C_RV_BETT_SEITENABLAGE,
+                                                  names::MANUFACTURER, nullptr);
+    if (!shelf) return;
+    const ShelfPlacement place = PlaceShelf(run, side, variant, sw, sd, sz);
+    shelf->SetDim(sw, sd, sz);
+    shelf->SetPos(place.x, place.y, place.z);
+    shelf->F_SS(feat::BETT_SEITENABLAGE_BG_NAME_S, place.bgName);
+    shelf->F_SS(feat::BETT_SEITENABLAGE_VARIANTE_S, variant);
+    shelf->F_SS(feat::BETT_SEITENABLAGE_POSITION_S, place.position);
+}
+
+C_PO_BETT::ShelfPlacement C_PO_BETT::PlaceShelf(const RunState& run, const ShelfSide& side, const std::string&,
+                                                double sw, double sd, double sz) {
+    ShelfPlacement p;
+    const double reach = run.bs + SHELF_OVERLAP;
+    p.x = side.left ? run.ue + reach - sw : run.width - run.ue - reach;
+    p.y = run.ld + run.lyingY - SHELF_BACK_GAP - sd;
+    p.z = run.height - sz + reach;
+    p.bgName = side.bgName;
+    p.position = side.position;
+    return p;
+}
+
+// --- article, surcharges, price group, outline -------------------------------------
+
+void C_PO_BETT::ArticleNumber(const RunState& run) {
+    CQzInfoCenter* info = GetQzInfoCenter();
+    auto code = [&](const std::string& entry, const std::string& part) {
+        return info->CtpTableGetInfoValue(this, keys::ARTIKELNUMMER_KUERZEL_S, "", entry, part, true);
+    };
+    std::string article = code(ROW_BED, PART_START_CODE) + "-" + run.head + "-" + code(run.lyingWidth, "") +
+                          code(run.lyingLength, "") + code(run.frame, "") + "-";
+    // A foot of another than the standard height is made to measure.
+    article += Near(run.fo, run.sh) ? run.foot : code(run.foot, PART_VARIABLE);
+    AddString(val::ARTICLE_NUMBER, article, true);
+}
+
+void C_PO_BETT::Surcharges(const RunState& run) {
+    CDaUtil* util = GetDaUtil();
+    util->AufpreisBettSonderlaenge(this, run.model, run.lyingLength);
+    util->AufpreisBettkuerzung(this, run.model, run.width, run.depth);
+    util->AufpreisWeisspolster(this, run.model, run.lx, run.head, run.upholstery);
+}
+
+void C_PO_BETT::PriceGroup(const RunState& run) {
+    CDaUtil* util = GetDaUtil();
+    if (GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::SONDERTABELLE_PREISGRUPPENSUCHE_L, 0L, run.foot, "",
+                                                true) == 0) {
+        DelLong(val::PRICE_GROUP);
+        return;
+    }
+    const std::string family =
+        GetRvTools()->GetAusfFamilie_VonProgproperties(this, util->GetAusfuehrungKey(this, F_FAMILY), 0, false);
+    util->PreisgruppeUeberTabelleSuchen(this, PRICE_GROUP_TABLE, family, run.foot, run.footTexture);
+}
+
+double C_PO_BETT::OutlineTop(const RunState& run) const { return run.height + run.hh - run.fh; }
+
+void C_PO_BETT::Outline(const RunState& run) {
+    AddDouble(V_TOP_ADDITION, run.topAddition, true);
+    CPolyline* outline = GetOutline();
+    outline->Clear();
+    outline->AddVertex(CQzPoint3D(0.0, 0.0, 0.0), 0, false, 0, nullptr);
+    outline->AddVertex(CQzPoint3D(run.width, run.depth, OutlineTop(run)), 0, false, 0, nullptr);
+}
+
+// --- drop ----------------------------------------------------------------------------
+
+bool pelvok::bett::AlignByModelTable(CPO_MASTERPO& piece, long side, double matrix[4][4]) {
+    CRvAlignAndDrop* align = GetRvAlignAndDrop();
+    const std::string table = piece.GetStringGlobal(val::MODEL, "", 0) + ALIGN_TABLE_SUFFIX;
+    if (align->SetAlignByDropWithPositionFromAlignTable(&piece, side, matrix, ALIGN_MODE, table, "", "", ALIGN_ANY,
+                                                        ALIGN_NONE))
+        return true;
+    return align->SetAlignByDrop_Masterpo(&piece, side, matrix);
+}

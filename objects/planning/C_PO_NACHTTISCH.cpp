@@ -1,0 +1,63 @@
+#include "objects/planning/C_PO_NACHTTISCH.h"
+
+#include <string>
+
+#include "core/CDaUtil.h"
+#include "core/keys.h"
+#include "core/module_numbers.h"
+#include "core/run_frame.h"
+#include "objects/planning/C_PO_BETT.h"
+
+using namespace pelvok;
+
+namespace {
+
+constexpr long PLAIN_PICK_BOX = 1;
+const std::string ALIGN_TYPE_GROUP = "Nachttisch";
+
+constexpr long F_CARCASE_COLOUR = 500;
+constexpr long F_FRONT_COLOUR = 508;
+const std::string FEAT_TEXTURES_FRONT = "PELVOK_BG_TEXTURES_FRONT_ZUSATZ_S";
+
+constexpr long MAIN_ASSEMBLY_MAIN = 2, MAIN_ASSEMBLY_SUB = 1;
+
+}  // namespace
+
+C_PO_NACHTTISCH::C_PO_NACHTTISCH() {
+    AddKey(cls::C_PO_NACHTTISCH);
+    AddDouble(val::PLINTH_HEIGHT, 0.0, true);
+    AddDouble(val::PLINTH_HEIGHT_2, 0.0, true);
+    AddLong(bett::PIECE_SNAP, 1, true);
+    AddLong(val::PIECE_ADDON_ON, 1, true);
+    AddString(bett::ALIGN_TYPE_GROUP, ALIGN_TYPE_GROUP, true);
+}
+
+void C_PO_NACHTTISCH::Run() {
+    RunFrame(__LINE__, "C_PO_NACHTTISCH::Run", [&] { RunBody(); });
+}
+
+bool C_PO_NACHTTISCH::SetAlignByDrop(long side, double matrix[4][4]) {
+    return ReportFrame(__LINE__, "C_PO_NACHTTISCH::SetAlignByDrop", false,
+                       [&] { return bett::AlignByModelTable(*this, side, matrix); });
+}
+
+void C_PO_NACHTTISCH::RunBody() {
+    CDaUtil* util = GetDaUtil();
+    CQzInfoCenter* info = GetQzInfoCenter();
+    const std::string type = GetStringLocal(val::TYPE, "");
+    // The colour text itself is the row (not its family, as with the wardrobes).
+    auto textureSuffix = [&](long finishNumber) {
+        return info->CtpTableGetInfoValue(this, keys::BG_TEXTURE_ZUSATZ_S, "",
+                                          util->GetAusfuehrung(this, finishNumber, false), "", true);
+    };
+    F_SS(feat::BG_TEXTURES_ZUSATZ_S, textureSuffix(F_CARCASE_COLOUR));
+    F_SS(FEAT_TEXTURES_FRONT, textureSuffix(F_FRONT_COLOUR));
+
+    C_MASTER_PO::Run();
+    const std::string constructionType = GetStringGlobal(val::CONSTRUCTION_TYPE, type, 0);
+    F_SS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, constructionType);
+    GetRvPolygonHelper()->MakeContactpolyQuader11(this, GetClassId(), pick::FACE_MASK, false, false);
+    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, GetDimX(), GetDimY(), GetDimZ(), PLAIN_PICK_BOX, false);
+    util->ErstelleBaugruppe(this, constructionType, MAIN_ASSEMBLY_MAIN, MAIN_ASSEMBLY_SUB);
+    ChildRun(0);
+}
