@@ -27,10 +27,7 @@ constexpr double COVER_LOWER = 37;
 
 void C_FI_AUSZUGSTABLAR_TELSAN::Run() {
     fitting::Run(*this, __LINE__, "C_FI_AUSZUGSTABLAR_TELSAN::Run", fitting::NEEDS_ALL, [&](const fitting::Context& c) {
-        pullout::Snap(*this);
-        const std::string frontVariant = fitting::Finish(*this, pullout::FINISH_FRONT_VARIANT);
-
-        C_MASTER_RV::Run();
+        const std::string frontVariant = pullout::StartRun(*this);
         pullout::MarkPullOut(*this);
         pullout::ContactBoxes(*this, true);
 
@@ -38,8 +35,8 @@ void C_FI_AUSZUGSTABLAR_TELSAN::Run() {
         const double width = GetDimX(), depth = GetDimY();
         const double bodyHeight = GetDimZ() - BODY_LOWER;
 
-        pullout::Insets insets = pullout::HingeSide(*this, *c.cabinet, FRAME);
-        pullout::SideBlocks(*this, *c.cabinet, frontVariant, FRAME, stack, true, insets);
+        const pullout::Insets insets =
+            pullout::InsetsAndBlocks(*this, *c.cabinet, frontVariant, FRAME, stack, true);
         const double bodyWidth = width - insets.left - insets.right;
 
         fitting::OfferOption(*this, pelvok::opt::TELSAN_TRAY_COVER);

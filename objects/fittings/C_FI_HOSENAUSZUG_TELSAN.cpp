@@ -68,10 +68,7 @@ pullout::StackEnd LowestOfStack(CPO_QZ& p) {
 void C_FI_HOSENAUSZUG_TELSAN::Run() {
     const unsigned needs = fitting::NEEDS_CABINET | fitting::NEEDS_INSERT_MASTER;
     fitting::Run(*this, __LINE__, "C_FI_HOSENAUSZUG_TELSAN::Run", needs, [&](const fitting::Context& c) {
-        pullout::Snap(*this);
-        const std::string frontVariant = fitting::Finish(*this, pullout::FINISH_FRONT_VARIANT);
-
-        C_MASTER_RV::Run();
+        const std::string frontVariant = pullout::StartRun(*this);
         pullout::MarkPullOut(*this);
         pullout::ContactBoxes(*this, false);
 
@@ -87,8 +84,8 @@ void C_FI_HOSENAUSZUG_TELSAN::Run() {
         }
         const pullout::StackEnd stack = LowestOfStack(*this);
 
-        pullout::Insets insets = pullout::HingeSide(*this, *c.cabinet, FRAME);
-        pullout::SideBlocks(*this, *c.cabinet, frontVariant, FRAME, stack, false, insets);
+        const pullout::Insets insets =
+            pullout::InsetsAndBlocks(*this, *c.cabinet, frontVariant, FRAME, stack, false);
 
         fitting::OfferOption(*this, pelvok::opt::TROUSER_PULLOUT_INSERT);
         const std::string insert = fitting::ChosenText(*this, pelvok::opt::TROUSER_PULLOUT_INSERT);

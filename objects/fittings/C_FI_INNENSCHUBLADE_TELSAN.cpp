@@ -81,13 +81,10 @@ std::string Division(CPO_QZ& drawer, const fitting::Context& c, double bodyWidth
 
 void C_FI_INNENSCHUBLADE_TELSAN::Run() {
     fitting::Run(*this, __LINE__, "C_FI_INNENSCHUBLADE_TELSAN::Run", fitting::NEEDS_ALL, [&](const fitting::Context& c) {
-        pullout::Snap(*this);
+        const std::string frontVariant = pullout::StartRun(*this);
         CDaUtil* util = GetDaUtil();
         const std::string cabinetColour = fitting::Finish(*c.cabinet, FINISH_DRAWER_COLOUR);
         const std::string carcaseColour = fitting::Finish(*this, pelvok::finish::KORPUSFARBE);
-        const std::string frontVariant = fitting::Finish(*this, pullout::FINISH_FRONT_VARIANT);
-
-        C_MASTER_RV::Run();
         if (cabinetColour == CARCASE_COLOUR)
             util->SetAusfuehrung(this, FINISH_DRAWER_COLOUR, carcaseColour);
         else
@@ -100,8 +97,8 @@ void C_FI_INNENSCHUBLADE_TELSAN::Run() {
         const double width = GetDimX(), depth = GetDimY();
         const double bodyHeight = GetDimZ() - BODY_LOWER;
 
-        pullout::Insets insets = pullout::HingeSide(*this, *c.cabinet, FRAME);
-        pullout::SideBlocks(*this, *c.cabinet, frontVariant, FRAME, stack, true, insets);
+        const pullout::Insets insets =
+            pullout::InsetsAndBlocks(*this, *c.cabinet, frontVariant, FRAME, stack, true);
         const double bodyWidth = width - insets.left - insets.right;
 
         const std::string suffix = Division(*this, c, bodyWidth);

@@ -33,16 +33,13 @@ C_FI_SCHUHAUSZUG_TELSAN::C_FI_SCHUHAUSZUG_TELSAN() {
 
 void C_FI_SCHUHAUSZUG_TELSAN::Run() {
     fitting::Run(*this, __LINE__, "C_FI_SCHUHAUSZUG_TELSAN::Run", fitting::NEEDS_ALL, [&](const fitting::Context& c) {
-        pullout::Snap(*this);
-        const std::string frontVariant = fitting::Finish(*this, pullout::FINISH_FRONT_VARIANT);
-
-        C_MASTER_RV::Run();
+        const std::string frontVariant = pullout::StartRun(*this);
         pullout::MarkPullOut(*this);
         pullout::ContactBoxes(*this, true);
 
         const pullout::StackEnd stack = pullout::TopOfStack(*this, *c.fittingObject, FRAME);
-        pullout::Insets insets = pullout::HingeSide(*this, *c.cabinet, FRAME);
-        pullout::SideBlocks(*this, *c.cabinet, frontVariant, FRAME, stack, true, insets);
+        const pullout::Insets insets =
+            pullout::InsetsAndBlocks(*this, *c.cabinet, frontVariant, FRAME, stack, true);
 
         const double width = GetDimX(), depth = GetDimY();
         pullout::Body(*this, c.typeCode, BODY, insets, depth - BODY_SHORTER, BODY_HEIGHT, BODY_Z);

@@ -49,7 +49,12 @@ constexpr long FINISH_CARCASE_VARIANT = 501;
 
 }  // namespace
 
-void Snap(CPO_QZ& pullOut) { GetDaUtil()->FittingSnappingAuszugselemente(&pullOut); }
+std::string StartRun(C_MASTER_RV& pullOut) {
+    GetDaUtil()->FittingSnappingAuszugselemente(&pullOut);
+    const std::string frontVariant = fitting::Finish(pullOut, FINISH_FRONT_VARIANT);
+    pullOut.C_MASTER_RV::Run();
+    return frontVariant;
+}
 
 void ContactBoxes(CPO_QZ& pullOut, bool asPullOut) {
     CRvPolygonHelper* poly = GetRvPolygonHelper();
@@ -171,6 +176,13 @@ void SideBlocks(CPO_QZ& pullOut, const CPO_QZ& cabinet, const std::string& front
     }
     insets.left = values.inset;
     insets.right = values.inset;
+}
+
+Insets InsetsAndBlocks(CPO_QZ& pullOut, CPO_QZ& cabinet, const std::string& frontVariant, const FrameValues& values,
+                       const StackEnd& stack, bool blockBoxes) {
+    Insets insets = HingeSide(pullOut, cabinet, values);
+    SideBlocks(pullOut, cabinet, frontVariant, values, stack, blockBoxes, insets);
+    return insets;
 }
 
 CPO_QZ* Body(CPO_QZ& pullOut, const std::string& name, ChildPair pair, const Insets& insets, double depth,

@@ -24,9 +24,9 @@ struct FrameValues {
     ChildPair intermediateBottom{0, 0};
 };
 
-// Snaps the pull-out's insert onto a neighbouring insert. Runs first, before
-// anything else of the run.
-void Snap(CPO_QZ& pullOut);
+// The start of every run of the frame: the pull-out's insert snaps onto a
+// neighbouring insert first, then the base run. Returns the front variant.
+std::string StartRun(C_MASTER_RV& pullOut);
 
 // The contact boxes under the pull-out's class id and as interior part;
 // `asPullOut` adds the box by which the pull-outs find each other in a stack.
@@ -67,6 +67,10 @@ struct Insets {
 // cabinet allows a block there. With no front in front both sides keep the
 // plain inset.
 Insets HingeSide(CPO_QZ& pullOut, CPO_QZ& cabinet, const FrameValues& values);
+
+// The hinge side's insets, then the blocks (both below).
+Insets InsetsAndBlocks(CPO_QZ& pullOut, CPO_QZ& cabinet, const std::string& frontVariant, const FrameValues& values,
+                       const StackEnd& stack, bool blockBoxes);
 
 // The blocks of the hinge sides, by cabinet kind: a hinged-door wardrobe
 // takes a 25 wide block into the inset on each block side; a sliding-door
