@@ -40,13 +40,7 @@ void C_FI_INNENKORPUS::Run() {
         F_SD(DRAWER_FRONT_DY, FRONT_DY);
         util->ErstelleBaugruppe(this, name, BODY_MAIN, BODY_SUB);
 
-        fitting::ArticleQuery query;
-        query.model = c.model;
-        query.width = GetDimX();
-        query.depth = GetDimY();
-        query.height = GetDimZ();
-        query.search = name;
-        interior::OrderArticle(*this, query,
+        interior::OrderArticle(*this, interior::OwnSizeQuery(*this, c.model, name),
                                interior::FittedOrder(*this, SURCHARGE_MAIN, SURCHARGE_SUB, SURCHARGE_TYPE),
                                pelvok::keys::INNENEINTEILUNG_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
     });

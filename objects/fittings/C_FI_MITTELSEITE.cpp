@@ -68,12 +68,9 @@ void C_FI_MITTELSEITE::Run() {
         passage->SetDim(depth - 2 * PASSAGE_MARGIN, width + 2 * PASSAGE_OVERHANG, height - 2 * PASSAGE_MARGIN);
         passage->SetRot(0, 0, PASSAGE_ROTATION_Z);
 
-        fitting::ArticleQuery query;
-        query.model = c.model;
-        query.width = width;
+        fitting::ArticleQuery query = interior::OwnSizeQuery(*this, c.model, c.typeCode);
         query.depth = c.cabinet->GetDimY();
         query.height = c.cabinet->GetDimZ();
-        query.search = c.typeCode;
         fitting::SurchargeSpec order = interior::FittedOrder(*this, SURCHARGE_MAIN, SURCHARGE_SUB, SURCHARGE_TYPE);
         order.depth = sideDepth;
         const std::string article = fitting::FindArticle(query);

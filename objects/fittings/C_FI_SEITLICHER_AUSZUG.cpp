@@ -84,13 +84,7 @@ void C_FI_SEITLICHER_AUSZUG::Run() {
         CPO_QZ* body = util->ErstelleBaugruppe(this, c.typeCode + side, BODY_MAIN, BODY_SUB);
         body->SetPos(shift, 0, 0);
 
-        fitting::ArticleQuery query;
-        query.model = c.model;
-        query.width = width;
-        query.depth = depth;
-        query.height = height;
-        query.search = c.typeCode;
-        interior::OrderArticle(*this, query,
+        interior::OrderArticle(*this, interior::OwnSizeQuery(*this, c.model, c.typeCode),
                                interior::FittedOrder(*this, SURCHARGE_MAIN, SURCHARGE_SUB, SURCHARGE_TYPE),
                                pelvok::keys::INNENEINTEILUNG_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
     });

@@ -29,6 +29,16 @@ void InteriorContactBoxes(CPO_QZ& fitting) {
     GetRvPolygonHelper()->MakeContactpolyQuader11(&fitting, mark::INTERIOR_PART, pick::FACE_MASK, false, false);
 }
 
+fitting::ArticleQuery OwnSizeQuery(const CPO_QZ& fitting, const std::string& model, const std::string& search) {
+    fitting::ArticleQuery query;
+    query.model = model;
+    query.width = fitting.GetDimX();
+    query.depth = fitting.GetDimY();
+    query.height = fitting.GetDimZ();
+    query.search = search;
+    return query;
+}
+
 fitting::SurchargeSpec FittedOrder(const CPO_QZ& fitting, long main, long sub, long surchargeType) {
     fitting::SurchargeSpec order;
     order.main = main;
@@ -58,12 +68,7 @@ void LiftOrDivisionBody(C_MASTER_RV& fitting, const fitting::Context& context, c
     fitting.C_MASTER_RV::Run();
     InteriorContactBoxes(fitting);
     GetDaUtil()->ErstelleBaugruppe(&fitting, context.typeCode, LIFT_OR_DIVISION_BODY_MAIN, LIFT_OR_DIVISION_BODY_SUB);
-    fitting::ArticleQuery query;
-    query.model = context.model;
-    query.width = fitting.GetDimX();
-    query.depth = fitting.GetDimY();
-    query.height = fitting.GetDimZ();
-    query.search = context.typeCode;
+    fitting::ArticleQuery query = OwnSizeQuery(fitting, context.model, context.typeCode);
     query.search2 = secondSearch;
     OrderArticle(fitting, query,
                  FittedOrder(fitting, LIFT_OR_DIVISION_SURCHARGE_MAIN, LIFT_OR_DIVISION_SURCHARGE_SUB,

@@ -35,6 +35,10 @@ std::string AreaSide(const fitting::Context& context);
 // mark every interior part carries.
 void InteriorContactBoxes(CPO_QZ& fitting);
 
+// The article query of the fitting's own size, unrounded, with `search` as
+// its first search text.
+fitting::ArticleQuery OwnSizeQuery(const CPO_QZ& fitting, const std::string& model, const std::string& search);
+
 // A surcharge order of count 1 at (main, sub) carrying the fitting's own size
 // and the article's property keys.
 fitting::SurchargeSpec FittedOrder(const CPO_QZ& fitting, long main, long sub, long surchargeType);
