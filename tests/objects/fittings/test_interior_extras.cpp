@@ -22,6 +22,17 @@ namespace {
 
 constexpr double INNER_DEPTH = FittingScene::DEPTH - FittingScene::FRONT_DEPTH;  // 580
 
+// A child that counts its runs.
+class CountingChild : public CPO_RV {
+public:
+    int runs = 0;
+    void Run() override {
+        ++runs;
+        CPO_RV::Run();
+        ChildRun(0);
+    }
+};
+
 class InteriorExtras : public interior_extras_test::InteriorExtrasTest {
 protected:
     static CPO_QZ* LeftBlock(const CPO_QZ* p) { return p->GetChildAt(845456, 124); }
@@ -192,10 +203,12 @@ TEST_F(InteriorExtras, SidePullOutAndInnerCarcaseOutsideAnAreaDoNothingAtAll) {
         CPO_QZ* p = OutsideAnArea(s, classId);
         ASSERT_NE(p, nullptr);
         // A child left from elsewhere is neither swept nor run.
-        CPO_QZ* child = QzHost::Instance().PlaceObject(p, 5, 0, pelvok::kind::PLACEHOLDER, pelvok::names::GLOBAL);
+        auto* child = new CountingChild();
+        ASSERT_TRUE(p->AddLO(child, 5, 0));
         EXPECT_NO_THROW(Run(p));
         EXPECT_EQ(p->GetChildCount(), 1);
         EXPECT_EQ(p->GetChildAt(5, 0), child);
+        EXPECT_EQ(child->runs, 0);
         EXPECT_TRUE(p->GetContactBoxes().empty());
         EXPECT_FALSE(p->FeatureExists("PELVOK_ZARGENEINSTAND_SEITLICH_D"));
         EXPECT_TRUE(p->RedBoxGetEntries().empty());
@@ -210,8 +223,12 @@ TEST_F(InteriorExtras, CablePassageLiftAndDivisionsOutsideAnAreaBuildNothingButR
         FittingScene s;
         CPO_QZ* p = OutsideAnArea(s, classId);
         ASSERT_NE(p, nullptr);
+        auto* child = new CountingChild();
+        ASSERT_TRUE(p->AddLO(child, 5, 0));
         EXPECT_NO_THROW(Run(p));
-        EXPECT_EQ(p->GetChildCount(), 0);
+        // Nothing built from the missing objects; the children still run.
+        EXPECT_EQ(p->GetChildCount(), 1);
+        EXPECT_EQ(child->runs, 1);
         EXPECT_TRUE(p->GetContactBoxes().empty());
         EXPECT_TRUE(p->RedBoxGetEntries().empty());
         EXPECT_FALSE(s.piece->FeatureExists("PELVOK_MITTELSEITE_DIMY_D"));
