@@ -28,6 +28,8 @@ constexpr long kWallBoxId = 20;
 constexpr long kDefaultFurnitureBoxId = 10;
 constexpr long kRoomText = 10782;
 constexpr long kRoomHeight = -10020;
+// Long on a fitting's insert: 1 it may snap to its neighbours, 0 it is fixed.
+constexpr long kInsertMovable = 2002;
 
 // Limits of a scene file. Every walk over the tree (loading, runs, reports,
 // saving, teardown) recurses once per level, so the depth is bounded where the
@@ -605,8 +607,8 @@ private:
     void Fitting(CPO_QZ* fitting, const json& j, const std::string& path) {
         Obj(j, path);
         Allowed(j, path,
-                {"class", "manufacturer", "x", "z", "w", "h", "type", "hinge", "guid", "values", "options", "finishes",
-                 "features", "keys", "tables", "locked", "comment"});
+                {"class", "manufacturer", "x", "z", "w", "h", "type", "hinge", "fixed", "guid", "values", "options",
+                 "finishes", "features", "keys", "tables", "locked", "comment"});
         for (const char* m : {"class", "x", "z", "w", "h"})
             if (!j.contains(m)) Fail(path, std::string("missing '") + m + "'");
         long classId = Long(j["class"], Member(path, "class"));
@@ -618,12 +620,15 @@ private:
         std::string hinge = j.contains("hinge") ? Text(j["hinge"], Member(path, "hinge")) : std::string();
         const std::string manufacturer =
             j.contains("manufacturer") ? Text(j["manufacturer"], Member(path, "manufacturer")) : "pelvok";
+        const bool fixed = j.contains("fixed") && Bool(j["fixed"], Member(path, "fixed"));
         CPO_QZ* element =
             QzHost::Instance().InsertFittingElement(fitting, classId, x, z, w, h, type, hinge, manufacturer);
         if (!element) {
             Skipped(path, classId, manufacturer);
             return;
         }
+        // A fixed insert stays where it is planned: pull-outs do not snap it.
+        if (fixed) element->GetParent()->AddLong(kInsertMovable, 0);
         if (j.contains("guid")) SetGuid(element, j["guid"], Member(path, "guid"));
         Contents(element, j, path);
     }

@@ -195,11 +195,18 @@ CPO_QZ* BackPassageArea(CPO_QZ* object, double floorZ, double height, double pan
 }
 
 void FloorInlay(CPO_QZ* object, bool offered, double floorZ, double depth, double pickHeight) {
+    FloorInlay(object, offered, floorZ, depth, pickHeight,
+               {object->GetDimX(), INLAY_ASSEMBLY.main, INLAY_ASSEMBLY.sub, INLAY_SURCHARGE.main,
+                INLAY_SURCHARGE.sub});
+}
+
+void FloorInlay(CPO_QZ* object, bool offered, double floorZ, double depth, double pickHeight,
+                const InlayPlace& place) {
     if (!offered) {
         object->DelKey(opt::FLOOR_INLAY);
         return;
     }
-    const double x = object->GetDimX();
+    const double x = place.width;
     object->AddKey(opt::FLOOR_INLAY);
     GetRvPolygonHelper()->PPQuader11(object, 0.0, INLAY_PICK_FRONT, 0.0, x, depth, pickHeight, opt::FLOOR_INLAY,
                                      pick::FACE_MASK, false, pick::PICK_LEVEL, 0);
@@ -210,14 +217,15 @@ void FloorInlay(CPO_QZ* object, bool offered, double floorZ, double depth, doubl
         GetQzInfoCenter()->CtpTableGetInfoValue(object, keys::DIMY_D, INLAY_DEFAULT_THICKNESS, choice, "", true);
     const std::string article =
         da_util::ProgArticle(object, CQzMath3D::Round1mm(x), CQzMath3D::Round1mm(thickness), depth, choice);
-    CPO_QZ* inlay = GetDaUtil()->ErstelleBaugruppe(object, choice, INLAY_ASSEMBLY.main, INLAY_ASSEMBLY.sub);
+    CPO_QZ* inlay = GetDaUtil()->ErstelleBaugruppe(object, choice, place.assemblyMain, place.assemblySub);
     inlay->SetPos(0.0, 0.0, floorZ);
     inlay->SetDim(x, depth, thickness);
     if (article.empty()) {
         inlay->RedBoxAddEntry(keys::ARTIKELNICHTGEFUNDEN);
         return;
     }
-    da_util::SizedSurcharge(object, article, INLAY_SURCHARGE, da_util::SINGLE, x, depth, thickness);
+    da_util::SizedSurcharge(object, article, {place.surchargeMain, place.surchargeSub}, da_util::SINGLE, x, depth,
+                            thickness);
 }
 
 void RunCompartment(C_MASTER_RV* self, const Line& line) {

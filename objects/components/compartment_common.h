@@ -40,6 +40,16 @@ CPO_QZ* BackPassageArea(CPO_QZ* object, double floorZ, double height, double pan
 // height of its pick box.
 void FloorInlay(CPO_QZ* object, bool offered, double floorZ, double depth, double pickHeight);
 
+// Where an inlay's assembly and surcharge sit and how wide it is: the
+// compartment's inlay spans the compartment, an inserted shelf's its board.
+struct InlayPlace {
+    double width;
+    long assemblyMain, assemblySub;
+    long surchargeMain, surchargeSub;
+};
+void FloorInlay(CPO_QZ* object, bool offered, double floorZ, double depth, double pickHeight,
+                const InlayPlace& place);
+
 // Where the two compartment classes differ: the lines build their carcases
 // from different panels.
 struct Line {

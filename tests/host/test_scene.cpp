@@ -156,6 +156,32 @@ TEST_F(FullScene, FittingInsertGoesThroughTheHostsInsertion) {
     EXPECT_EQ(element->GetLongLocal(7, 0), 7);
 }
 
+TEST_F(SceneTest, FittingEntryMayMarkItsInsertFixed) {
+    // Inserts are movable unless the entry marks them fixed; a saved scene
+    // keeps the mark as the insert's value.
+    QzScene::LoadText(R"({"pieces": [{"class": 100030, "fitting": "FITTING_KORPUS_INNEN", "size": [600, 500, 1000],
+        "fittings": [
+          {"class": 22000700, "x": 0, "z": 0, "w": 600, "h": 19},
+          {"class": 22000700, "x": 0, "z": 200, "w": 600, "h": 19, "fixed": false},
+          {"class": 22000700, "x": 0, "z": 400, "w": 600, "h": 19, "fixed": true}]}]})",
+                      "fixed.json");
+    CPO_QZ* fitting = Root()->GetChildAt(1, 0);
+    ASSERT_NE(fitting, nullptr);
+    const long expected[] = {1, 1, 0};
+    for (long n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        CPO_QZ* insert = fitting->GetChildAt(100, n);
+        ASSERT_NE(insert, nullptr);
+        EXPECT_EQ(insert->GetLongLocal(2002, -1), expected[n]);
+        ASSERT_NE(insert->GetChildAt(1, 0), nullptr);
+    }
+    QzHost::Instance().RunUntilSettled(4);
+    const std::string saved = QzScene::SaveText();
+    QzScene::LoadText(saved, "saved.json");
+    EXPECT_EQ(Root()->GetChildAt(1, 0)->GetChildAt(100, 2)->GetLongLocal(2002, -1), 0);
+    EXPECT_EQ(Root()->GetChildAt(1, 0)->GetChildAt(100, 1)->GetLongLocal(2002, -1), 1);
+}
+
 TEST_F(FullScene, RangeInListNamesThePieceAndItsGroup) {
     CQzRangeInList& range = QzHost::Instance().RangeInList();
     ASSERT_EQ(range.GetCount(), 1);
@@ -363,6 +389,9 @@ TEST_F(SceneTest, MalformedScenesNameFilePositionAndReason) {
         {R"({"pieces": [{"class": 0, "fitting": "FITTING_KORPUS_FRONT"}]})", "pieces[0].fitting: only a fitting object"},
         {R"({"pieces": [{"class": 100030, "fittings": [{"class": 22000700, "x": 0}]}]})",
          "pieces[0].fittings[0]: missing 'z'"},
+        {R"({"pieces": [{"class": 100030, "fittings": [{"class": 22000700, "x": 0, "z": 0, "w": 1, "h": 1,
+                                                        "fixed": 0}]}]})",
+         "pieces[0].fittings[0].fixed: expected true or false"},
         {R"({"pieces": [{"class": 0, "origin": "made"}]})", "pieces[0].origin: origin is"},
         {R"({"pieces": [{"class": 0, "creator": "{11111111-2222-4333-8444-555555555555}"}]})",
          "pieces[0].creator: only a generated object has a creator"},

@@ -1,0 +1,121 @@
+#include "objects/fittings/C_FI_SCHIEBETUER_VAZ.h"
+
+#include "core/CDaUtil.h"
+#include "core/keys.h"
+#include "core/module_numbers.h"
+#include "core/veneer_print.h"
+#include "objects/fittings/fitting_frame.h"
+
+namespace {
+
+namespace fitting = pelvok::fitting;
+namespace finish = pelvok::finish;
+namespace val = pelvok::val;
+
+constexpr long ASSEMBLY_MAIN = 845654, ASSEMBLY_SUB = 5454;
+constexpr long SURCHARGE_MAIN = 5445, SURCHARGE_SUB = 5415;
+
+constexpr long FINISH_FRONT = 527;
+constexpr long FAMILY_LOOKUP_MODE = 7;
+const std::string FAMILY_VENEER = "Furnier";
+const std::string VENEER_LYING = "Furnierrichtung_Liegend";
+const std::string ANIMATION_DIMENSION_D = "PELVOK_ANIMATIONS_DIMENSION_D";
+
+// The door's board thickness, from the bottoms' row of the table.
+const std::string CTP_THICKNESS = "Materialstaerke";
+const std::string CTP_THICKNESS_PART = "Boeden";
+constexpr double DEFAULT_THICKNESS = 25.0;
+
+// The door is 3 smaller than its fitting in width and height, centred in it.
+constexpr double DOOR_LESS = 3.0;
+// A door within this much of its fitting's right end runs on the left track.
+constexpr double RIGHT_END = 25.0;
+const std::string ASSEMBLY_NAME = "Schiebetuer";
+const std::string TRACK_LEFT = "_L";
+const std::string TRACK_RIGHT = "_R";
+const std::string ARTICLE_TEXT = "Artikel";
+
+// The width of the fitting object that its inserts leave free, and how many
+// doors and gaps share it.
+struct FreeWidth {
+    double free = 0;
+    long parts = 1;
+};
+
+FreeWidth FreeWidthOf(const CPO_QZ& fittingObject) {
+    FreeWidth f;
+    f.free = fittingObject.GetDimX();
+    for (const CPO_QZ* child : fittingObject.GetChildren()) {
+        // Only inserts take width; a placeholder of a linked part takes none.
+        if (child->GetLongLocal(val::FITTING_ROLE, 0) != val::FITTING_ROLE_INSERT) continue;
+        f.free -= child->GetDimX();
+        ++f.parts;
+    }
+    return f;
+}
+
+}  // namespace
+
+C_FI_SCHIEBETUER_VAZ::C_FI_SCHIEBETUER_VAZ() { AddKey(pelvok::cls::C_FI_SCHIEBETUER_VAZ); }
+
+void C_FI_SCHIEBETUER_VAZ::Run() {
+    fitting::Run(*this, __LINE__, "C_FI_SCHIEBETUER_VAZ::Run", fitting::NEEDS_INSERT_MASTER,
+                 [&](const fitting::Context& c) {
+        CDaUtil* util = GetDaUtil();
+        CPO_QZ* fittingObject = GetRvTools()->GetFittingPointer(this);
+        const double thickness = GetQzInfoCenter()->CtpTableGetInfoValue(this, pelvok::keys::DIMX_D, DEFAULT_THICKNESS,
+                                                                         CTP_THICKNESS, CTP_THICKNESS_PART, true);
+        const double width = GetDimX() - DOOR_LESS, depth = GetDimY(), height = GetDimZ() - DOOR_LESS;
+
+        const long frontIndex = fitting::OfferFinish(*this, FINISH_FRONT);
+        const std::string front = fitting::Finish(*this, FINISH_FRONT);
+        const std::string family = GetRvTools()->GetAusfFamilie_VonProgproperties(
+            pelvok::names::MANUFACTURER, c.model, frontIndex, front, false, FAMILY_LOOKUP_MODE);
+        const std::string veneer = fitting::Finish(*this, finish::VAZ_SCHIEBETUER_FURNIERRICHTUNG);
+
+        C_MASTER_RV::Run();
+
+        if (family == FAMILY_VENEER)
+            fitting::OfferFinish(*this, finish::VAZ_SCHIEBETUER_FURNIERRICHTUNG);
+        else
+            fitting::WithdrawFinish(*this, finish::VAZ_SCHIEBETUER_FURNIERRICHTUNG);
+        if (family == FAMILY_VENEER && veneer != VENEER_LYING)
+            F_SS(fitting::features::FRONT_FURNIER_RICHTUNG_S, "_" + veneer);
+        else
+            FeatureDelFeature(fitting::features::FRONT_FURNIER_RICHTUNG_S);
+
+        fitting::ContactBox(*this);
+        fitting::WholePickBox(*this);
+
+        const std::string track =
+            CQzMath3D::GreaterOrEqual(c.insertMaster->GetPosX(), GetDimX() - RIGHT_END, 0.001) ? TRACK_LEFT
+                                                                                               : TRACK_RIGHT;
+        F_SD(ANIMATION_DIMENSION_D, GetDimX() - thickness);
+
+        CPO_QZ* door = util->ErstelleBaugruppe(this, ASSEMBLY_NAME + track, ASSEMBLY_MAIN, ASSEMBLY_SUB);
+        door->SetDim(width, depth, height);
+        door->SetPos(DOOR_LESS / 2, 0, DOOR_LESS / 2);
+
+        const std::string article =
+            fitting::FindArticle({c.model, width, depth, height, ASSEMBLY_NAME, ARTICLE_TEXT, ""});
+        fitting::ArticleSurchargeOrConflict(
+            *this, article, {SURCHARGE_MAIN, SURCHARGE_SUB, width, depth, height, fitting::PropertyKeys::Plain, 0},
+            pelvok::keys::ARTIKELNICHTGEFUNDEN);
+
+        if (!fittingObject) {
+            DelDouble(val::SLIDING_FITTING_FREE_WIDTH);
+            return;
+        }
+        const FreeWidth free = FreeWidthOf(*fittingObject);
+        AddDouble(val::SLIDING_FITTING_FREE_WIDTH, free.free, true);
+        // The door slides into the free width and past the boards between.
+        if (width >= free.parts * thickness + free.free) RedBoxAddEntry(pelvok::keys::SCHIEBETUERFLAECHE_ZU_GROSS);
+    });
+}
+
+bool C_FI_SCHIEBETUER_VAZ::EvaluateData4Print(CQzExportViewData* view, double m[4][4]) {
+    if (pelvok::DrawsIntoFrontView(*this, view))
+        GetDaUtil()->FurnierVerlaufAndruck2DZeichnung(
+            this, view, GetDaUtil()->GetAusfuehrungKey(this, finish::VAZ_SCHIEBETUER_FURNIERRICHTUNG), m, 0.0, 0.0);
+    return CPO_RV::EvaluateData4Print(view, m);
+}

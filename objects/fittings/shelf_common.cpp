@@ -1,0 +1,230 @@
+#include "objects/fittings/shelf_common.h"
+
+#include "core/CDaUtil.h"
+#include "core/keys.h"
+#include "core/module_numbers.h"
+#include "core/veneer_print.h"
+#include "objects/components/compartment_common.h"
+
+namespace pelvok::shelf {
+
+namespace {
+
+constexpr long ASSEMBLY_MAIN = 1, ASSEMBLY_SUB = 0;
+constexpr long PASSAGE_MAIN = 98485, PASSAGE_SUB = 415;
+constexpr long SURCHARGE_MAIN = 8464, SURCHARGE_SUB = 1255;
+constexpr long EXTRA_MAIN = 846, EXTRA_SUB = 1221;
+constexpr long EXTRA_SURCHARGE_MAIN = 554, EXTRA_SURCHARGE_SUB = 6545;
+
+// The cable passage keeps this margin to the board's edges and stands this
+// much proud of its faces; it is turned upright about X.
+constexpr double PASSAGE_MARGIN = 20.0;
+constexpr double PASSAGE_PROUD = 1.0;
+constexpr double PASSAGE_TURN = -90.0;
+
+// A board stands half a millimetre in from each side; a glass shelf one, and
+// it keeps 4 more from the front.
+constexpr double BOARD_INSET = 0.5;
+constexpr double GLASS_INSET = 1.0;
+constexpr double GLASS_SET_BACK = 4.0;
+// The assembly is 1 narrower than the space it is placed in.
+constexpr double ASSEMBLY_LESS = 1.0;
+// An extra part fits on boards less deep than this.
+constexpr double EXTRA_PART_MAX_DEPTH = 401.0;
+
+// Finishes read on the cabinet.
+constexpr long CABINET_INNER_COLOUR = finish::KORPUSFARBE;
+constexpr long CABINET_VARIANT = finish::RUECKWANDFARBE;
+const std::string INNER_COLOUR = "Korpusinnenfarbe";
+const std::string INNER_COLOUR_SUFFIX = "_Innenfarbe_";
+
+// A glass shelf's surcharge: clear glass in its own price group, ordered
+// plainly even in a sideboard.
+const std::string GLASS_COLOUR = "Glas_klar";
+constexpr long GLASS_PRICE_GROUP = 3;
+constexpr long PLAIN_ORDER = 0;
+constexpr long SIDEBOARD_ORDER = 1;
+
+const std::string CTP_THICKNESS = "Materialstaerke";
+
+// The label's line style, alignment and place.
+const std::string LABEL_STYLE = "CONTINUOUS01";
+constexpr long LABEL_ALIGN = 4;
+constexpr double MIDDLE_BOTTOM_LABEL_LEFT = 150.0;
+constexpr double MIDDLE_BOTTOM_LABEL_SIZE = 1.5;
+
+bool IsSideboard(const CPO_QZ& cabinet) {
+    const long id = cabinet.GetClassId();
+    return id == cls::C_PO_SIDEBOARD || id == cls::C_PO_SIDEBOARD_DREN;
+}
+
+std::string ColourGroup(CPO_QZ& shelf, const std::string& colour) {
+    return GetQzInfoCenter()->CtpTableGetInfoValue(&shelf, keys::FARBGRUPPE_S, std::string(), colour, "", true);
+}
+
+}  // namespace
+
+const Line PLAIN{finish::INNENFARBE,
+                 true,
+                 {cls::C_FI_DREHTUER, cls::C_FI_KLAPPE, cls::C_FI_SCHUBKASTEN},
+                 cls::C_FI_DREHTUER,
+                 0.0,
+                 19.0,
+                 true,
+                 true,
+                 1.0,
+                 true};
+
+const Line DREN{finish::AUSSENSEITENFARBE,
+                false,
+                {cls::C_FI_SCHUBKASTEN_DREN, cls::C_FI_DREHTUER_DREN, cls::C_FI_KLAPPE_DREN},
+                cls::C_FI_DREHTUER_DREN,
+                13.0,
+                12.4,
+                false,
+                false,
+                0.0,
+                false};
+
+bool SettleMiddleBottom(CPO_QZ& shelf, bool offered, std::string& search) {
+    if (offered)
+        search = GetDaUtil()->UebertragungTablarZuMittelboden(&shelf, search);
+    else
+        shelf.DelKey(opt::SHELF_AS_MIDDLE_BOTTOM);
+    const bool middleBottom = offered && search == MIDDLE_BOTTOM;
+    if (middleBottom)
+        shelf.AddLong(val::SHELF_IS_MIDDLE_BOTTOM, 1, true);
+    else
+        shelf.DelLong(val::SHELF_IS_MIDDLE_BOTTOM);
+    return middleBottom;
+}
+
+CPO_QZ* ShelfSurcharge(CPO_QZ& shelf, const std::string& article, const fitting::SurchargeSpec& order) {
+    return fitting::ArticleSurchargeOrConflict(shelf, article, order, keys::INNENEINTEILUNG_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
+}
+
+void RunBoard(C_MASTER_RV& shelf, const fitting::Context& c, const Line& line) {
+    CDaUtil* util = GetDaUtil();
+    CQzInfoCenter* info = GetQzInfoCenter();
+    const bool glass = c.typeCode == GLASS_SHELF;
+
+    const long colourIndex = fitting::OfferFinish(shelf, line.colourFinish);
+    std::string colour = fitting::Finish(shelf, line.colourFinish);
+    const std::string innerColour =
+        line.innerColourFromCabinet ? util->GetAusfuehrung(c.cabinet, CABINET_INNER_COLOUR, false) : std::string();
+    const std::string variant =
+        line.depthAddition ? util->GetAusfuehrung(c.cabinet, CABINET_VARIANT, false) : std::string();
+
+    shelf.C_MASTER_RV::Run();
+
+    // A drawer in front takes the shelf's place: it builds nothing.
+    if (fitting::SwitchedOff(shelf)) return;
+
+    std::string group = ColourGroup(shelf, colour);
+    std::string suffix = group.empty() ? std::string() : "_" + group;
+    if (line.innerColourFromCabinet && colour == INNER_COLOUR) {
+        colour = innerColour;
+        group = ColourGroup(shelf, colour);
+        suffix = INNER_COLOUR_SUFFIX + group;
+    }
+    shelf.F_SS(feat::BG_TEXTURES_ZUSATZ_S, suffix);
+
+    const double width = shelf.GetDimX(), depth = shelf.GetDimY(), thickness = shelf.GetDimZ();
+    fitting::ContactBox(shelf);
+    fitting::WholePickBox(shelf);
+
+    const fitting::MiddleSides sides = fitting::ProbeMiddleSides(shelf, fitting::Rays::Interior);
+    const double glassDoor = fitting::GlassDoorSetBack(shelf);
+
+    const CPO_QZ* front = fitting::FrontInFront(shelf, line.fronts);
+    const double frontSetBack = front ? line.frontSetBack : 0.0;
+    // Only a board behind a hinged door, or with nothing in front, may carry
+    // the carcase as a middle bottom.
+    const bool transfer = !front || (front->GetClassId() == line.hingedDoor && !glass);
+
+    const double material = fitting::MaterialThickness(shelf, line.thicknessDefault);
+    const double allowance = line.allowanceLessGap ? material - fitting::Gap(shelf) : material;
+    const double leftAllowance = sides.left ? allowance / 2 : allowance;
+    const double rightAllowance = sides.right ? allowance / 2 : allowance;
+
+    const double addition =
+        line.depthAddition ? info->CtpTableGetInfoValue(&shelf, keys::DIMY_D, 0.0, c.typeCode, variant, true) : 0.0;
+
+    double x = BOARD_INSET;
+    double y = frontSetBack + glassDoor;
+    double spaceWidth = width;
+    if (glass) {
+        x = GLASS_INSET;
+        y += GLASS_SET_BACK;
+        spaceWidth = width - 2 * GLASS_INSET;
+    }
+    const double boardDepth = depth + addition - y - util->InnenbereichElementeKuerzen(&shelf);
+    double boardWidth = spaceWidth - ASSEMBLY_LESS;
+
+    std::string search =
+        info->CtpTableGetInfoValue(&shelf, keys::ALTERNATIVERSUCHPARAMETER_S, c.typeCode, c.typeCode, "", true);
+    if (SettleMiddleBottom(shelf, transfer, search)) {
+        // A middle bottom fills its space from side to side.
+        boardWidth += 1.0;
+        x = 0.0;
+    }
+
+    CPO_QZ* board = util->ErstelleBaugruppe(&shelf, c.typeCode, ASSEMBLY_MAIN, ASSEMBLY_SUB);
+    board->SetDim(boardWidth, boardDepth, thickness);
+    board->SetPos(x, y, 0);
+
+    if (!glass) {
+        CPO_QZ* passage = util->ErstelleBaugruppe(&shelf, compartment::PASSAGE_AREA, PASSAGE_MAIN, PASSAGE_SUB);
+        passage->SetPos(PASSAGE_MARGIN, PASSAGE_MARGIN, thickness + PASSAGE_PROUD);
+        passage->SetDim(width - 2 * PASSAGE_MARGIN, thickness + 2 * PASSAGE_PROUD, depth - 2 * PASSAGE_MARGIN);
+        passage->SetRot(PASSAGE_TURN, 0, 0);
+    }
+
+    const double articleWidth =
+        CQzMath3D::Round1mm(width + leftAllowance + rightAllowance - line.articleWidthLess);
+    const std::string article = fitting::FindArticle(
+        {c.model, articleWidth, CQzMath3D::Round1mm(c.cabinet->GetDimY()), thickness, search, "", ""});
+    const bool sideboard = IsSideboard(*c.cabinet);
+    fitting::SurchargeSpec order{SURCHARGE_MAIN, SURCHARGE_SUB, boardWidth, boardDepth, thickness,
+                                 fitting::PropertyKeys::None, sideboard ? SIDEBOARD_ORDER : PLAIN_ORDER};
+    if (CPO_QZ* s = ShelfSurcharge(shelf, article, order)) {
+        c.cabinet->F_SS(BODEN_ARTNR_S, article);
+        if (!sideboard) {
+            s->AddString(colourIndex, colour, true);
+            GetBasicTools()->SetPropertyKeysViaAusfBit(s, article, false, false);
+        }
+        if (glass) {
+            s->AddLongTemp(val::TMP_SURCHARGE_TYPE, PLAIN_ORDER);
+            s->AddString(colourIndex, GLASS_COLOUR, true);
+            s->AddLong(val::PRICE_GROUP, GLASS_PRICE_GROUP, true);
+        }
+    }
+
+    // The extra part lies on a shallow board; glass carries none.
+    if (line.extraPart)
+        compartment::FloorInlay(&shelf, !glass && boardDepth < EXTRA_PART_MAX_DEPTH, thickness, boardDepth, thickness,
+                                {boardWidth, EXTRA_MAIN, EXTRA_SUB, EXTRA_SURCHARGE_MAIN, EXTRA_SURCHARGE_SUB});
+}
+
+void DrawLabel(CPO_QZ& shelf, CQzExportViewData* view, double m[4][4], const std::string& text, double x, double z,
+               double size) {
+    if (!DrawsIntoFrontView(shelf, view)) return;
+    const long style = GetQzMc()->LineStyleGetLineStyleByName(LABEL_STYLE, names::GLOBAL);
+    CQzPoint3D first = shelf.GetP1();
+    first.x = x;
+    first.z = z;
+    const CQzPoint3D shift(x, 0, z);
+    CGraphicText label =
+        view->GetGraphicObject()->AddText(m, first, shelf.GetP2() + shift, shelf.GetP3() + shift, text, LABEL_ALIGN,
+                                          style);
+    label.SetTextSize(size);
+}
+
+bool PrintMiddleBottomLabel(CPO_RV& shelf, CQzExportViewData* view, double m[4][4], const std::string& text) {
+    if (shelf.GetLongLocal(val::SHELF_IS_MIDDLE_BOTTOM, 0) == 1)
+        DrawLabel(shelf, view, m, text, shelf.GetDimX() / 2 - MIDDLE_BOTTOM_LABEL_LEFT, 2 * shelf.GetDimZ() + 2,
+                  MIDDLE_BOTTOM_LABEL_SIZE);
+    return shelf.CPO_RV::EvaluateData4Print(view, m);
+}
+
+}  // namespace pelvok::shelf
