@@ -51,6 +51,9 @@ std::string ObjectState(CPO_QZ* o) {
           << Qz2String(b.dx) << "," << Qz2String(b.dy) << "," << Qz2String(b.dz);
     for (const auto& b : d.pickBoxes) s << " P" << b.key;
     for (const auto& g : d.genlines.Requests()) s << " G" << g.key << "/" << g.extra;
+    for (const auto& a : d.animation)
+        s << " A" << Qz2String(a.dx) << "," << Qz2String(a.dy) << "," << Qz2String(a.dz) << "," << Qz2String(a.a)
+          << "," << Qz2String(a.b) << "," << Qz2String(a.c);
     s << " graphic " << d.graphic.Entries().size() << " outline " << d.outline.Vertices().size();
     return s.str();
 }

@@ -80,6 +80,12 @@ std::string FeatureText(const QzFeatureValue& v) {
     return Num(std::get<double>(v));
 }
 
+// One animation step: the move, then the host's three further arguments.
+std::string AnimationText(const QzAnimationStep& a) {
+    return "[move " + Num(a.dx) + " " + Num(a.dy) + " " + Num(a.dz) + "; " + Num(a.a) + " " + Num(a.b) + " " +
+           Num(a.c) + "]";
+}
+
 void TreeLines(std::ostringstream& out, const CPO_QZ* o, int depth) {
     const QzObjectData& d = HostData(o);
     const std::string ind(static_cast<size_t>(depth) * 2, ' ');
@@ -132,6 +138,11 @@ void TreeLines(std::ostringstream& out, const CPO_QZ* o, int depth) {
         out << "\n";
     }
     for (const std::string& t : d.orderTexts) out << det << "order text: " << t << "\n";
+    if (!d.animation.empty()) {
+        out << det << "animation:";
+        for (const QzAnimationStep& a : d.animation) out << " " << AnimationText(a);
+        out << "\n";
+    }
     if (!d.redBox.empty()) {
         out << det << "conflicts:";
         for (const auto& r : d.redBox) out << " " << r;
@@ -220,6 +231,13 @@ json JsonObject(const CPO_QZ* o) {
     j["tables"] = tables;
     j["conflicts"] = d.redBox;
     j["order_texts"] = d.orderTexts;
+    if (!d.animation.empty()) {
+        json steps = json::array();
+        for (const QzAnimationStep& a : d.animation)
+            steps.push_back(json::array({JsonNum(a.dx), JsonNum(a.dy), JsonNum(a.dz), JsonNum(a.a), JsonNum(a.b),
+                                         JsonNum(a.c)}));
+        j["animation"] = steps;
+    }
     json children = json::array();
     for (const CPO_QZ* c : d.childPtrs) children.push_back(JsonObject(c));
     j["children"] = children;

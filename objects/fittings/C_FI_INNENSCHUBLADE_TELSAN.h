@@ -1,4 +1,11 @@
 #pragma once
-#include "core/without_body.h"
+#include "core/C_MASTER_RV.h"
 
-class C_FI_INNENSCHUBLADE_TELSAN : public pelvok::WithoutBody<C_MASTER_RV> {};
+// The inner drawer of the TELSAN wardrobes: a pull-out of the shared frame
+// whose body takes the carcase colour when the cabinet asks for it, which
+// tells its drawer-box parts their insets through features, and which may
+// carry a division insert in a cabinet deep enough for one.
+class C_FI_INNENSCHUBLADE_TELSAN : public C_MASTER_RV {
+public:
+    void Run() override;
+};

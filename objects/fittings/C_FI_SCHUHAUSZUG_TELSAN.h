@@ -1,4 +1,11 @@
 #pragma once
-#include "core/without_body.h"
+#include "core/C_MASTER_RV.h"
 
-class C_FI_SCHUHAUSZUG_TELSAN : public pelvok::WithoutBody<C_MASTER_RV> {};
+// The shoe pull-out of the TELSAN wardrobes: a pull-out of the shared frame
+// with a 130 high body standing 5 above its base. It marks itself as a piece
+// of kind 12 and looks for its own class among its neighbours.
+class C_FI_SCHUHAUSZUG_TELSAN : public C_MASTER_RV {
+public:
+    C_FI_SCHUHAUSZUG_TELSAN();
+    void Run() override;
+};

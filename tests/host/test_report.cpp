@@ -121,4 +121,26 @@ TEST_F(ReportTest, JsonHasAllSectionsAndStableNumbers) {
     EXPECT_LT(text.find("\"conflicts\""), text.find("\"tree\""));
 }
 
+TEST_F(ReportTest, TreeAndJsonShowAnObjectsAnimationStepsInCallOrder) {
+    QzScene::LoadText(R"({"pieces": [{"class": 22000500}, {"class": 0, "pair": [2, 0]}]})");
+    CPO_QZ* piece = Root()->GetChildAt(1, 0);
+    piece->AnimationAddTranslation(9, 9, 9, 1, 1, 1);
+    piece->AnimationReset();  // only the steps after the last reset count
+    piece->AnimationAddTranslation(0, -200, 0, 500, 1500, 3);
+    piece->AnimationAddTranslation(0.5, 0, -10, 1, 2, 3);
+    const std::string tree = QzReport::TreeText();
+    EXPECT_NE(tree.find("\n    animation: [move 0 -200 0; 500 1500 3] [move 0.5 0 -10; 1 2 3]\n"), std::string::npos)
+        << tree;
+    EXPECT_EQ(tree.find("animation", tree.find("(2,0)")), std::string::npos) << "no line without steps";
+
+    const auto j = nlohmann::json::parse(QzReport::Json());
+    EXPECT_EQ(j["tree"][0]["animation"].dump(), "[[0.0,-200.0,0.0,500.0,1500.0,3.0],[0.5,0.0,-10.0,1.0,2.0,3.0]]");
+    EXPECT_FALSE(j["tree"][1].contains("animation"));
+
+    // The snapshot sees the steps, so a run that adds them twice shows.
+    const std::string before = QzHost::Instance().Snapshot();
+    piece->AnimationAddTranslation(0, -200, 0, 500, 1500, 3);
+    EXPECT_NE(QzHost::Instance().Snapshot(), before);
+}
+
 }  // namespace

@@ -1,0 +1,67 @@
+#include "objects/fittings/C_FI_INNENSCHUBLADE.h"
+
+#include "core/CDaUtil.h"
+#include "core/keys.h"
+#include "core/module_numbers.h"
+#include "objects/fittings/fitting_frame.h"
+#include "objects/fittings/pullout_frame.h"
+
+namespace {
+
+namespace fitting = pelvok::fitting;
+namespace pullout = pelvok::pullout;
+namespace cls = pelvok::cls;
+namespace keys = pelvok::keys;
+
+constexpr long BG_MAIN = 1, BG_SUB = 0;
+constexpr long SURCHARGE_MAIN = 484, SURCHARGE_SUB = 525;
+constexpr long COUNTERWEIGHT_MAIN = 867546, COUNTERWEIGHT_SUB = 12;
+const std::string COUNTERWEIGHT = "INNENSCHUBLADE_GEGENGEWICHT";
+
+// A DREN front in front keeps the drawer this far back.
+constexpr double BEHIND_DREN_FRONT = 13.0;
+
+}  // namespace
+
+void C_FI_INNENSCHUBLADE::Run() {
+    const unsigned needs = fitting::NEEDS_CABINET | fitting::NEEDS_INSERT_MASTER;
+    fitting::Run(*this, __LINE__, "C_FI_INNENSCHUBLADE::Run", needs, [&](const fitting::Context& c) {
+        C_MASTER_RV::Run();
+        fitting::ContactBox(*this);
+
+        const fitting::MiddleSides sides = fitting::ProbeMiddleSides(*this, fitting::Rays::Interior);
+        const double glass = fitting::GlassDoorSetBack(*this);
+        const bool drenFront = fitting::FrontInFront(*this, {cls::C_FI_SCHUBKASTEN_DREN, cls::C_FI_DREHTUER_DREN,
+                                                             cls::C_FI_KLAPPE_DREN}) != nullptr;
+        const double frontSetBack = drenFront ? BEHIND_DREN_FRONT : 0.0;
+        const pullout::Allowances allowances = pullout::SideAllowances(*this, sides);
+        double depth = GetDimY() + pullout::DepthAddition(*this, *c.cabinet, c.typeCode) - frontSetBack - glass;
+
+        // A carcase hung on the wall needs no counterweight.
+        if (c.cabinet->GetLongLocal(pelvok::val::CARCASE_HANGS, 0) == 0) {
+            fitting::ArticleQuery q;
+            q.model = c.model;
+            q.width = GetDimX();
+            q.depth = -1;
+            q.height = -1;
+            q.search = COUNTERWEIGHT;
+            const std::string article = fitting::FindArticle(q);
+            if (article.empty())
+                RedBoxAddEntry(keys::ARTIKELNICHTGEFUNDEN);
+            else
+                GetDaUtil()->ErstelleAufpreis(this, article, COUNTERWEIGHT_MAIN, COUNTERWEIGHT_SUB, 1, 0);
+        }
+
+        depth -= fitting::InteriorShortening(*this, keys::SCHUBKASTEN_HIER_NICHT_MOEGLICH);
+
+        CPO_QZ* drawer = GetDaUtil()->ErstelleBaugruppe(this, c.typeCode, BG_MAIN, BG_SUB);
+        drawer->SetDim(GetDimX(), depth, GetDimZ());
+        drawer->SetPos(0, frontSetBack + glass, 0);
+
+        const std::string article = pullout::PlainPartArticle(*this, c, allowances);
+        fitting::ArticleSurchargeOrConflict(*this, article,
+                                            {SURCHARGE_MAIN, SURCHARGE_SUB, GetDimX(), depth, GetDimZ(),
+                                             fitting::PropertyKeys::Plain, 0},
+                                            keys::INNENEINTEILUNG_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
+    });
+}

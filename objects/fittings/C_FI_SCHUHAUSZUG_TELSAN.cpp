@@ -1,0 +1,53 @@
+#include "objects/fittings/C_FI_SCHUHAUSZUG_TELSAN.h"
+
+#include "core/keys.h"
+#include "core/module_numbers.h"
+#include "objects/fittings/fitting_frame.h"
+#include "objects/fittings/pullout_frame.h"
+
+namespace {
+
+namespace fitting = pelvok::fitting;
+namespace pullout = pelvok::pullout;
+namespace cls = pelvok::cls;
+namespace keys = pelvok::keys;
+
+const pullout::FrameValues FRAME{3, 62, 5, 19, {6864, 2154}};
+constexpr pullout::ChildPair BODY{878, 645};
+constexpr long SURCHARGE_MAIN = 68786, SURCHARGE_SUB = 655;
+
+constexpr double BODY_HEIGHT = 130;
+constexpr double BODY_Z = 5;
+constexpr double BODY_SHORTER = 6;
+
+// The host's class mask of the shoe pull-out.
+constexpr long PIECE_KIND_SHOE_PULLOUT = 12;
+
+}  // namespace
+
+C_FI_SCHUHAUSZUG_TELSAN::C_FI_SCHUHAUSZUG_TELSAN() {
+    AddKey(cls::C_FI_SCHUHAUSZUG_TELSAN);
+    AddLong(pelvok::val::PIECE_KIND_CODE, PIECE_KIND_SHOE_PULLOUT, true);
+    GetBasicTools()->TouchInfoSetFilter(this, cls::C_FI_SCHUHAUSZUG_TELSAN, 0);
+}
+
+void C_FI_SCHUHAUSZUG_TELSAN::Run() {
+    fitting::Run(*this, __LINE__, "C_FI_SCHUHAUSZUG_TELSAN::Run", fitting::NEEDS_ALL, [&](const fitting::Context& c) {
+        const std::string frontVariant = pullout::StartRun(*this);
+        pullout::MarkPullOut(*this);
+        pullout::ContactBoxes(*this, true);
+
+        const pullout::StackEnd stack = pullout::TopOfStack(*this, *c.fittingObject, FRAME);
+        const pullout::Insets insets =
+            pullout::InsetsAndBlocks(*this, *c.cabinet, frontVariant, FRAME, stack, true);
+
+        const double width = GetDimX(), depth = GetDimY();
+        pullout::Body(*this, c.typeCode, BODY, insets, depth - BODY_SHORTER, BODY_HEIGHT, BODY_Z);
+
+        fitting::ArticleQuery q{c.model, width, depth, BODY_HEIGHT, c.typeCode, "", ""};
+        fitting::ArticleSurchargeOrConflict(
+            *this, fitting::FindArticle(q),
+            {SURCHARGE_MAIN, SURCHARGE_SUB, width, depth, BODY_HEIGHT, fitting::PropertyKeys::Plain, 0},
+            keys::INNENEINTEILUNG_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
+    });
+}
