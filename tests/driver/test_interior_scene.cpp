@@ -3,7 +3,10 @@
 // the article and depth it tells the wardrobe), the side pull-out's hinge
 // block behind the wardrobe's door, the clothes lift's colour, the inner
 // carcase's side and carcase colour, the divisions, the cable passage under a
-// 60 mm cover plate, the surcharges and the conflict of a division too wide.
+// 60 mm cover plate; the TELSAN stack with its animation steps and
+// intermediate bottom, the shelf chosen as middle bottom, the glass shelf
+// behind a glass door, the plain tray and inner drawer with its
+// counterweight; the surcharges and the conflict of a division too wide.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,7 +35,14 @@ const std::string kSidePullOut = "{4B1D5E00-2C3A-4F15-9D00-000000000012}";
 const std::string kLift = "{4B1D5E00-2C3A-4F15-9D00-000000000013}";
 const std::string kInnerCarcase = "{4B1D5E00-2C3A-4F15-9D00-000000000014}";
 const std::string kTDivision = "{4B1D5E00-2C3A-4F15-9D00-000000000015}";
+const std::string kTrousers = "{4B1D5E00-2C3A-4F15-9D00-000000000016}";
+const std::string kTray = "{4B1D5E00-2C3A-4F15-9D00-000000000017}";
+const std::string kInnerDrawer = "{4B1D5E00-2C3A-4F15-9D00-000000000018}";
+const std::string kMiddleBottomShelf = "{4B1D5E00-2C3A-4F15-9D00-000000000019}";
 const std::string kFrontFitting = "{4B1D5E00-2C3A-4F15-9D00-000000000020}";
+const std::string kPlainDrawer = "{4B1D5E00-2C3A-4F15-9D00-000000000033}";
+const std::string kPlainTray = "{4B1D5E00-2C3A-4F15-9D00-000000000034}";
+const std::string kGlassShelf = "{4B1D5E00-2C3A-4F15-9D00-000000000035}";
 const std::string kFrameDivision = "{4B1D5E00-2C3A-4F15-9D00-000000000031}";
 const std::string kWideDivision = "{4B1D5E00-2C3A-4F15-9D00-000000000032}";
 const std::string kPassage = "{4B1D5E00-2C3A-4F15-9D00-000000000041}";
@@ -125,16 +135,17 @@ TEST_F(InteriorScene, MiddleSideLeavesItsPlaceholderInTheFrontFittingAndTellsThe
 }
 
 TEST_F(InteriorScene, SidePullOutKeepsClearOfTheHingeBehindTheWardrobesDoor) {
+    // At the right side of the fitting: block on the right, body shifted left.
     const json& pullOut = Node(kSidePullOut);
-    EXPECT_EQ(AssemblyName(pullOut, {345, 745}), "SA_L");
-    EXPECT_EQ((*Child(pullOut, {345, 745}))["position"], json({25.0, 0.0, 0.0}));
-    const json* block = Child(pullOut, {845456, 124});
+    EXPECT_EQ(AssemblyName(pullOut, {345, 745}), "SAUS_R");
+    EXPECT_EQ((*Child(pullOut, {345, 745}))["position"], json({-25.0, 0.0, 0.0}));
+    const json* block = Child(pullOut, {845457, 125});
     ASSERT_NE(block, nullptr);
     EXPECT_EQ((*block)["values"]["text"]["1000"], "Grafik_Klotz_seitlich");
-    EXPECT_EQ((*block)["position"], json({0.0, 5.0, 400.0 - 52}));
+    EXPECT_EQ((*block)["position"], json({150.0 - 25, 5.0, 400.0 - 52}));
     EXPECT_EQ((*block)["size"], json({25.0, 575.0, 52.0}));
-    EXPECT_EQ(Child(pullOut, {845457, 125}), nullptr);
-    EXPECT_EQ(Article(pullOut, {6545, 25}), "SA-M1");
+    EXPECT_EQ(Child(pullOut, {845456, 124}), nullptr);
+    EXPECT_EQ(Article(pullOut, {6545, 25}), "SAUS-M1");
 }
 
 TEST_F(InteriorScene, LiftInnerCarcaseAndDivisionsShowTheirArticles) {
@@ -169,11 +180,51 @@ TEST_F(InteriorScene, CablePassageUnderTheCoverPlateStepsBack) {
     EXPECT_EQ(Temporary(passage, {8464, 1255}, "2050"), json(493.0));
 }
 
+TEST_F(InteriorScene, TelsanStackMovesOutAndCarriesAnIntermediateBottomOnTop) {
+    // The pull-outs' bodies move 200 towards the user.
+    const json animation = json::array({json::array({0.0, -200.0, 0.0, 500.0, 1500.0, 3.0})});
+    const json* trouserBody = Child(Node(kTrousers), {879, 2145});
+    ASSERT_NE(trouserBody, nullptr);
+    EXPECT_EQ((*trouserBody)["animation"], animation);
+    EXPECT_EQ(Article(Node(kTrousers), {1554, 655}), "HA-M1");
+    EXPECT_EQ(Article(Node(kTray), {68786, 655}), "TA-M1");
+
+    // The inner drawer closes the stack: its division and the intermediate
+    // bottom above it, priced made to size.
+    const json& drawer = Node(kInnerDrawer);
+    EXPECT_EQ(AssemblyName(drawer, {48, 455}), "ISD_TELSAN_Besteck");
+    EXPECT_EQ((*Child(drawer, {48, 455}))["animation"], animation);
+    EXPECT_EQ(Article(drawer, {878674, 545}), "ISD-M1");
+    EXPECT_EQ(Article(drawer, {18716, 546}), "BE-M1");
+    const json* bottom = Child(drawer, {846, 215});
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ((*bottom)["type"], "PELVOK_C_RV_ZWISCHENBODEN_TELSAN");
+    EXPECT_EQ((*bottom)["position"], json({0.0, 0.0, 203.0}));
+    EXPECT_EQ(Article(*bottom, {8784, 62353}), "MB-ZUSCHNITT");
+}
+
+TEST_F(InteriorScene, ShelvesTraysAndDrawersFollowTheirRules) {
+    // Chosen as middle bottom: marked so, priced as one.
+    const json& middle = Node(kMiddleBottomShelf);
+    EXPECT_EQ(middle["values"]["long"]["22001030"], 1);
+    EXPECT_EQ(Article(middle, {8464, 1255}), "MB-ZUSCHNITT");
+    // Behind the glass door the glass shelf stays back.
+    const json& glass = Node(kGlassShelf);
+    EXPECT_EQ(AssemblyName(glass, {1, 0}), "GLASBODEN");
+    EXPECT_EQ((*Child(glass, {1, 0}))["size"], json({697.0, 526.0, 19.0}));
+    EXPECT_EQ((*Child(glass, {1, 0}))["position"], json({1.0, 14.0, 0.0}));
+    EXPECT_EQ(Article(glass, {8464, 1255}), "GB-M1");
+    // The standing carcase sells its inner drawer with a counterweight.
+    EXPECT_EQ(Article(Node(kPlainDrawer), {484, 525}), "IS-M1");
+    EXPECT_EQ(Article(Node(kPlainDrawer), {867546, 12}), "GG-M1");
+    EXPECT_EQ(Article(Node(kPlainTray), {8464, 1255}), "AT-M1");
+}
+
 TEST_F(InteriorScene, TextReportShowsTheBlockThePlaceholderAndTheSurcharges) {
     Result text = RunDriver(kArgs);
     ASSERT_EQ(text.code, 0) << text.err;
     for (const char* line :
-         {"30000 _global (845456,124) size 25 575 52 pos 0 5 348", "100031 _global (896,0) size 3 20 2000",
+         {"30000 _global (845457,125) size 25 575 52 pos 125 5 348", "100031 _global (896,0) size 3 20 2000",
           "PELVOK_MITTELSEITE_ARTNR_S=\"MS-M1\" PELVOK_MITTELSEITE_DIMY_D=590",
           "under PELVOK_C_FI_KABELDURCHLASS: 2000=\"KD-M1-300\"",
           "PELVOK_C_FI_TEINTEILUNG_TELSAN: INNENEINTEILUNG_IN_DIESEM_MASS_NICHT_VERFUEGBAR"})
