@@ -16,7 +16,10 @@ using nlohmann::json;
 
 namespace {
 
+using driver_test::BillField;
+using driver_test::BillSurcharge;
 using driver_test::Child;
+using driver_test::HasKey;
 using driver_test::Piece;
 using driver_test::Result;
 using driver_test::RunDriver;
@@ -42,29 +45,6 @@ const json* Shelf(const json& carcase, long n) {
 
 std::string ShelfPath(long piece, long n) {
     return std::to_string(piece) + ":0/20:0/1:0/100:" + std::to_string(n) + "/1:0";
-}
-
-bool HasKey(const json& node, long key) {
-    for (const json& k : node["keys"])
-        if (k == key) return true;
-    return false;
-}
-
-const json* Surcharge(const json& doc, const std::string& path) {
-    for (const json& s : doc["bill"]["surcharges"])
-        if (s["path"] == path) return &s;
-    return nullptr;
-}
-
-// A temporary or value of a bill line as text, "" when absent.
-std::string Field(const json& entry, const char* group, long index) {
-    const json& g = entry[group];
-    const std::string i = std::to_string(index);
-    if (!g.contains(i)) return "";
-    const json& v = g[i];
-    if (v.contains("text")) return v["text"].get<std::string>();
-    if (v.contains("long")) return std::to_string(v["long"].get<long>());
-    return json(v["double"].get<double>()).dump();
 }
 
 class InsertedShelvesScene : public driver_test::OneDriverRun<InsertedShelvesScene> {
@@ -103,10 +83,10 @@ TEST_F(InsertedShelvesScene, MiddleBottomBehindTheHingedDoorIsWideAndLabelled) {
     ASSERT_NE(board, nullptr);
     EXPECT_EQ((*board)["size"], json({600.0, 580.0, 19.0}));
     EXPECT_EQ((*board)["position"], json({0.0, 0.0, 0.0}));
-    const json* s = Surcharge(s_doc, ShelfPath(1, 0) + "/8464:1255");
+    const json* s = BillSurcharge(s_doc, ShelfPath(1, 0) + "/8464:1255");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(Field(*s, "temporaries", 2000), "IB-MB");
-    EXPECT_EQ(Field(*s, "temporaries", 2030), "600.0");
+    EXPECT_EQ(BillField(*s, "temporaries", 2000), "IB-MB");
+    EXPECT_EQ(BillField(*s, "temporaries", 2030), "600.0");
     EXPECT_EQ((*shelf)["features"].value("PELVOK_BG_TEXTURES_ZUSATZ_S", ""), "_Uni");
 
     // Its label is the one text of the front view, above its middle.
@@ -129,10 +109,10 @@ TEST_F(InsertedShelvesScene, GlassShelfBehindTheGlassDoorIsSetBackAndClearGlass)
     EXPECT_FALSE(HasKey(*shelf, kMiddleBottomOption));
     EXPECT_FALSE(HasKey(*shelf, kExtraPartOption));
     EXPECT_EQ(Child(*shelf, {98485, 415}), nullptr);
-    const json* s = Surcharge(s_doc, ShelfPath(1, 1) + "/8464:1255");
+    const json* s = BillSurcharge(s_doc, ShelfPath(1, 1) + "/8464:1255");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(Field(*s, "temporaries", 2000), "IB-GB");
-    EXPECT_EQ(Field(*s, "values", 10790), "3");
+    EXPECT_EQ(BillField(*s, "temporaries", 2000), "IB-GB");
+    EXPECT_EQ(BillField(*s, "values", 10790), "3");
     const json* node = Child(*shelf, {8464, 1255});
     ASSERT_NE(node, nullptr);
     EXPECT_EQ((*node)["values"]["text"].value("4525", ""), "Glas_klar");
@@ -145,10 +125,10 @@ TEST_F(InsertedShelvesScene, ShelfBehindTheFlapStaysAShelf) {
     EXPECT_FALSE(HasKey(*shelf, kMiddleBottomOption));
     // The choice stays stored for when the flap goes.
     EXPECT_EQ((*shelf)["values"]["text"].value(std::to_string(kMiddleBottomOption), ""), "MITTELBODEN");
-    const json* s = Surcharge(s_doc, ShelfPath(1, 2) + "/8464:1255");
+    const json* s = BillSurcharge(s_doc, ShelfPath(1, 2) + "/8464:1255");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(Field(*s, "temporaries", 2000), "IB-EB");
-    EXPECT_EQ(Field(*s, "temporaries", 2030), "499.0");
+    EXPECT_EQ(BillField(*s, "temporaries", 2000), "IB-EB");
+    EXPECT_EQ(BillField(*s, "temporaries", 2030), "499.0");
 }
 
 TEST_F(InsertedShelvesScene, InnerColourShelfTakesTheCarcasesColour) {
@@ -169,10 +149,10 @@ TEST_F(InsertedShelvesScene, ShallowShelfCarriesItsFeltExtraPart) {
     EXPECT_EQ((*extra)["values"]["text"].value("1000", ""), "EINLAGE_FILZ");
     EXPECT_EQ((*extra)["size"], json({799.0, 400.0, 5.0}));
     EXPECT_EQ((*extra)["position"], json({0.0, 0.0, 19.0}));
-    const json* s = Surcharge(s_doc, ShelfPath(2, 0) + "/554:6545");
+    const json* s = BillSurcharge(s_doc, ShelfPath(2, 0) + "/554:6545");
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(Field(*s, "temporaries", 2000), "IB-FILZ");
-    EXPECT_EQ(Field(*s, "temporaries", 2050), "5.0");
+    EXPECT_EQ(BillField(*s, "temporaries", 2000), "IB-FILZ");
+    EXPECT_EQ(BillField(*s, "temporaries", 2050), "5.0");
 }
 
 TEST_F(InsertedShelvesScene, LineShelvesAndTheUnsoldShelf) {
@@ -180,16 +160,16 @@ TEST_F(InsertedShelvesScene, LineShelvesAndTheUnsoldShelf) {
     const json* telsan = Shelf(*shallow, 1);
     ASSERT_NE(telsan, nullptr);
     EXPECT_TRUE(HasKey(*telsan, kHangingRailOption));
-    const json* t = Surcharge(s_doc, ShelfPath(2, 1) + "/7465:25");
+    const json* t = BillSurcharge(s_doc, ShelfPath(2, 1) + "/7465:25");
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(Field(*t, "temporaries", 2000), "IB-ZBT");
-    EXPECT_EQ(Field(*t, "temporaries", 2020), "1");
+    EXPECT_EQ(BillField(*t, "temporaries", 2000), "IB-ZBT");
+    EXPECT_EQ(BillField(*t, "temporaries", 2020), "1");
 
     // MOXA: ordered and published without the "FI" ending.
-    const json* m = Surcharge(s_doc, ShelfPath(2, 2) + "/5465:165");
+    const json* m = BillSurcharge(s_doc, ShelfPath(2, 2) + "/5465:165");
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(Field(*m, "temporaries", 2000), "IB-MX-40");
-    EXPECT_EQ(Field(*m, "values", 10668), "IB-MX-40FI");
+    EXPECT_EQ(BillField(*m, "temporaries", 2000), "IB-MX-40");
+    EXPECT_EQ(BillField(*m, "values", 10668), "IB-MX-40FI");
     // The last shelf with an article names it on its cabinet.
     EXPECT_EQ((*shallow)["features"].value("PELVOK_BODEN_ARTNR_S", ""), "IB-MX-40");
 
@@ -197,7 +177,7 @@ TEST_F(InsertedShelvesScene, LineShelvesAndTheUnsoldShelf) {
     const json* unsold = Shelf(*shallow, 3);
     ASSERT_NE(unsold, nullptr);
     EXPECT_NE(Child(*unsold, kBoard), nullptr);
-    EXPECT_EQ(Surcharge(s_doc, ShelfPath(2, 3) + "/8464:1255"), nullptr);
+    EXPECT_EQ(BillSurcharge(s_doc, ShelfPath(2, 3) + "/8464:1255"), nullptr);
     bool reported = false;
     for (const json& c : s_doc["conflicts"])
         reported = reported || (c["path"] == ShelfPath(2, 3) &&
