@@ -17,6 +17,8 @@ using nlohmann::json;
 
 namespace {
 
+using driver_test::BillArticle;
+using driver_test::BillSurcharge;
 using driver_test::Child;
 using driver_test::Piece;
 using driver_test::Result;
@@ -32,16 +34,6 @@ const json* Element(const json& piece, long area, long n) {
     const json* fitting = a ? Child(*a, {1, 0}) : nullptr;
     const json* insert = fitting ? Child(*fitting, {100, n}) : nullptr;
     return insert ? Child(*insert, {1, 0}) : nullptr;
-}
-
-const json* Bill(const json& doc, const std::string& path) {
-    for (const json& s : doc["bill"]["surcharges"])
-        if (s["path"] == path) return &s;
-    return nullptr;
-}
-
-std::string Article(const json* s) {
-    return s ? s->at("temporaries").value("2000", json::object()).value("text", "") : "<none>";
 }
 
 // The temporary size 2030, 2040, 2050 of a surcharge; -1 where it has none.
@@ -129,8 +121,8 @@ TEST_F(PullOutScene, IntermediateBottomsCloseTheTrouserPullOutAndTheTopOfTheStac
     EXPECT_EQ(Child(*tray, {6864, 2154}), nullptr);
     for (const std::string& path : {kPullOuts + "0/1:0/6864:2154/8784:62353", kPullOuts + "2/1:0/846:215/8784:62353"}) {
         SCOPED_TRACE(path);
-        const json* s = Bill(s_doc, path);
-        EXPECT_EQ(Article(s), "MB-ZUSCHNITT");
+        EXPECT_EQ(BillArticle(s_doc, path), "MB-ZUSCHNITT");
+        const json* s = BillSurcharge(s_doc, path);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(OrderedSize(*s), (std::vector<double>{462, 540, 25}));
     }
@@ -154,12 +146,12 @@ TEST_F(PullOutScene, TheSurchargesOfPullOutsCoverInsertAndDivision) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.path);
-        const json* s = Bill(s_doc, k.path);
-        EXPECT_EQ(Article(s), k.article);
+        EXPECT_EQ(BillArticle(s_doc, k.path), k.article);
+        const json* s = BillSurcharge(s_doc, k.path);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(OrderedSize(*s), k.size);
     }
-    EXPECT_EQ(Bill(s_doc, kPlain + "2/1:0/484:525"), nullptr);
+    EXPECT_EQ(BillSurcharge(s_doc, kPlain + "2/1:0/484:525"), nullptr);
 }
 
 TEST_F(PullOutScene, FeaturesForTheGraphicAndTheDrawerBoxAndTheCarcaseColour) {
