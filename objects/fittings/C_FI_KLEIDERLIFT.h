@@ -1,4 +1,9 @@
 #pragma once
-#include "core/without_body.h"
+#include "core/C_MASTER_RV.h"
 
-class C_FI_KLEIDERLIFT : public pelvok::WithoutBody<C_MASTER_RV> {};
+// A lowerable hanging rail. Its colour finish is its own choice and selects
+// its article.
+class C_FI_KLEIDERLIFT : public C_MASTER_RV {
+public:
+    void Run() override;
+};

@@ -1,4 +1,11 @@
 #pragma once
-#include "core/without_body.h"
+#include "core/C_MASTER_RV.h"
 
-class C_FI_SEITLICHER_AUSZUG : public pelvok::WithoutBody<C_MASTER_RV> {};
+// A narrow pull-out mounted against one side of its fitting. Its area's place
+// in the fitting tells whether it is a left or a right pull-out; behind a
+// front it keeps clear of the hinge on its side with a block and shifts its
+// body away from it. Outside an area it does nothing at all.
+class C_FI_SEITLICHER_AUSZUG : public C_MASTER_RV {
+public:
+    void Run() override;
+};

@@ -1,4 +1,9 @@
 #pragma once
-#include "core/without_body.h"
+#include "core/C_MASTER_RV.h"
 
-class C_FI_SK_RAHMEN_EINTEILUNG : public pelvok::WithoutBody<C_MASTER_RV> {};
+// A division for a drawer frame: one assembly at its own size and its article,
+// looked up by whole millimetres.
+class C_FI_SK_RAHMEN_EINTEILUNG : public C_MASTER_RV {
+public:
+    void Run() override;
+};

@@ -1,4 +1,9 @@
 #pragma once
-#include "core/without_body.h"
+#include "core/C_MASTER_RV.h"
 
-class C_FI_TEINTEILUNG_TELSAN : public pelvok::WithoutBody<C_MASTER_RV> {};
+// The T division of the TELSAN line: one assembly at its own size and its
+// article.
+class C_FI_TEINTEILUNG_TELSAN : public C_MASTER_RV {
+public:
+    void Run() override;
+};
