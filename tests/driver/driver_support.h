@@ -109,6 +109,18 @@ inline std::string BillArticle(const nlohmann::json& doc, const std::string& pat
     return s ? (*s)["temporaries"].value("2000", nlohmann::json::object()).value("text", "") : "";
 }
 
+// A temporary or value (`group` "temporaries" or "values") of a bill line as
+// text, "" when absent; doubles as JSON writes them ("600.0").
+inline std::string BillField(const nlohmann::json& entry, const char* group, long index) {
+    const nlohmann::json& g = entry[group];
+    const std::string i = std::to_string(index);
+    if (!g.contains(i)) return "";
+    const nlohmann::json& v = g[i];
+    if (v.contains("text")) return v["text"].get<std::string>();
+    if (v.contains("long")) return std::to_string(v["long"].get<long>());
+    return nlohmann::json(v["double"].get<double>()).dump();
+}
+
 // Whether a JSON tree node carries the key.
 inline bool HasKey(const nlohmann::json& node, long key) {
     for (const nlohmann::json& k : node["keys"])
