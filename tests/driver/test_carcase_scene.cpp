@@ -20,6 +20,7 @@ using nlohmann::json;
 namespace {
 
 using driver_test::Child;
+using driver_test::Field;
 using driver_test::Piece;
 using driver_test::Result;
 using driver_test::RunDriver;
@@ -33,16 +34,6 @@ std::string Guid(int n) {
 }
 constexpr int kFilk = 1, kFilkRight = 2, kFilkHanging = 3, kDren = 4, kDrenSideboard = 5, kSideboard = 6,
               kWardrobe = 7, kDroppedDren = 8;
-
-// A temporary or value of a bill line as text, "" when absent.
-std::string Field(const json& entry, const char* group, const std::string& index) {
-    const json& g = entry[group];
-    if (!g.contains(index)) return "";
-    const json& v = g[index];
-    if (v.contains("text")) return v["text"].get<std::string>();
-    if (v.contains("long")) return std::to_string(v["long"].get<long>());
-    return json(v["double"].get<double>()).dump();
-}
 
 class CarcaseScene : public driver_test::OneDriverRun<CarcaseScene> {
 public:

@@ -17,6 +17,7 @@ using nlohmann::json;
 namespace {
 
 using driver_test::Child;
+using driver_test::Field;
 using driver_test::Piece;
 using driver_test::Result;
 using driver_test::RunDriver;
@@ -37,16 +38,6 @@ const json* BillSurcharge(const json& doc, const std::string& path) {
     for (const json& s : doc["bill"]["surcharges"])
         if (s["path"] == path) return &s;
     return nullptr;
-}
-
-// A temporary or value of a bill line as text, "" when absent.
-std::string Field(const json& entry, const char* group, const std::string& index) {
-    const json& g = entry[group];
-    if (!g.contains(index)) return "";
-    const json& v = g[index];
-    if (v.contains("text")) return v["text"].get<std::string>();
-    if (v.contains("long")) return std::to_string(v["long"].get<long>());
-    return json(v["double"].get<double>()).dump();
 }
 
 double Height(const json& node) { return node["size"][2].get<double>(); }
