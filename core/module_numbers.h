@@ -62,6 +62,9 @@ inline constexpr long TYPE = 10501;               // text
 inline constexpr long ARTICLE_NUMBER = 10542;     // text
 inline constexpr long DEFAULT_HINGE = 10580;      // text on an insert master
 inline constexpr long SIDE_WALL_DISTANCE = 10646; // double
+inline constexpr long FULL_WIDTH = 10490;         // double: width of a wardrobe whose front takes the largest width
+inline constexpr long FULL_WIDTH_2 = 10491;       // double: the same width once more
+inline constexpr long FRONT_SETBACK = 10561;      // double: minus how far the front stands back
 inline constexpr long PRINT_TEXT_SIZE = 10754;    // double
 inline constexpr long PRINT_ARTNR_X = 10756;      // double
 inline constexpr long PRINT_ARTNR_Y = 10757;      // double
@@ -201,6 +204,8 @@ inline constexpr long GLASS_FRONT = 22003498;
 inline constexpr long INTERIOR_PART = 22003499;
 // Contact-box id of the room's walls and ceiling (host, on the scene root).
 inline constexpr long WALL = 20;
+// Contact-box id of a host unit standing beside a sliding-door wardrobe.
+inline constexpr long SIDE_UNIT = 10;
 }  // namespace mark
 
 // Manufacturer feature keys that cross classes.
@@ -258,6 +263,13 @@ inline const std::string RUECKWAND_GETRENNT_S = "PELVOK_RUECKWAND_GETRENNT_S";
 inline const std::string SEITENAUFLAGE_LINKS_D = "PELVOK_SEITENAUFLAGE_LINKS_D";
 inline const std::string SEITENAUFLAGE_RECHTS_D = "PELVOK_SEITENAUFLAGE_RECHTS_D";
 inline const std::string FITTING_KORREKTUR_DZ_D = "PELVOK_FITTING_KORREKTUR_DZ_D";
+// sliding-door wardrobe
+inline const std::string GRAFIK_ZUSATZ_SEITE_S = "PELVOK_GRAFIK_ZUSATZ_SEITE_S";
+inline const std::string AUSSENSEITE_VERLAENGERUNG_VORNE_D = "PELVOK_AUSSENSEITE_VERLAENGERUNG_VORNE_D";
+inline const std::string AUSSENSEITE_VERLAENGERUNG_VORNE_LINKS_D = "PELVOK_AUSSENSEITE_VERLAENGERUNG_VORNE_LINKS_D";
+inline const std::string AUSSENSEITE_VERLAENGERUNG_VORNE_RECHTS_D = "PELVOK_AUSSENSEITE_VERLAENGERUNG_VORNE_RECHTS_D";
+inline const std::string SOCKEL_VERSATZ_DY_D = "PELVOK_SOCKEL_VERSATZ_DY_D";
+inline const std::string DY_ANPASSUNG_SICHTRUECKWAND_D = "PELVOK_DY_ANPASSUNG_SICHTRUECKWAND_D";
 // compartments, middle bottom and interior area
 inline const std::string KABELDURCHLASS_GRAFIK_ZUSATZ_S = "PELVOK_KABELDURCHLASS_GRAFIK_ZUSATZ_S";
 inline const std::string BG_TEXTURES_ZUSATZ_S = "PELVOK_BG_TEXTURES_ZUSATZ_S";
@@ -274,6 +286,8 @@ inline constexpr long SOCKELVARIANTE = 502;          // row of the plinth's side
 inline constexpr long KORPUSFARBE = 505;
 inline constexpr long GRIFFMODELL = 511;
 inline constexpr long FRONTTYP = 517;                // "Ohne_Front", "Front_Tuer" or another front type
+inline constexpr long FRONTVARIANTE = 521;           // front variant of a sliding-door wardrobe, e.g. "STB1"
+inline constexpr long SEITENVERLAENGERUNG = 522;     // "Vorlaufend_1" (left), "Vorlaufend_2" (right) or none
 inline constexpr long FRONTFARBE = 508;
 inline constexpr long DOPPELTE_RUECKWAND = 515;
 inline constexpr long VAZ_FARBE = 528;

@@ -69,6 +69,11 @@ void Walk(const CPO_QZ* o, int depth, F&& f) {
 
 // ---------------------------------------------------------------- text
 
+std::string PointText(const CQzPoint3D& p) { return "(" + Num(p.x) + " " + Num(p.y) + " " + Num(p.z) + ")"; }
+
+json JsonPoint(const CQzPoint3D& p) { return json::array({JsonNum(p.x), JsonNum(p.y), JsonNum(p.z)}); }
+
+
 std::string FeatureText(const QzFeatureValue& v) {
     if (auto s = std::get_if<std::string>(&v)) return Quote(*s);
     if (auto l = std::get_if<long>(&v)) return std::to_string(*l);
@@ -108,6 +113,11 @@ void TreeLines(std::ostringstream& out, const CPO_QZ* o, int depth) {
     if (!d.features.empty()) {
         out << det << "features:";
         for (const auto& [k, v] : d.features) out << " " << k << "=" << FeatureText(v);
+        out << "\n";
+    }
+    if (!d.outline.Vertices().empty()) {
+        out << det << "outline:";
+        for (const CQzPoint3D& p : d.outline.Vertices()) out << " " << PointText(p);
         out << "\n";
     }
     for (const std::string& n : d.tables.GetNames()) {
@@ -200,6 +210,11 @@ json JsonObject(const CPO_QZ* o) {
             f[k] = JsonNum(std::get<double>(v));
     }
     j["features"] = f;
+    if (!d.outline.Vertices().empty()) {
+        json outline = json::array();
+        for (const CQzPoint3D& p : d.outline.Vertices()) outline.push_back(JsonPoint(p));
+        j["outline"] = outline;
+    }
     json tables = json::object();
     for (const std::string& n : d.tables.GetNames()) tables[n] = d.tables.GetTablePointer(n)->Rows();
     j["tables"] = tables;
@@ -263,10 +278,6 @@ CQzPoint3D WorldPoint(const QzGraphicEntry& e, const CQzPoint3D& p) {
         for (int c = 0; c < 4; ++c) m[r][c] = e.matrix[static_cast<size_t>(r * 4 + c)];
     return CQzMath3D::MatMulPunkt(m, p);
 }
-
-std::string PointText(const CQzPoint3D& p) { return "(" + Num(p.x) + " " + Num(p.y) + " " + Num(p.z) + ")"; }
-
-json JsonPoint(const CQzPoint3D& p) { return json::array({JsonNum(p.x), JsonNum(p.y), JsonNum(p.z)}); }
 
 json JsonFrontView(const std::vector<FrontViewEntry>& view) {
     json out = json::array();

@@ -9,6 +9,7 @@
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
+#include "objects/planning/wardrobe_steps.h"
 
 using namespace pelvok;
 using namespace pelvok::drehtuerenschrank;
@@ -24,7 +25,6 @@ const std::string CTP_WARDROBE = "Drehtuerenschrank";
 const std::string CTP_MIDDLE_SIDE = "Mittelseite";
 const std::string CTP_PLINTH = "Sockelplatte";
 const std::string CTP_WALL_DISTANCE = "WandabstandSeitlich";
-const std::string CTP_CEILING_DISTANCE = "Deckenabstand";
 const std::string CTP_FITTING_CORRECTION = "FittingKorrektur";
 constexpr double DEFAULT_WALL_DISTANCE = 40.0;
 constexpr double DEFAULT_CEILING_DISTANCE = 30.0;
@@ -67,10 +67,9 @@ constexpr double MIDDLE_SIDE_JOINT = 3.0;
 constexpr double LEFT_PROBE_Y = 0.9;
 constexpr double RIGHT_PROBE_Y = 0.5;
 
-// Rear wall in two parts above this width; ceiling check only in a real room.
+// Rear wall in two parts above this width.
 constexpr double SPLIT_BACK_WALL_FROM = 541.0;
 const std::string SPLIT_BACK_WALL = "_Getrennt";
-constexpr double MIN_ROOM_HEIGHT = 1000.0;
 
 // Front.
 const std::string NO_FRONT = "Ohne_Front";
@@ -180,7 +179,7 @@ void C_PO_DREHTUERENSCHRANK::RunBody() {
     run.constructionType = GetStringGlobal(val::CONSTRUCTION_TYPE, run.type, 0);
     F_SS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, run.constructionType);
 
-    CheckCeiling();
+    wardrobe::CheckCeiling(*this, CTP_WARDROBE, DEFAULT_CEILING_DISTANCE, keys::SCHRANK_BENOETIGT_MEHR_ABSTAND_ZU_RAUMDECKE);
     GetRvPolygonHelper()->MakeContactpolyQuader11(this, GetClassId(), pick::FACE_MASK, false, false);
     GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, run.width, run.depth, run.height, PLAIN_PICK_BOX, false);
 
@@ -221,29 +220,11 @@ void C_PO_DREHTUERENSCHRANK::Prepare(RunState& run) {
     run.plinthVariant = util->GetAusfuehrung(this, finish::SOCKELVARIANTE, false);
     run.frontType = util->GetAusfuehrung(this, finish::FRONTTYP, false);
     run.handleModel = util->GetAusfuehrung(this, finish::GRIFFMODELL, false);
-    RvTools* rv = GetRvTools();
-    const std::string outerFamily =
-        rv->GetAusfFamilie_VonProgproperties(this, util->GetAusfuehrungKey(this, finish::AUSSENSEITENFARBE), 0, false);
-    const std::string frontFamily =
-        rv->GetAusfFamilie_VonProgproperties(this, util->GetAusfuehrungKey(this, finish::FRONTFARBE), 0, false);
-    F_SS(feat::BG_TEXTURES_ZUSATZ_AUSSENSEITE_INNENFARBE_S,
-         info->CtpTableGetInfoValue(this, keys::BG_TEXTURE_ZUSATZ_S, "", outerFamily, "", true));
-    F_SS(feat::BG_TEXTURES_ZUSATZ_FRONT_INNENFARBE_S,
-         info->CtpTableGetInfoValue(this, keys::BG_TEXTURE_ZUSATZ_S, "", frontFamily, "", true));
+    wardrobe::WriteTextureSuffixes(*this);
 
     run.plinthHeight = info->CtpTableGetInfoValue(this, keys::DIMZ_D, DEFAULT_PLINTH_HEIGHT, CTP_PLINTH, "", false);
     AddDouble(val::PLINTH_HEIGHT, run.plinthHeight, true);
     AddDouble(val::PLINTH_HEIGHT_2, run.plinthHeight, true);
-}
-
-void C_PO_DREHTUERENSCHRANK::CheckCeiling() {
-    const double ceilingDistance = GetQzInfoCenter()->CtpTableGetInfoValue(
-        this, keys::DIMZ_D, DEFAULT_CEILING_DISTANCE, CTP_WARDROBE, CTP_CEILING_DISTANCE, false);
-    CPO_QZ* scene = GetQzMc()->PointerGetScenePointer();
-    const double roomHeight = scene ? scene->GetDoubleLocal(val::ROOM_HEIGHT, 0.0) : 0.0;
-    // Without a room (or in a model scene) there is no ceiling to keep clear of.
-    if (roomHeight <= MIN_ROOM_HEIGHT) return;
-    if (ceilingDistance + GetP7w().z > roomHeight) RedBoxAddEntry(keys::SCHRANK_BENOETIGT_MEHR_ABSTAND_ZU_RAUMDECKE);
 }
 
 CPO_QZ* C_PO_DREHTUERENSCHRANK::ProbeForWardrobe(const CQzPoint3D& start, const CQzPoint3D& direction,

@@ -64,7 +64,6 @@ private:
     CPO_QZ* ProbeForWardrobe(const CQzPoint3D& start, const CQzPoint3D& direction, double length);
 
     void Prepare(RunState& run);
-    void CheckCeiling();
     void FindNeighbours(RunState& run);
     void WritePlinthInsets(const RunState& run);
     void Fillers(RunState& run);

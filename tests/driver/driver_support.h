@@ -106,6 +106,27 @@ inline const nlohmann::json* Child(const nlohmann::json& node, const std::vector
     return nullptr;
 }
 
+// The order view's surcharge line of the object at `path`, or null.
+inline const nlohmann::json* BillSurcharge(const nlohmann::json& doc, const std::string& path) {
+    for (const nlohmann::json& s : doc["bill"]["surcharges"])
+        if (s["path"] == path) return &s;
+    return nullptr;
+}
+
+// The article of the surcharge object at `path` (its temporary 2000 in the
+// order view), "" when there is none.
+inline std::string BillArticle(const nlohmann::json& doc, const std::string& path) {
+    const nlohmann::json* s = BillSurcharge(doc, path);
+    return s ? (*s)["temporaries"].value("2000", nlohmann::json::object()).value("text", "") : "";
+}
+
+// Whether a JSON tree node carries the key.
+inline bool HasKey(const nlohmann::json& node, long key) {
+    for (const nlohmann::json& k : node["keys"])
+        if (k == key) return true;
+    return false;
+}
+
 #ifdef PELVOK_EXAMPLES_DIR
 // The driver's arguments for one of the example scenes with the example
 // catalogue.

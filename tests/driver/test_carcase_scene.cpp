@@ -48,11 +48,8 @@ protected:
     static const json& P(int n) { return *Piece(s_doc, Guid(n)); }
     // The bill line of the surcharge at `pair` below piece n, or null.
     static const json* Surcharge(int n, const std::vector<long>& pair) {
-        const std::string path =
-            P(n)["path"].get<std::string>() + "/" + std::to_string(pair[0]) + ":" + std::to_string(pair[1]);
-        for (const json& s : s_doc["bill"]["surcharges"])
-            if (s["path"] == path) return &s;
-        return nullptr;
+        return driver_test::BillSurcharge(
+            s_doc, P(n)["path"].get<std::string>() + "/" + std::to_string(pair[0]) + ":" + std::to_string(pair[1]));
     }
     // The genline part whose first owner is piece n and whose class is given.
     static const json* Part(int n, long classId) {

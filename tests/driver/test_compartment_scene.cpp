@@ -16,6 +16,7 @@ using nlohmann::json;
 
 namespace {
 
+using driver_test::BillSurcharge;
 using driver_test::Child;
 using driver_test::Field;
 using driver_test::Piece;
@@ -33,12 +34,6 @@ const std::vector<long> kBracket = {546546, 5454}, kBracketSurcharge = {45451, 4
 const std::vector<long> kCutout = {5, 5}, kChannel = {6, 6}, kChannelSurcharge = {5006, 1006};
 const std::vector<long> kPassage = {78, 54}, kThroughPassage = {98485, 415};
 const std::vector<long> kInlay = {8785, 5421}, kInlaySurcharge = {8484, 525};
-
-const json* BillSurcharge(const json& doc, const std::string& path) {
-    for (const json& s : doc["bill"]["surcharges"])
-        if (s["path"] == path) return &s;
-    return nullptr;
-}
 
 double Height(const json& node) { return node["size"][2].get<double>(); }
 

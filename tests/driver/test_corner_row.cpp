@@ -14,6 +14,7 @@ using nlohmann::json;
 
 namespace {
 
+using driver_test::BillSurcharge;
 using driver_test::Child;
 using driver_test::Result;
 using driver_test::RunDriver;
@@ -100,12 +101,6 @@ TEST_F(ExampleCornerRow, EachLegsPartsLieAlongTheLegAndItsPieces) {
         EXPECT_EQ(Long(*part, -6009), c.leftEnd);
         EXPECT_EQ(Long(*part, -6010), c.rightEnd);
     }
-}
-
-const json* BillSurcharge(const json& doc, const std::string& path) {
-    for (const json& s : doc["bill"]["surcharges"])
-        if (s["path"] == path) return &s;
-    return nullptr;
 }
 
 double Quantity(const json& doc, const json& part, const std::vector<long>& pair) {

@@ -16,6 +16,7 @@ using nlohmann::json;
 
 namespace {
 
+using driver_test::BillSurcharge;
 using driver_test::Child;
 using driver_test::Piece;
 using driver_test::Result;
@@ -52,12 +53,6 @@ const json* Element(const json& carcase, const Front& f) {
     const json* fitting = area ? Child(*area, {1, 0}) : nullptr;
     const json* insert = fitting ? Child(*fitting, {100, f.insert}) : nullptr;
     return insert ? Child(*insert, {1, 0}) : nullptr;
-}
-
-const json* Surcharge(const json& doc, const std::string& path) {
-    for (const json& s : doc["bill"]["surcharges"])
-        if (s["path"] == path) return &s;
-    return nullptr;
 }
 
 std::string Temporary(const json& s, long i) {
@@ -120,12 +115,12 @@ TEST_F(ExampleFronts, DrawersCarryTheirBoxSizesAndTheShorteningOfTheShallowCarca
         EXPECT_EQ((*d)["features"].value("PELVOK_ZARGE_DZ_D", 0.0), 150.0);
         EXPECT_EQ((*d)["features"].value("PELVOK_ZARGE_UNTEN_VERSCHUB_DZ_D", -1.0), i == 0 ? 16.0 : 0.0);
         // No table depth for 600 wide drawers: the box follows the 560 deep carcase.
-        const json* front = Surcharge(s_doc, PathOf(kDrawers[i]) + "/3321:445");
+        const json* front = BillSurcharge(s_doc, PathOf(kDrawers[i]) + "/3321:445");
         ASSERT_NE(front, nullptr);
         EXPECT_EQ(Temporary(*front, 2000), dren ? "FT-SKD" : "FT-SK");
         EXPECT_EQ(TemporaryNumber(*front, 2040), 521.0);
         // 560 is not the standard 580: the shortening surcharge belongs to the front surcharge.
-        const json* shortening = Surcharge(s_doc, PathOf(kDrawers[i]) + "/545:351");
+        const json* shortening = BillSurcharge(s_doc, PathOf(kDrawers[i]) + "/545:351");
         ASSERT_NE(shortening, nullptr);
         EXPECT_EQ(Temporary(*shortening, 2000), "KA-SK");
         const json* frontNode = Child(*d, {3321, 445});
@@ -167,7 +162,7 @@ TEST_F(ExampleFronts, FlapsShowAcousticAndVeneerFinishes) {
     // The doors of its fitting are not acoustic: no inner-colour texture.
     EXPECT_EQ((*acoustic)["features"].value("PELVOK_BG_TEXTURES_FRONT_ZUSATZ_S", "?"), "");
     EXPECT_EQ((*acoustic)["features"].value("PELVOK_FI_FRONT_ANSCHLAG_S", ""), "O");
-    const json* acousticSurcharge = Surcharge(s_doc, PathOf(kAcousticFlap) + "/7545:351");
+    const json* acousticSurcharge = BillSurcharge(s_doc, PathOf(kAcousticFlap) + "/7545:351");
     ASSERT_NE(acousticSurcharge, nullptr);
     EXPECT_EQ(Temporary(*acousticSurcharge, 2000), "FT-KLA");
 
@@ -177,7 +172,7 @@ TEST_F(ExampleFronts, FlapsShowAcousticAndVeneerFinishes) {
     EXPECT_EQ((*oak)["features"].value("PELVOK_BG_TEXTURES_FRONT_ZUSATZ_S", ""), "_Furnier");
     // The flap's leaf: 500 less half a gap on each side, 600 less a gap and
     // the highest front's top distance (none for it).
-    const json* oakSurcharge = Surcharge(s_doc, PathOf(kOakFlap) + "/7545:351");
+    const json* oakSurcharge = BillSurcharge(s_doc, PathOf(kOakFlap) + "/7545:351");
     ASSERT_NE(oakSurcharge, nullptr);
     EXPECT_EQ(Temporary(*oakSurcharge, 2000), "FT-KL");
     EXPECT_EQ(TemporaryNumber(*oakSurcharge, 2030), 497.0);
@@ -250,7 +245,7 @@ TEST_F(ExampleFronts, DoubleDoorLeavesCodesAndPriceGroups) {
         EXPECT_EQ(leaf["size"][0], 448.5);
     }
 
-    const json* price = Surcharge(s_doc, PathOf(kDoubleDoor) + "/7848:211");
+    const json* price = BillSurcharge(s_doc, PathOf(kDoubleDoor) + "/7848:211");
     ASSERT_NE(price, nullptr);
     EXPECT_EQ(Temporary(*price, 2000), "FT-DT-D");
     EXPECT_EQ(Value(*price, 10790), "2");  // white: group 2, oak: group 4
@@ -261,7 +256,7 @@ TEST_F(ExampleFronts, DoubleDoorLeavesCodesAndPriceGroups) {
         if (Temporary(s, 2000) == "APFARBABSETZUNG" && s["path"].get<std::string>().rfind(PathOf(kDoubleDoor), 0) == 0)
             contrast.push_back(s["path"]);
     ASSERT_EQ(contrast, std::vector<std::string>{PathOf(kDoubleDoor) + "/6758:346"});
-    const json* c = Surcharge(s_doc, contrast[0]);
+    const json* c = BillSurcharge(s_doc, contrast[0]);
     EXPECT_EQ(Value(*c, 10790), "6");
     EXPECT_EQ(Value(*c, 10658), (*Child(*door, {7848, 211}))["guid"]);
     // The leaf's own area: 448.5 x 1194 in square metres.
@@ -280,7 +275,7 @@ TEST_F(ExampleFronts, GlassDoorIsInsetByItsOverlaps) {
     // the sides and below, (3 + 19) / 2 above; set back by the thickness.
     EXPECT_EQ((*bg)["size"], json::parse("[459, 20, 1364]"));
     EXPECT_EQ((*bg)["position"], json::parse("[20.5, 19, 23.5]"));
-    const json* price = Surcharge(s_doc, PathOf(kGlassDoor) + "/7848:211");
+    const json* price = BillSurcharge(s_doc, PathOf(kGlassDoor) + "/7848:211");
     ASSERT_NE(price, nullptr);
     EXPECT_EQ(Temporary(*price, 2000), "FT-DTG-R");
 }
@@ -293,7 +288,7 @@ TEST_F(ExampleFronts, OnlyTheDoorTooWideForItsHeightIsInConflict) {
     }
     EXPECT_EQ(paths, std::vector<std::string>{PathOf(kTooWideDoor)});
     // Still a priced double door.
-    const json* price = Surcharge(s_doc, PathOf(kTooWideDoor) + "/7848:211");
+    const json* price = BillSurcharge(s_doc, PathOf(kTooWideDoor) + "/7848:211");
     ASSERT_NE(price, nullptr);
     EXPECT_EQ(Temporary(*price, 2000), "FT-DT-D");
 }
@@ -319,7 +314,7 @@ TEST(ExampleWardrobeMirror, TallDoorsCarryTheChosenMirror) {
             EXPECT_EQ(TemporaryNumber(s, 2050), 2000.0);
         }
     EXPECT_EQ(mirrors, (std::vector<std::string>{"2:0/84413:2112/1:0/8546:8745", "2:0/84413:2112/1:1/8546:8745"}));
-    const json* left = Surcharge(doc, mirrors.empty() ? "" : mirrors[0]);
+    const json* left = BillSurcharge(doc, mirrors.empty() ? "" : mirrors[0]);
     ASSERT_NE(left, nullptr);
     EXPECT_EQ((*left)["order_texts"], json::array({"Position: links"}));
 }

@@ -15,6 +15,7 @@ using nlohmann::json;
 
 namespace {
 
+using driver_test::BillSurcharge;
 using driver_test::Child;
 using driver_test::Result;
 using driver_test::RunDriver;
@@ -40,12 +41,6 @@ std::string Text(const json& node, long index) {
     const json& t = node["values"]["text"];
     const std::string k = std::to_string(index);
     return t.contains(k) ? t[k].get<std::string>() : std::string();
-}
-
-const json* Surcharge(const json& doc, const std::string& path) {
-    for (const json& s : doc["bill"]["surcharges"])
-        if (s["path"] == path) return &s;
-    return nullptr;
 }
 
 std::string Temp(const json& surcharge, long index, const char* type) {
@@ -122,12 +117,12 @@ TEST_F(ExamplePlinths, PlateFootRowWithFeetArticleAndColourSurcharge) {
     }
     EXPECT_EQ(Child(p, {kPlateMain, kPlateSub + 3}), nullptr);
 
-    const json* article = Surcharge(s_doc, PathOf(p) + "/8746:5454");
+    const json* article = BillSurcharge(s_doc, PathOf(p) + "/8746:5454");
     ASSERT_NE(article, nullptr);
     EXPECT_EQ(Temp(*article, 2000, "text"), "\"SOCKEL-PF\"");
     EXPECT_EQ(Temp(*article, 2030, "double"), p["size"][0].dump());
     EXPECT_EQ((*article)["values"]["10790"]["long"], 4);
-    const json* colour = Surcharge(s_doc, PathOf(p) + "/8784:512");
+    const json* colour = BillSurcharge(s_doc, PathOf(p) + "/8784:512");
     ASSERT_NE(colour, nullptr);
     EXPECT_EQ(Temp(*colour, 2000, "text"), "\"SOCKEL-FARBE-FURNIER\"");
     const json* articleNode = Child(p, {8746, 5454});
@@ -147,13 +142,13 @@ TEST_F(ExamplePlinths, CastorRowSellsAPackAndTakesTheOuterSideColour) {
     EXPECT_EQ(Text(p, 1502), "Rollen_klein");
     EXPECT_EQ(Text(p, 1503), "Weiss");
 
-    const json* pack = Surcharge(s_doc, PathOf(p) + "/8750:98788");
+    const json* pack = BillSurcharge(s_doc, PathOf(p) + "/8750:98788");
     ASSERT_NE(pack, nullptr);
     EXPECT_EQ(Temp(*pack, 2000, "text"), "\"ROLLE-M1\"");
     EXPECT_EQ(Temp(*pack, 2010, "long"), "1");
-    EXPECT_EQ(Surcharge(s_doc, PathOf(p) + "/8746:5454"), nullptr);
+    EXPECT_EQ(BillSurcharge(s_doc, PathOf(p) + "/8746:5454"), nullptr);
 
-    const json* outer = Surcharge(s_doc, PathOf(p) + "/4645:1367");
+    const json* outer = BillSurcharge(s_doc, PathOf(p) + "/4645:1367");
     ASSERT_NE(outer, nullptr);
     EXPECT_EQ(Temp(*outer, 2000, "text"), "\"SOCKEL-AUSSENFARBE\"");
     EXPECT_EQ((*outer)["values"]["10658"]["text"], kCastorLeft);
@@ -176,7 +171,7 @@ TEST_F(ExamplePlinths, CornerPlinthsInCarcaseColourWithTheVariantConflict) {
     for (const json* p : found) {
         SCOPED_TRACE(PathOf(*p));
         EXPECT_EQ(Text(*p, 1503), "Weiss");
-        const json* colour = Surcharge(s_doc, PathOf(*p) + "/8784:512");
+        const json* colour = BillSurcharge(s_doc, PathOf(*p) + "/8784:512");
         ASSERT_NE(colour, nullptr);
         EXPECT_EQ(Temp(*colour, 2000, "text"), "\"SOCKEL-FARBE-MOEBEL\"");
         EXPECT_EQ((*p)["conflicts"], json::array({kVariant}));

@@ -23,6 +23,8 @@ using nlohmann::json;
 
 namespace {
 
+using driver_test::BillSurcharge;
+using driver_test::BillArticle;
 using driver_test::Child;
 using driver_test::Piece;
 using driver_test::Result;
@@ -67,19 +69,6 @@ std::string Text(const json& node, long index) {
     return t.contains(k) ? t[k].get<std::string>() : std::string();
 }
 
-// The article of a surcharge object: its temporary 2000 in the bill.
-std::string Article(const json& doc, const std::string& path) {
-    for (const json& s : doc["bill"]["surcharges"])
-        if (s["path"] == path) return s["temporaries"].value("2000", json::object()).value("text", "");
-    return "";
-}
-
-const json* BillSurcharge(const json& doc, const std::string& path) {
-    for (const json& s : doc["bill"]["surcharges"])
-        if (s["path"] == path) return &s;
-    return nullptr;
-}
-
 bool Contains(const json& list, const std::string& text) {
     for (const json& e : list)
         if (e == text) return true;
@@ -119,6 +108,26 @@ TEST_F(ExampleWardrobes, SceneSettlesWithoutWarningsAndRepeatsItself) {
     EXPECT_EQ(RunDriver(kArgs).out, text.out);
 }
 
+// Both reports carry the outline a wardrobe writes: from the middle side,
+// the front offset and the plinth below to its far corner; the end of the row
+// reaches over its outer side.
+TEST_F(ExampleWardrobes, OutlinesReachTheTreeAndTheJsonReport) {
+    ASSERT_TRUE(left->contains("outline"));
+    EXPECT_EQ((*left)["outline"], json::parse("[[-19, -20, -30], [500, 580, 2000]]"));
+    EXPECT_EQ((*right)["outline"], json::parse("[[-19, -20, -30], [579, 580, 2350]]"));
+    Result text = RunDriver(kArgs);
+    ASSERT_EQ(text.code, 0) << text.err;
+    const size_t at = text.out.find("PELVOK_C_PO_DREHTUERENSCHRANK (3,0)");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(text.out.find("    outline: (-19 -20 -30) (579 580 2350)\n", at), std::string::npos) << text.out;
+    // Children that write none show none.
+    Walk(s_doc["tree"], [](const json& n) {
+        if (n["class"] == kPlinth) {
+            EXPECT_FALSE(n.contains("outline")) << n["path"];
+        }
+    });
+}
+
 // Touching wardrobes share one middle side, carried by the right one of each
 // pair; only the ends of the row have outer sides, and one plinth runs under
 // the whole row.
@@ -155,7 +164,7 @@ TEST_F(ExampleWardrobes, RowSharesMiddleSidesAndOnePlinth) {
         }
     }
     // The right end's outer side is sold on its own; the left end's is not.
-    EXPECT_EQ(Article(s_doc, "3:0/84636:850/846465:555"), "AS-M1");
+    EXPECT_EQ(BillArticle(s_doc, "3:0/84636:850/846465:555"), "AS-M1");
     EXPECT_EQ(Child(*Child(*left, kLeftSidePair), kSideArticlePair), nullptr);
 
     std::vector<json> plinths;
@@ -195,7 +204,7 @@ TEST_F(ExampleWardrobes, FillerAndFrontsAreOrdered) {
     ASSERT_NE(filler, nullptr);
     EXPECT_EQ(Text(*filler, 1000), "Passblende");
     EXPECT_EQ((*filler)["size"], json::array({49, 83, 2000}));
-    EXPECT_EQ(Article(s_doc, "1:0/46865:123"), "PB-M1");
+    EXPECT_EQ(BillArticle(s_doc, "1:0/46865:123"), "PB-M1");
     const json* fillerBill = BillSurcharge(s_doc, "1:0/46865:123");
     ASSERT_NE(fillerBill, nullptr);
     EXPECT_TRUE(Contains((*fillerBill)["order_texts"], "Frontfarbe: Weiss matt")) << (*fillerBill)["order_texts"];
@@ -218,7 +227,7 @@ TEST_F(ExampleWardrobes, FillerAndFrontsAreOrdered) {
         ASSERT_NE(area, nullptr);
         EXPECT_EQ(Text(*area, 1000), f.area);
         EXPECT_EQ((*area)["children"].size(), static_cast<size_t>(f.doors));
-        EXPECT_EQ(Article(s_doc, f.path + "/34845:875"), f.article);
+        EXPECT_EQ(BillArticle(s_doc, f.path + "/34845:875"), f.article);
         EXPECT_EQ((*f.piece)["features"].value("PELVOK_FRONTAUFPREISGUID", ""),
                   (*Child(*f.piece, kFrontSurchargePair))["guid"]);
     }

@@ -13,7 +13,9 @@ using nlohmann::json;
 
 namespace {
 
+using driver_test::BillArticle;
 using driver_test::Child;
+using driver_test::HasKey;
 using driver_test::Piece;
 using driver_test::Result;
 using driver_test::SceneDir;
@@ -46,16 +48,6 @@ protected:
         json doc = json::parse(r.out, nullptr, false);
         EXPECT_FALSE(doc.is_discarded()) << r.out;
         return doc;
-    }
-    static std::string Article(const json& doc, const std::string& path) {
-        for (const json& s : doc["bill"]["surcharges"])
-            if (s["path"] == path) return s["temporaries"].value("2000", json::object()).value("text", "");
-        return "";
-    }
-    static bool HasKey(const json& node, long key) {
-        for (const json& k : node["keys"])
-            if (k == key) return true;
-        return false;
     }
     static std::vector<std::string> Accessories(const json& doc) {
         std::vector<std::string> out;
@@ -94,8 +86,8 @@ TEST_F(FreeStandingAndOrder, FreeStandingWardrobeGetsItsChosenFillersAtFullWidth
     EXPECT_EQ((*left)["position"], json::array({-91, -20, 0}));
     EXPECT_EQ((*right)["size"], json::array({80, 83, 2000}));
     EXPECT_EQ((*right)["position"], json::array({611, -20, 0}));
-    EXPECT_EQ(Article(doc, "1:0/46865:123"), "PB-M1");
-    EXPECT_EQ(Article(doc, "1:0/46866:124"), "PB-M1");
+    EXPECT_EQ(BillArticle(doc, "1:0/46865:123"), "PB-M1");
+    EXPECT_EQ(BillArticle(doc, "1:0/46866:124"), "PB-M1");
     // The plinth runs out to both fillers.
     EXPECT_EQ((*w)["features"]["PELVOK_SOCKEL_EINSTAND_LINKS_D"], -91);
     EXPECT_EQ((*w)["features"]["PELVOK_SOCKEL_EINSTAND_RECHTS_D"], -91);

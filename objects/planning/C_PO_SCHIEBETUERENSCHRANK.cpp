@@ -1,0 +1,182 @@
+#include "objects/planning/C_PO_SCHIEBETUERENSCHRANK.h"
+
+#include <string>
+
+#include "core/CDaUtil.h"
+#include "core/keys.h"
+#include "core/module_numbers.h"
+#include "core/run_frame.h"
+#include "objects/planning/wardrobe_steps.h"
+
+using namespace pelvok;
+
+namespace {
+
+const std::string ADDON_TYPE_GROUP = "Schiebetuerenschrank";
+constexpr long ADDON_ON = 1;
+constexpr long PLAIN_PICK_BOX = 1;
+constexpr long CORNER_SIDE_ARTICLE_OFF = 0;
+
+// Rows of the carcase-type table.
+const std::string CTP_WARDROBE = "Schiebetuerenschrank";
+const std::string CTP_WALL_DISTANCE = "WandabstandSeitlich";
+const std::string CTP_SIDES = "Korpusseiten";
+const std::string CTP_FRONT_SETBACK = "FrontVersatzNachHinten";
+const std::string CTP_SIDE_OFFSET = "AussenseitenVersatzNachVorne";
+const std::string CTP_SIDE_EXTENSION = "AussenseitenVerlaengerungNachVorne";
+const std::string CTP_PLINTH_SETBACK = "SockelVersatzNachHinten";
+constexpr double DEFAULT_WALL_DISTANCE = 40.0;
+constexpr double DEFAULT_CEILING_DISTANCE = 60.0;
+
+// The front variant whose doors take the largest width the wardrobe allows.
+const std::string FULL_WIDTH_VARIANT = "STB1";
+// Sides reach forward only on wardrobes narrower than this.
+constexpr double EXTENSION_BELOW_WIDTH = 2561.0;
+const std::string EXTENSION_LEFT = "Vorlaufend_1";
+const std::string EXTENSION_RIGHT = "Vorlaufend_2";
+
+// Side probes for a unit beside the wardrobe: 50 behind its front, at half
+// its height, over the width a filler would close.
+constexpr double SIDE_PROBE_Y = 50.0;
+constexpr double SIDE_PROBE_REACH = 20.0;
+
+constexpr long MAIN_ASSEMBLY_MAIN = 846458, MAIN_ASSEMBLY_SUB = 54;
+constexpr long FRONT_AREA_MAIN = 84636, FRONT_AREA_SUB = 850;
+
+}  // namespace
+
+C_PO_SCHIEBETUERENSCHRANK::C_PO_SCHIEBETUERENSCHRANK() {
+    AddKey(cls::C_PO_SCHIEBETUERENSCHRANK);
+    AddString(val::ADDON_TYPE_GROUP, ADDON_TYPE_GROUP, true);
+    AddLong(val::PIECE_ADDON_ON, ADDON_ON, true);
+}
+
+void C_PO_SCHIEBETUERENSCHRANK::Run() {
+    RunFrame(__LINE__, "C_PO_SCHIEBETUERENSCHRANK::Run", [&] { RunBody(); });
+}
+
+bool C_PO_SCHIEBETUERENSCHRANK::SetAlignByDrop(long side, double matrix[4][4]) {
+    return ReportFrame(__LINE__, "C_PO_SCHIEBETUERENSCHRANK::SetAlignByDrop", false,
+                       [&] { return AlignByDropBody(side, matrix); });
+}
+
+void C_PO_SCHIEBETUERENSCHRANK::RunBody() {
+    CDaUtil* util = GetDaUtil();
+    CQzInfoCenter* info = GetQzInfoCenter();
+    const std::string type = GetStringLocal(val::TYPE, "");
+    const std::string constructionType = GetStringGlobal(val::CONSTRUCTION_TYPE, type, 0);
+    const std::string frontVariant = FrontVariant(constructionType);
+    const std::string extensionMode = util->GetAusfuehrung(this, finish::SEITENVERLAENGERUNG, false);
+    wardrobe::WriteTextureSuffixes(*this);
+
+    // A sliding-door wardrobe stands on its own feet.
+    AddDouble(val::PLINTH_HEIGHT, 0.0, true);
+    AddDouble(val::PLINTH_HEIGHT_2, 0.0, true);
+    AddLong(val::CORNER_SIDE_ARTICLE, CORNER_SIDE_ARTICLE_OFF, true);
+    if (frontVariant == FULL_WIDTH_VARIANT) {
+        const double width = GetDimMax(0);
+        SetDimX(width);
+        AddDouble(val::FULL_WIDTH, width, true);
+        AddDouble(val::FULL_WIDTH_2, width, true);
+    } else {
+        DelDouble(val::FULL_WIDTH);
+        DelDouble(val::FULL_WIDTH_2);
+    }
+
+    // The base run's shortening surcharge counts by the construction type, so
+    // the feature must be current before it.
+    F_SS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, constructionType);
+    C_MASTER_PO::Run();
+
+    AddDouble(val::SIDE_WALL_DISTANCE,
+              info->CtpTableGetInfoValue(this, keys::DIMX_D, DEFAULT_WALL_DISTANCE, CTP_WARDROBE, CTP_WALL_DISTANCE,
+                                         false),
+              true);
+    F_SS(feat::FITTINGBREITE_S, GetStringGlobal(val::FITTING_WIDTH, "", 0));
+    F_SS(feat::FITTINGTIEFE_S, GetStringGlobal(val::FITTING_DEPTH, "", 0));
+
+    F_SS(feat::GRAFIK_ZUSATZ_SEITE_S, info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, "", frontVariant,
+                                                                  CTP_SIDES, true));
+    const double frontSetback =
+        info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, frontVariant, CTP_FRONT_SETBACK, true);
+    F_SD(feat::AUSSENSEITE_VERLAENGERUNG_VORNE_D,
+         info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, frontVariant, CTP_SIDE_OFFSET, true));
+    SideExtension(frontVariant, extensionMode);
+    F_SD(feat::SOCKEL_VERSATZ_DY_D,
+         info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, frontVariant, CTP_PLINTH_SETBACK, true));
+
+    GetRvPolygonHelper()->MakeContactpolyQuader11(this, GetClassId(), pick::FACE_MASK, false, false);
+    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, GetDimX(), GetDimY(), GetDimZ(), PLAIN_PICK_BOX, false);
+    wardrobe::CheckCeiling(*this, CTP_WARDROBE, DEFAULT_CEILING_DISTANCE,
+                           keys::SCHRANK_BENOETIGT_MEHR_ABSTAND_ZU_RAUMDECKE_SCHWEBER);
+
+    const bool unitLeft = UnitBeside(0.0, -1.0);
+    const bool unitRight = UnitBeside(GetDimX(), 1.0);
+
+    util->UebertragungBeleuchtungSchrankSeitlich(this);
+    const double backWallDepth = util->UebertragungSichtrueckwand(this, false, false);
+    F_SD(feat::DY_ANPASSUNG_SICHTRUECKWAND_D, backWallDepth);
+    util->SchrankVerblendungLinks(this, unitLeft);
+    util->SchrankVerblendungRechts(this, unitRight);
+
+    util->ErstelleBaugruppe(this, constructionType, MAIN_ASSEMBLY_MAIN, MAIN_ASSEMBLY_SUB);
+    if (CPO_QZ* area = GetQzMc()->CreateOrGetChildLO(FRONT_AREA_MAIN, FRONT_AREA_SUB, this,
+                                                      cls::C_RV_FRONTBEREICH_SCHIEBETUEREN, names::MANUFACTURER,
+                                                      nullptr))
+        area->SetDim(GetDimX(), GetDimY(), GetDimZ());
+    AddDouble(val::FRONT_SETBACK, -frontSetback, true);
+
+    CPolyline* outline = GetOutline();
+    outline->Clear();
+    outline->AddVertex(CQzPoint3D(0.0, frontSetback, 0.0), 0, false, 0, nullptr);
+    outline->AddVertex(CQzPoint3D(GetDimX(), GetDimY() + backWallDepth, GetDimZ()), 0, false, 0, nullptr);
+    ChildRun(0);
+}
+
+std::string C_PO_SCHIEBETUERENSCHRANK::FrontVariant(const std::string& constructionType) {
+    CDaUtil* util = GetDaUtil();
+    std::string variant = util->GetAusfuehrung(this, finish::FRONTVARIANTE, false);
+    // A construction type with its own front variant overrides the user's.
+    const std::string preset = GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DEFAULT_FRONTVARIANTE, "",
+                                                                       constructionType, "", true);
+    if (!preset.empty()) {
+        variant = preset;
+        util->SetAusfuehrung(this, finish::FRONTVARIANTE, variant);
+    }
+    F_SS(feat::FRONTVARIANTE_S, variant);
+    return variant;
+}
+
+void C_PO_SCHIEBETUERENSCHRANK::SideExtension(const std::string& frontVariant, const std::string& extensionMode) {
+    const double extension = GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, frontVariant,
+                                                                     CTP_SIDE_EXTENSION, true);
+    const bool extends = extension > 0.0 && GetDimX() < EXTENSION_BELOW_WIDTH;
+    if (extends && extensionMode == EXTENSION_LEFT)
+        F_SD(feat::AUSSENSEITE_VERLAENGERUNG_VORNE_LINKS_D, extension);
+    else
+        FeatureDelFeature(feat::AUSSENSEITE_VERLAENGERUNG_VORNE_LINKS_D);
+    if (extends && extensionMode == EXTENSION_RIGHT)
+        F_SD(feat::AUSSENSEITE_VERLAENGERUNG_VORNE_RECHTS_D, extension);
+    else
+        FeatureDelFeature(feat::AUSSENSEITE_VERLAENGERUNG_VORNE_RECHTS_D);
+}
+
+// Straight out of the side face at x, along direction (-1 left, 1 right).
+bool C_PO_SCHIEBETUERENSCHRANK::UnitBeside(double x, double direction) {
+    return GetDaUtil()->Strahlsuche(this, mark::SIDE_UNIT, x, SIDE_PROBE_Y, 0.5 * GetDimZ(), direction, 0.0, 0.0,
+                                    SIDE_PROBE_REACH);
+}
+
+bool C_PO_SCHIEBETUERENSCHRANK::AlignByDropBody(long side, double matrix[4][4]) {
+    CRvAlignAndDrop* align = GetRvAlignAndDrop();
+    CPO_QZ* hit = align->SetAlignByDrop_GetCurrentHitPo(this);
+    const long dropSide = GetVarGlobalTemp()->GetLong(val::DROP_SIDE, 0);
+    if (!align->SetAlignByDrop_Masterpo(this, side, matrix)) return false;
+    if (!hit) return true;
+    // Beside a wardrobe the sliding-door wardrobe keeps clear of its middle
+    // side; a hit without one leaves it where it was dropped.
+    const double middleSide = hit->F_GD(keys::CTP_QZ_MITTELSEITE_DICKE_D, 0.0, 0, false, false);
+    if (dropSide == val::DROP_SIDE_LEFT) MovePOLeftRight(-middleSide);
+    if (dropSide == val::DROP_SIDE_RIGHT) MovePOLeftRight(middleSide);
+    return true;
+}
