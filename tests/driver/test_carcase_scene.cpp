@@ -201,3 +201,22 @@ TEST_F(CarcaseScene, CarcaseDroppedRightOfTheWardrobeClearsItsSide) {
     EXPECT_EQ(e["position"], json({9019.0, 0.0, 60.0}));
     EXPECT_EQ(P(kDroppedDren)["position"], json({9019.0, 0.0, 60.0}));
 }
+
+// Outlines: below a standing piece its plinth, behind a wall-hung carcase its
+// wall distance, above a covered carcase its cover plate.
+TEST_F(CarcaseScene, OutlinesReachPlinthWallDistanceAndCover) {
+    struct Case {
+        int piece;
+        json outline;
+    };
+    const Case cases[] = {
+        {kFilk, json({{0.0, 0.0, -80.0}, {1238.0, 420.0, 716.0}})},
+        {kFilkHanging, json({{0.0, 0.0, 0.0}, {800.0, 380.0, 500.0}})},
+        {kDren, json({{0.0, 0.0, -60.0}, {800.0, 400.0, 700.0}})},
+        {kDrenSideboard, json({{0.0, 0.0, 0.0}, {1600.0, 420.0, 500.0}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.piece);
+        EXPECT_EQ(P(c.piece)["outline"], c.outline);
+    }
+}
