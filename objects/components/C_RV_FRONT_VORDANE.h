@@ -1,4 +1,10 @@
 #pragma once
-#include "core/without_body.h"
+#include "core/C_MASTER_RV.h"
 
-class C_RV_FRONT_VORDANE : public pelvok::WithoutBody<C_MASTER_RV> {};
+// Front of the VORDANE design, meeting its neighbour front in the middle: its
+// left and right display codes show the joint at the meeting edge and carry
+// the handle's graphic suffix.
+class C_RV_FRONT_VORDANE : public C_MASTER_RV {
+public:
+    void Run() override;
+};

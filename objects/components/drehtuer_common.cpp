@@ -16,7 +16,7 @@ const std::string VENEER_LYING = "Furnierrichtung_Liegend";
 
 }  // namespace
 
-FrontColour OfferFrontColour(CPO_QZ& door) {
+FrontColour ReadFrontColour(CPO_QZ& door) {
     CDaUtil* util = GetDaUtil();
     FrontColour front;
     front.key = util->GetAusfuehrungKey(&door, finish::FRONTFARBE);
@@ -24,6 +24,11 @@ FrontColour OfferFrontColour(CPO_QZ& door) {
     front.family = GetRvTools()->GetAusfFamilie_VonProgproperties(
         names::MANUFACTURER, door.GetStringGlobal(val::MODEL, "", 0), front.key, front.colour, false,
         FAMILY_LOOKUP_MODE);
+    return front;
+}
+
+FrontColour OfferFrontColour(CPO_QZ& door) {
+    FrontColour front = ReadFrontColour(door);
     door.AddKey(front.key);
     return front;
 }

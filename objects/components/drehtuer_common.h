@@ -1,7 +1,6 @@
 #pragma once
-// What the DREN and FILK hinged doors share (and the sideboard's sliding door
-// may share later): the front colour offered on the door with its finish
-// family, the colour variant derived from a colour-picker colour, and the
+// What the DREN and FILK hinged doors and the sideboard's sliding door share:
+// the front colour with its finish family, the colour variant derived from a colour-picker colour, and the
 // veneer direction offered where the family asks for it.
 #include <string>
 #include "qzhost/qzhost.h"
@@ -18,7 +17,10 @@ struct FrontColour {
     std::string family;
 };
 
-// Reads the door's front colour and its family and offers the colour on the door.
+// Reads the door's front colour and its family.
+FrontColour ReadFrontColour(CPO_QZ& door);
+
+// The same, and offers the colour on the door.
 FrontColour OfferFrontColour(CPO_QZ& door);
 
 // The colour variant (finish 520): a colour-picker colour gives it, with a

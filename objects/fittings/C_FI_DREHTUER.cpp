@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CDaUtil.h"
+#include "core/front_price_groups.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
@@ -25,7 +26,6 @@ struct Pair {
     long sub;
 };
 constexpr Pair DOOR_SURCHARGE{7848, 211};
-constexpr Pair COLOUR_CONTRAST{6756, 344};  // plus the leaf's number
 
 // Handle grooves and the codes of the leaves.
 const std::string GROOVE_BOTTOM_SUFFIX = "_unten";
@@ -45,13 +45,10 @@ constexpr double NARROWER_ARTICLE_FROM = 600.0;
 constexpr double NARROWER_ARTICLE_BY = 5.0;
 const std::string CTP_DEPTH_FROM_CABINET = "dimYVonKorpusNutzen";
 
-// The leaves' price groups and colour contrast.
+// The leaves' order texts.
 const std::string TEXT_DOOR = "Drehtuer ";
 const std::string FAMILY_VENEER = "Furnier";
-const std::string ARTICLE_COLOUR_CONTRAST = "APFARBABSETZUNG";
-constexpr long NO_PRICE_GROUP = 99;  // unknown colour, never the lowest
 constexpr long FAMILY_SOURCE = 7;
-constexpr double SQUARE_METRES_PER_MM2 = 0.000001;
 
 void OrderText(CPO_QZ& obj, const std::string& text) {
     GetRvTools()->ErpVarnokPutAdditonalArticleText(&obj, Qz2StringFormat("%s", text.c_str()), nullptr);
@@ -321,46 +318,22 @@ std::vector<C_FI_DREHTUER::DoorLeaf> C_FI_DREHTUER::Leaves(const std::string& mo
 // adds a colour-contrast surcharge for its own area.
 void C_FI_DREHTUER::LeafPriceGroups(const std::string& model, CPO_QZ& surcharge) {
     CDaUtil* util = GetDaUtil();
-    CQzInfoCenter* info = GetQzInfoCenter();
     const long colourIndex = util->GetAusfuehrungKey(this, finish::FRONTFARBE);
     const std::vector<DoorLeaf> leaves = Leaves(model);
 
-    long lowest = NO_PRICE_GROUP;
     long number = 1;
+    std::vector<fronts::PricedPart> priced;
     for (const DoorLeaf& l : leaves) {
-        if (l.priceGroup < lowest) lowest = l.priceGroup;
         const std::string family = GetRvTools()->GetAusfFamilie_VonProgproperties(
             names::MANUFACTURER, model, colourIndex, l.colour, false, FAMILY_SOURCE);
         std::string text = TEXT_DOOR + std::to_string(number) + ": " + FinishText(l.colour);
         if (family == FAMILY_VENEER)
             text += "; " + FinishText(util->GetAusfuehrung(l.leaf, finish::FURNIERRICHTUNG, false));
         OrderText(surcharge, text);
+        priced.push_back({l.leaf, l.priceGroup});
         ++number;
     }
-    // No leaf with a known group: a group of an earlier run must not stay.
-    if (lowest == NO_PRICE_GROUP) {
-        surcharge.DelLong(val::PRICE_GROUP);
-        return;
-    }
-    surcharge.AddLong(val::PRICE_GROUP, lowest, true);
-
-    number = 1;
-    for (const DoorLeaf& l : leaves) {
-        if (l.priceGroup != lowest) {
-            const std::string combination = std::to_string(lowest) + "-" + std::to_string(l.priceGroup);
-            const long combined = info->ProgInfoGetPriceGroup(names::MANUFACTURER, model, combination);
-            if (combined > 0) {
-                const double w = l.leaf->GetDimX(), h = l.leaf->GetDimZ();
-                CPO_QZ* contrast = util->ErstelleAufpreis(this, ARTICLE_COLOUR_CONTRAST, COLOUR_CONTRAST.main + number,
-                                                          COLOUR_CONTRAST.sub + number, h * w * SQUARE_METRES_PER_MM2);
-                contrast->AddDoubleTemp(val::TMP_DIM_X, w);
-                contrast->AddDoubleTemp(val::TMP_DIM_Z, h);
-                contrast->AddLong(val::PRICE_GROUP, combined, true);
-                contrast->AddString(val::FRONT_SURCHARGE_GUID, surcharge.GetGUID(), true);
-            }
-        }
-        ++number;
-    }
+    fronts::PriceInLowestGroup(*this, surcharge, model, priced, val::FRONT_SURCHARGE_GUID);
 }
 
 // A door without an article reports it on every run. Wider than high it is

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/CDaUtil.h"
+#include "core/front_price_groups.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
@@ -47,7 +48,6 @@ constexpr Pair OUTER_SIDE_RIGHT{84636, 850};
 constexpr Pair MAIN_ASSEMBLY{846458, 54};
 constexpr Pair FRONT_AREA{84413, 2112};
 constexpr Pair FRONT_SURCHARGE{34845, 875};
-constexpr Pair COLOUR_CONTRAST{6756, 344};  // plus the component's number
 
 // Sides and the composition text.
 const std::string DIRECTION_LEFT = "_Links";
@@ -84,9 +84,6 @@ const std::string TEXT_TIPON = "Griffvariante: grifflos mit TipOn";
 const std::string FAMILY_VENEER = "Furnier";
 const std::string TEXT_DOOR = "Drehtuer ";
 const std::string TEXT_DRAWER = "Schubkasten ";
-const std::string ARTICLE_COLOUR_CONTRAST = "APFARBABSETZUNG";
-constexpr long NO_PRICE_GROUP = 99;  // unknown colour, never the lowest
-constexpr double SQUARE_METRES_PER_MM2 = 0.000001;
 constexpr long SINGLE = 1;
 constexpr long SURCHARGE_TYPE = 0;
 
@@ -404,30 +401,9 @@ void C_PO_DREHTUERENSCHRANK::FrontOrderTexts(CPO_QZ& surcharge, const std::vecto
 // group adds a colour-contrast surcharge where the programme prices the pair.
 void C_PO_DREHTUERENSCHRANK::FrontPriceGroups(const RunState& run, CPO_QZ& surcharge,
                                               const std::vector<FrontComponent>& components) {
-    long lowest = NO_PRICE_GROUP;
-    for (const FrontComponent& c : components) lowest = std::min(lowest, c.priceGroup);
-    if (lowest == NO_PRICE_GROUP) {
-        surcharge.DelLong(val::PRICE_GROUP);
-        return;
-    }
-    surcharge.AddLong(val::PRICE_GROUP, lowest, true);
-
-    CQzInfoCenter* info = GetQzInfoCenter();
-    for (size_t i = 0; i < components.size(); ++i) {
-        const FrontComponent& c = components[i];
-        if (c.priceGroup == lowest) continue;
-        const long pairGroup = info->ProgInfoGetPriceGroup(names::MANUFACTURER, run.model,
-                                                           Qz2String(lowest) + "-" + Qz2String(c.priceGroup));
-        if (pairGroup <= 0) continue;
-        const long n = static_cast<long>(i) + 1;
-        const double quantity = c.part->GetDimZ() * c.part->GetDimX() * SQUARE_METRES_PER_MM2;
-        CPO_QZ* contrast = GetDaUtil()->ErstelleAufpreis(this, ARTICLE_COLOUR_CONTRAST, COLOUR_CONTRAST.main + n,
-                                                         COLOUR_CONTRAST.sub + n, quantity);
-        contrast->AddDoubleTemp(val::TMP_DIM_X, c.part->GetDimX());
-        contrast->AddDoubleTemp(val::TMP_DIM_Z, c.part->GetDimZ());
-        contrast->AddLong(val::PRICE_GROUP, pairGroup, true);
-        contrast->AddString(val::RELATED_SURCHARGE_GUID, surcharge.GetGUID(), true);
-    }
+    std::vector<fronts::PricedPart> priced;
+    for (const FrontComponent& c : components) priced.push_back({c.part, c.priceGroup});
+    fronts::PriceInLowestGroup(*this, surcharge, run.model, priced, val::RELATED_SURCHARGE_GUID);
 }
 
 // The veneer direction is offered while a veneered drawer front is there.

@@ -154,4 +154,18 @@ protected:
     static inline nlohmann::json s_doc;
 };
 
+// A text or long of a bill line (group "temporaries" or "values") as text;
+// "" when absent.
+inline std::string BillField(const nlohmann::json& entry, const char* group, long index) {
+    const nlohmann::json& v = entry[group].value(std::to_string(index), nlohmann::json::object());
+    if (v.contains("text")) return v["text"].get<std::string>();
+    if (v.contains("long")) return std::to_string(v["long"].get<long>());
+    return "";
+}
+
+// A double of a bill line; -1 when absent.
+inline double BillNumber(const nlohmann::json& entry, const char* group, long index) {
+    return entry[group].value(std::to_string(index), nlohmann::json::object()).value("double", -1.0);
+}
+
 }  // namespace driver_test

@@ -1,0 +1,93 @@
+#include "objects/components/C_RV_FRONTBEREICH.h"
+
+#include "core/CDaUtil.h"
+#include "core/keys.h"
+#include "core/module_numbers.h"
+#include "core/run_frame.h"
+#include "objects/components/side_common.h"
+
+namespace {
+
+namespace feat = pelvok::feat;
+namespace keys = pelvok::keys;
+
+const std::string FRONT_FITTING_ZUSATZ_S = "PELVOK_FRONT_FITTING_ZUSATZ_S";
+const std::string FRONT_FITTING_ZUSATZ_TIEFE_S = "PELVOK_FRONT_FITTING_ZUSATZ_TIEFE_S";
+const std::string SINGLE_GLASS = "_EINZELFACH_GLAS";
+const std::string SINGLE_STANDARD = "_EINZELFACH_STANDARD";
+const std::string SINGLE = "_EINZELFACH";
+const std::string SHALLOW = "_T300";
+
+// Catalogue rows of the drawer fronts: the least carcase depth for the
+// standard variant, and the area height from which drawers alone fill it.
+const std::string CTP_DRAWER = "Schubkasten";
+const std::string CTP_MIN_DEPTH = "MindesttiefeKorpus";
+const std::string CTP_DRAWERS_ONLY = "FittingVollfleachigSchubkasten";
+const std::string CTP_DRAWERS_ONLY_FROM = "AbDemZusatzBoden";
+
+const std::string BG_NAME = "Frontbereich";
+constexpr long BG_MAIN = 1, BG_SUB = 0;
+// Glass fronts and linked-fitting placeholders are looked for this deep.
+constexpr long SEARCH_DEPTH = 16;
+constexpr double TOLERANCE = 0.001;
+
+bool AnyBelow(CPO_QZ* area, long key) {
+    CSearchLOList found;
+    found.SearchKey(area, key, SEARCH_DEPTH);
+    return found.GetCount() > 0;
+}
+
+// The single-compartment variant: glass, linked into another fitting, or plain.
+std::string SingleCompartment(CPO_QZ* area) {
+    if (AnyBelow(area, pelvok::mark::GLASS_FRONT)) return SINGLE_GLASS;
+    if (AnyBelow(area, pelvok::kind::LINKED_PLACEHOLDER)) return SINGLE_STANDARD;
+    return SINGLE;
+}
+
+// Whether the area's fitting is filled completely and with DREN drawers alone.
+bool DrawersOnly(CPO_QZ* area) {
+    const double from = GetQzInfoCenter()->CtpTableGetInfoValue(area, keys::DIMZ_D, 0.0, CTP_DRAWERS_ONLY,
+                                                                 CTP_DRAWERS_ONLY_FROM, true);
+    if (from <= 0.0 || !CQzMath3D::Greater(area->GetDimZ(), from, TOLERANCE)) return false;
+    CSearchLOList fittings;
+    fittings.SearchKeyRecursivDown(pelvok::kind::FITTING, area, false, false);
+    // The fitting object and at least one insert in it.
+    if (fittings.GetCount() < 2) return false;
+    CPO_QZ* fitting = fittings.GetLO(0);
+    if (fitting == nullptr || fitting->GetClassId() != pelvok::kind::FITTING ||
+        fitting->GetLongLocal(pelvok::val::FITTING_ROLE, 0) != pelvok::val::FITTING_ROLE_FITTING ||
+        fitting->GetChildCount() == 0 || !GetDaUtil()->IsFittingCompletelyFilled(fitting))
+        return false;
+    for (const CPO_QZ* insert : fitting->GetChildren()) {
+        const CPO_QZ* element = insert->GetFirstChild();
+        if (element != nullptr && element->GetClassId() != pelvok::cls::C_FI_SCHUBKASTEN_DREN) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void C_RV_FRONTBEREICH::Run() {
+    pelvok::RunFrame(__LINE__, "C_RV_FRONTBEREICH::Run", [&] {
+        CPO_QZ* cabinet = pelvok::sides::FindCabinet(this);
+        C_MASTER_RV::Run();
+
+        // With middle sides the area is no single compartment.
+        if (F_GL(feat::ANZAHL_MITTELSEITEN_L, 0) == 0)
+            F_SS(FRONT_FITTING_ZUSATZ_S, SingleCompartment(this));
+        else
+            FeatureDelFeature(FRONT_FITTING_ZUSATZ_S);
+
+        const double minDepth =
+            GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, CTP_DRAWER, CTP_MIN_DEPTH, true);
+        if (cabinet != nullptr && CQzMath3D::Lesser(cabinet->GetDimY(), minDepth, TOLERANCE))
+            F_SS(FRONT_FITTING_ZUSATZ_TIEFE_S, SHALLOW);
+        else
+            FeatureDelFeature(FRONT_FITTING_ZUSATZ_TIEFE_S);
+
+        F_SL(feat::FITTING_VOLL_NUR_MIT_SCHUBKAESTEN_L, DrawersOnly(this) ? 1 : 0);
+
+        GetDaUtil()->ErstelleBaugruppe(this, BG_NAME, BG_MAIN, BG_SUB);
+        ChildRun(0);
+    });
+}

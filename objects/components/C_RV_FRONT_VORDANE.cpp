@@ -1,0 +1,68 @@
+#include "objects/components/C_RV_FRONT_VORDANE.h"
+
+#include "core/CDaUtil.h"
+#include "core/module_numbers.h"
+#include "core/run_frame.h"
+
+namespace {
+
+const std::string FRONT_CODE_LINKS_S = "PELVOK_FRONT_CODE_LINKS_S";
+const std::string FRONT_CODE_RECHTS_S = "PELVOK_FRONT_CODE_RECHTS_S";
+const std::string GRAFIK_GRIFF_ZUSATZ_S = "PELVOK_GRAFIK_GRIFF_ZUSATZ_S";
+
+constexpr long BG_MAIN = 1, BG_SUB = 0;
+
+// Edges of a display code: "_", then two letters each for left, right, top
+// and bottom edge. The meeting edge shows the joint ("G"); the vertical mode
+// names which of top ("U": the top meets) or bottom ("O") meets a front too.
+const std::string MEETS_RIGHT = "RG";
+const std::string MEETS_LEFT = "LG";
+const std::string MEETS_TOP = "OG";
+const std::string MEETS_BOTTOM = "UG";
+const std::string VERTICAL_TOP = "U";
+const std::string VERTICAL_BOTTOM = "O";
+
+std::string Part(const std::string& code, long start, long length) { return QZSubstr(code, start, length, ""); }
+
+// The code with one side edge replaced by the joint and the vertical joint of
+// the mode; whatever followed the edges (a handle suffix) is dropped for the
+// current one.
+std::string Rewrite(const std::string& code, bool left, const std::string& vertical, const std::string& suffix) {
+    std::string top = Part(code, 5, 2), bottom = Part(code, 7, 2);
+    if (vertical == VERTICAL_TOP)
+        top = MEETS_TOP;
+    else if (vertical == VERTICAL_BOTTOM)
+        bottom = MEETS_BOTTOM;
+    const std::string sides = left ? Part(code, 1, 2) + MEETS_RIGHT : MEETS_LEFT + Part(code, 3, 2);
+    return Part(code, 0, 1) + sides + top + bottom + suffix;
+}
+
+}  // namespace
+
+void C_RV_FRONT_VORDANE::Run() {
+    pelvok::RunFrame(__LINE__, "C_RV_FRONT_VORDANE::Run", [&] {
+        C_MASTER_RV::Run();
+
+        // The codes come from the fitting above on every run, never from this
+        // front's own rewrite: a changed door or handle reaches it at once,
+        // and a second run writes the same codes.
+        const CPO_QZ* parent = GetParent();
+        const std::string left = parent ? parent->F_GS(FRONT_CODE_LINKS_S, "") : std::string();
+        const std::string right = parent ? parent->F_GS(FRONT_CODE_RECHTS_S, "") : std::string();
+        const std::string suffix = parent ? parent->F_GS(GRAFIK_GRIFF_ZUSATZ_S, "") : std::string();
+        const std::string vertical =
+            GetQzInfoCenter()->BgApDataTableGetInfoValue(this, pelvok::val::VORDANE_VERTICAL_MODE, "", 0);
+
+        if (left.empty())
+            FeatureDelFeature(FRONT_CODE_LINKS_S);
+        else
+            F_SS(FRONT_CODE_LINKS_S, Rewrite(left, true, vertical, suffix));
+        if (right.empty())
+            FeatureDelFeature(FRONT_CODE_RECHTS_S);
+        else
+            F_SS(FRONT_CODE_RECHTS_S, Rewrite(right, false, vertical, suffix));
+
+        GetDaUtil()->ErstelleBaugruppe(this, GetStringLocal(pelvok::val::COMPONENT_BG_NAME, ""), BG_MAIN, BG_SUB);
+        ChildRun(0);
+    });
+}
