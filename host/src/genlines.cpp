@@ -14,9 +14,24 @@
 #include "geo_util.h"
 #include "host_internal.h"
 
+namespace {
+
+// The features a genline part is placed by: insets and height, for the
+// parts below and on top of the owner and for the top filler.
+const char* const kInsetFeatures[] = {
+    "PELVOK_EINSTAND_SEITLICH_L_D", "PELVOK_EINSTAND_SEITLICH_R_D", "PELVOK_EINSTAND_VORNE_D",
+    "PELVOK_EINSTAND_HINTEN_D", "PELVOK_DIMZ_D", "PELVOK_BLENDE_OBEN_EINSTAND_SEITLICH_L_D",
+    "PELVOK_BLENDE_OBEN_EINSTAND_SEITLICH_R_D", "PELVOK_BLENDE_OBEN_EINSTAND_VORNE_D",
+    "PELVOK_BLENDE_OBEN_EINSTAND_HINTEN_D", "PELVOK_BLENDE_OBEN_DIMZ_D"};
+
+}  // namespace
+
 void RvGenTools::AddGenlineByKey(CPO_QZ* obj, const std::string& key, const std::string& extra) {
     if (!obj) return;
-    obj->GetGenLines()->Add(key, extra);
+    std::map<std::string, double> insets;
+    for (const char* name : kInsetFeatures)
+        if (obj->FeatureExists(name)) insets[name] = obj->F_GD(name, 0.0, 0, true);
+    obj->GetGenLines()->Add(key, extra, std::move(insets));
 }
 
 namespace {
@@ -48,6 +63,7 @@ enum class Leg { None, Left, Right };
 struct Owner {
     CPO_QZ* obj = nullptr;
     std::string key;  // the request's own key
+    std::map<std::string, double> insets;  // as the owner wrote them for this request
     Leg leg = Leg::None;
     size_t order = 0;  // the request's place among all requests, owners in tree order
     double frame[4][4];
@@ -252,14 +268,21 @@ struct Insets {
     double left = 0, right = 0, front = 0, back = 0, height = 0;
 };
 
-Insets ReadInsets(const CPO_QZ* first, const CPO_QZ* last, bool top) {
+// What the owner wrote for its request; a feature it wrote only after
+// asking is read as it stands now.
+double InsetOf(const Owner& o, const std::string& name) {
+    const auto it = o.insets.find(name);
+    return it != o.insets.end() ? it->second : o.obj->F_GD(name, 0.0, 0, true);
+}
+
+Insets ReadInsets(const Owner& first, const Owner& last, bool top) {
     const std::string p = top ? "PELVOK_BLENDE_OBEN_" : "PELVOK_";
     Insets in;
-    in.left = first->F_GD(p + "EINSTAND_SEITLICH_L_D", 0.0, 0, true);
-    in.right = last->F_GD(p + "EINSTAND_SEITLICH_R_D", 0.0, 0, true);
-    in.front = first->F_GD(p + "EINSTAND_VORNE_D", 0.0, 0, true);
-    in.back = first->F_GD(p + "EINSTAND_HINTEN_D", 0.0, 0, true);
-    in.height = first->F_GD(p + "DIMZ_D", 0.0, 0, true);
+    in.left = InsetOf(first, p + "EINSTAND_SEITLICH_L_D");
+    in.right = InsetOf(last, p + "EINSTAND_SEITLICH_R_D");
+    in.front = InsetOf(first, p + "EINSTAND_VORNE_D");
+    in.back = InsetOf(first, p + "EINSTAND_HINTEN_D");
+    in.height = InsetOf(first, p + "DIMZ_D");
     return in;
 }
 
@@ -271,7 +294,7 @@ void PlacePart(CPO_QZ* part, const Row& row) {
     const Owner& first = *row.owners.front();
     const Owner& last = *row.owners.back();
     const std::string& placement = row.pattern->placement;
-    Insets in = ReadInsets(first.obj, last.obj, placement == "top");
+    Insets in = ReadInsets(first, last, placement == "top");
     if (first.leg == Leg::Right) in.left = 0;
     if (last.leg == Leg::Left) in.right = 0;
 
@@ -375,6 +398,7 @@ void QzHost::BuildGenlines() {
             Owner o;
             o.obj = obj;
             o.key = r.key;
+            o.insets = r.insets;
             o.leg = LegOf(obj, r.key);
             o.order = order++;
             SetFootprint(o);

@@ -88,6 +88,17 @@ inline const nlohmann::json* Piece(const nlohmann::json& doc, const std::string&
     return nullptr;
 }
 
+// A temporary or value of a bill line (group "temporaries" or "values") as
+// text, "" when absent.
+inline std::string Field(const nlohmann::json& entry, const char* group, const std::string& index) {
+    const nlohmann::json& g = entry[group];
+    if (!g.contains(index)) return "";
+    const nlohmann::json& v = g[index];
+    if (v.contains("text")) return v["text"].get<std::string>();
+    if (v.contains("long")) return std::to_string(v["long"].get<long>());
+    return nlohmann::json(v["double"].get<double>()).dump();
+}
+
 // A child of a JSON tree node by pair, or null.
 inline const nlohmann::json* Child(const nlohmann::json& node, const std::vector<long>& pair) {
     for (const nlohmann::json& c : node["children"])

@@ -18,6 +18,7 @@ namespace {
 
 using driver_test::BillSurcharge;
 using driver_test::Child;
+using driver_test::Field;
 using driver_test::Piece;
 using driver_test::Result;
 using driver_test::RunDriver;
@@ -33,16 +34,6 @@ const std::vector<long> kBracket = {546546, 5454}, kBracketSurcharge = {45451, 4
 const std::vector<long> kCutout = {5, 5}, kChannel = {6, 6}, kChannelSurcharge = {5006, 1006};
 const std::vector<long> kPassage = {78, 54}, kThroughPassage = {98485, 415};
 const std::vector<long> kInlay = {8785, 5421}, kInlaySurcharge = {8484, 525};
-
-// A temporary or value of a bill line as text, "" when absent.
-std::string Field(const json& entry, const char* group, const std::string& index) {
-    const json& g = entry[group];
-    if (!g.contains(index)) return "";
-    const json& v = g[index];
-    if (v.contains("text")) return v["text"].get<std::string>();
-    if (v.contains("long")) return std::to_string(v["long"].get<long>());
-    return json(v["double"].get<double>()).dump();
-}
 
 double Height(const json& node) { return node["size"][2].get<double>(); }
 

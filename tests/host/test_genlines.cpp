@@ -538,3 +538,33 @@ TEST_F(CornerGenlineTest, OtherPiecesWithCornerEndingsKeepTheirBox) {
 }
 
 }  // namespace
+
+// One owner asks for a plinth below and a cover plate on top, writing its
+// height and front inset before each request: each part keeps what its
+// request was made with.
+TEST_F(GenlineTest, EachRequestKeepsTheInsetsWrittenForIt) {
+    CPO_QZ* p = Piece("", 0, 0, 600);
+    QzHost::Instance().UpdatePass();
+    p->F_SD("PELVOK_DIMZ_D", 80);
+    p->F_SD("PELVOK_EINSTAND_VORNE_D", 30);
+    GetRvGenTools()->AddGenlineByKey(p, "Sockelplatte", "");
+    p->F_SD("PELVOK_DIMZ_D", 16);
+    p->F_SD("PELVOK_EINSTAND_VORNE_D", 0);
+    GetRvGenTools()->AddGenlineByKey(p, "Abdeckplatte", "");
+    QzHost::Instance().BuildGenlines();
+
+    struct Expect {
+        const char* key;
+        double y, z, dy, dz;
+    };
+    const Expect expects[] = {{"Sockelplatte", 30, -80, 550, 80}, {"Abdeckplatte", 0, 2000, 580, 16}};
+    for (const Expect& e : expects) {
+        SCOPED_TRACE(e.key);
+        CPO_QZ* part = PartWithKey(e.key);
+        ASSERT_NE(part, nullptr);
+        EXPECT_NEAR(part->GetPosY(), e.y, 1e-9);
+        EXPECT_NEAR(part->GetPosZ(), e.z, 1e-9);
+        EXPECT_NEAR(part->GetDimY(), e.dy, 1e-9);
+        EXPECT_NEAR(part->GetDimZ(), e.dz, 1e-9);
+    }
+}

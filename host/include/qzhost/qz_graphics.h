@@ -1,5 +1,7 @@
 #pragma once
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 #include "qz_export.h"
 #include "qz_math.h"
@@ -47,12 +49,17 @@ private:
 struct QZ_HOST_API QzGenlineRequest {
     std::string key;
     std::string extra;
+    // The owner's inset and height features as they were when it asked, so
+    // one owner's plinth and cover plate each keep their own.
+    std::map<std::string, double> insets;
 };
 
 class QZ_HOST_API CGenLines {
 public:
     void Reset() { m_requests.clear(); }
-    void Add(const std::string& key, const std::string& extra) { m_requests.push_back({key, extra}); }
+    void Add(const std::string& key, const std::string& extra, std::map<std::string, double> insets = {}) {
+        m_requests.push_back({key, extra, std::move(insets)});
+    }
     const std::vector<QzGenlineRequest>& Requests() const { return m_requests; }
 
 private:

@@ -330,18 +330,19 @@ TEST_F(Compartments, LightingIsOfferedUnlessADrawerClosesTheCompartment) {
 TEST_F(Compartments, BackWallsDeepenTheBackAndNarrowTheInlay) {
     struct Case {
         const char* name;
-        long hangs;  // long 22001017 on the carcase
+        bool hangs;  // the carcase hangs: its long 22001017
         const char* doubleWall;
         double shortening, passageDepth, inlayDepth;
     } cases[] = {
-        {"plain", 0, "", 0, 18, 362},
-        {"hanging carcase: 21 panel", 1, "", 0, 21, 359},
-        {"double back wall of 20", 0, "DRW", 20, 38, 342},
+        {"plain", false, "", 0, 18, 362},
+        {"hanging carcase: 21 panel", true, "", 0, 21, 359},
+        {"double back wall of 20", false, "DRW", 20, 38, 342},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CPO_QZ* fach = Fach();
-        m_carcase->AddLong(val::CARCASE_HANGS, c.hangs, true);
+        // A carcase lifted above its plinth hangs; its run says so (22001017).
+        if (c.hangs) m_carcase->SetPosZ(1200);
         if (*c.doubleWall) fach->AddString(opt::DOUBLE_BACK_WALL, c.doubleWall, true);
         RunTwiceSame(m_carcase);
         EXPECT_NEAR(fach->F_GD(feat::INNENBEREICH_KUERZUNG_D, -1, 0, true), c.shortening, 1e-9);

@@ -60,8 +60,9 @@ TEST_F(MiddleBottom, CompartmentAboveEndsAtTheNearestStop) {
         double expected;
         bool lit;  // a drawer closing the compartment leaves it unlit
     } cases[] = {
-        // the search reaches as far as the cabinet is high
-        {"nothing: the cabinet's height", {}, false, 1200, true},
+        // nothing else: the carcase's own top board (its top region, one
+        // side thickness below its top) ends it
+        {"nothing: the carcase's top board", {}, false, 1200 - 19 - 419, true},
         {"next middle bottom", {{cls::C_RV_MITTELBODEN, 800}}, false, 800 - 419, true},
         {"top region", {{pelvok::mark::TOP_REGION, 1000}}, false, 1000 - 419, true},
         {"middle bottom below the top region", {{pelvok::mark::TOP_REGION, 1000}, {cls::C_RV_MITTELBODEN, 800}}, false,

@@ -1,0 +1,90 @@
+#include "objects/planning/C_PO_SIDEBOARD.h"
+
+#include <string>
+
+#include "core/CDaUtil.h"
+#include "core/keys.h"
+#include "core/module_numbers.h"
+#include "core/run_frame.h"
+#include "objects/planning/korpus_common.h"
+
+using namespace pelvok;
+using namespace pelvok::korpus;
+
+namespace {
+
+constexpr long PLAIN_PICK_BOX = 1;
+// The manufacturer form of the family lookup.
+constexpr long FAMILY_BY_MANUFACTURER = 7;
+const std::string VENEER_LYING = "Furnierrichtung_Liegend";
+const std::string FURNITURE_COLOUR = "Moebelfarbe";
+const std::string SUFFIX_PLINTH_FURNITURE_COLOUR = "_SockelMoebelfarbe";
+const std::string PRICE_GROUP_TABLE = "Sideboard";
+
+}  // namespace
+
+C_PO_SIDEBOARD::C_PO_SIDEBOARD() {
+    AddKey(cls::C_PO_SIDEBOARD);
+}
+
+void C_PO_SIDEBOARD::Run() {
+    RunFrame(__LINE__, "C_PO_SIDEBOARD::Run", [&] { RunBody(); });
+}
+
+void C_PO_SIDEBOARD::RunBody() {
+    CDaUtil* util = GetDaUtil();
+    CQzInfoCenter* info = GetQzInfoCenter();
+    RvTools* rv = GetRvTools();
+    const std::string manufacturer = GetStringLocal(val::MANUFACTURER, "");
+    const std::string model = GetStringLocal(val::MODEL, "");
+    const std::string type = GetStringLocal(val::TYPE, "");
+    const long keyBody = util->GetAusfuehrungKey(this, finishes::KORPUSFARBE_BASIS);
+    const long keyFront = util->GetAusfuehrungKey(this, finishes::FRONTFARBE);
+    const long keyVeneer = util->GetAusfuehrungKey(this, finishes::FURNIERRICHTUNG);
+    const std::string bodyColour = util->GetAusfuehrung(this, finishes::KORPUSFARBE_BASIS, false);
+    const std::string frontColour = util->GetAusfuehrung(this, finishes::FRONTFARBE, false);
+    const std::string bodyFamilyOfModel =
+        rv->GetAusfFamilie_VonProgproperties(manufacturer, model, keyBody, bodyColour, false, FAMILY_BY_MANUFACTURER);
+    const std::string frontFamilyOfModel =
+        rv->GetAusfFamilie_VonProgproperties(manufacturer, model, keyFront, frontColour, false, FAMILY_BY_MANUFACTURER);
+    const std::string carcaseColour = util->GetAusfuehrung(this, finishes::KORPUSFARBE, false);
+    const std::string veneer = util->GetAusfuehrung(this, finishes::FURNIERRICHTUNG, false);
+    const std::string plinthColour = util->GetAusfuehrung(this, finishes::SOCKELFARBE_SIDEBOARD, false);
+
+    // The sideboard stands on the floor: no plinth height.
+    AddDouble(val::PLINTH_HEIGHT, 0.0, true);
+    AddDouble(val::PLINTH_HEIGHT_2, 0.0, true);
+    C_MASTER_PO::Run();
+
+    const std::string constructionType = GetStringGlobal(val::CONSTRUCTION_TYPE, type, 0);
+    F_SS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, constructionType);
+
+    // The veneer direction is a choice only where the front colour shows one.
+    const long relevant = info->CtpTableGetInfoValue(this, keys::FURNIERRICHTUNG_RELEVANT_FUER_FARBGRUPPE_L, 0L,
+                                                     frontFamilyOfModel, "", true);
+    if (relevant != 0) {
+        AddKey(keyVeneer);
+        util->FurnierVerlaufQuerMaximalHoehePruefen(this, frontFamilyOfModel, veneer);
+        if (veneer != VENEER_LYING)
+            F_SS(features::FRONT_FURNIER_RICHTUNG_S, "_" + veneer);
+        else
+            FeatureDelFeature(features::FRONT_FURNIER_RICHTUNG_S);
+    } else {
+        DelKey(keyVeneer);
+        FeatureDelFeature(features::FRONT_FURNIER_RICHTUNG_S);
+    }
+
+    GetRvPolygonHelper()->MakeContactpolyQuader11(this, cls::C_PO_SIDEBOARD, pick::FACE_MASK, false, false);
+    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, GetDimX(), GetDimY(), GetDimZ(), PLAIN_PICK_BOX, false);
+
+    const std::string bodyFamily = rv->GetAusfFamilie_VonProgproperties(this, keyBody, 0, false);
+    std::string textures =
+        info->CtpTableGetInfoValue(this, keys::KORPUS_SONDER_FARBKOMBI_JE_FARBTYP_S, std::string(), bodyFamily, "", true);
+    if (carcaseColour == FURNITURE_COLOUR) textures += "_" + carcaseColour;
+    if (plinthColour == FURNITURE_COLOUR) textures += SUFFIX_PLINTH_FURNITURE_COLOUR;
+    F_SS(feat::BG_TEXTURES_ZUSATZ_S, textures);
+
+    util->ErstelleBaugruppe(this, constructionType, MAIN_ASSEMBLY.main, MAIN_ASSEMBLY.sub);
+    util->PreisgruppeUeberTabelleSuchen(this, PRICE_GROUP_TABLE, bodyFamilyOfModel, frontFamilyOfModel, "");
+    ChildRun(0);
+}
