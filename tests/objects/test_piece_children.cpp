@@ -1,6 +1,5 @@
-// Classes without a body of their own: their run is the base run and then
-// their children's, so what the base run no longer asks for goes and what is
-// placed under them runs.
+// Every piece ends its run with its children's: what the base run no longer
+// asks for goes, and fittings the user placed under it run with it.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -28,7 +27,7 @@ const std::map<std::string, std::string> kShorteningCatalogue = {
      "pelvok;M1;RG60;;11;2000\n"},
 };
 
-class WithoutBody : public pelvok_test::ModuleTest {
+class PieceChildren : public pelvok_test::ModuleTest {
 protected:
     static QzHost& Host() { return QzHost::Instance(); }
 
@@ -42,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(WithoutBody, AShelfResizedToItsStandardWidthLosesItsShorteningSurcharge) {
+TEST_F(PieceChildren, AShelfResizedToItsStandardWidthLosesItsShorteningSurcharge) {
     pelvok_test::TempCatalogue cat(kShorteningCatalogue);
     cat.Load();
     CPO_QZ* shelf = PlaceShelf(550);
@@ -64,9 +63,9 @@ TEST_F(WithoutBody, AShelfResizedToItsStandardWidthLosesItsShorteningSurcharge) 
     EXPECT_NE(shelf->GetChildAt(SHORTENING_MAIN, SHORTENING_SUB), nullptr);
 }
 
-// A fitting element under a piece without a body runs with the piece: its base
-// run empties the graphic it had.
-TEST_F(WithoutBody, AFittingUnderAPieceWithoutBodyRuns) {
+// A fitting element under a piece runs with the piece: its base run empties
+// the graphic it had.
+TEST_F(PieceChildren, AFittingUnderAPieceRunsWithIt) {
     struct Case {
         long pieceClass;
         long elementClass;
