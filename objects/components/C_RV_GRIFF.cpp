@@ -34,18 +34,18 @@ void C_RV_GRIFF::Run() {
         F_SS(handle::GRAFIKNAME_S, handleModel);
         std::string colour = util->GetAusfuehrung(this, handle::COLOUR, false);
 
-        const double W = GetDimX(), D = GetDimY(), H0 = GetDimZ();
+        const double W = GetDimX(), D = GetDimY(), fullHeight = GetDimZ();
         Place place{};
         place.w = handle::TableDouble(this, keys::DIMX_D, W, handleModel, colour);
         place.d = handle::TableDouble(this, keys::DIMY_D, D, handleModel, colour);
-        place.h = handle::TableDouble(this, keys::DIMZ_D, H0, handleModel, colour);
+        place.h = handle::TableDouble(this, keys::DIMZ_D, fullHeight, handleModel, colour);
         if (CQzMath3D::Equal(place.w, 0, 0.001)) place.w = W * 0.5;
 
         const std::string frontKind = GetStringGlobal(val::FRONT_KIND, "", 0);
         const double fromTop = handle::TableDouble(this, keys::DIMZ_D, 0.0, ROW_FROM_TOP, handleModel);
         place.count = 1;
         place.x = W * 0.5;
-        place.z = H0 - fromTop;
+        place.z = fullHeight - fromTop;
         if ((frontKind == names::FRONT_SCHUBKASTEN || frontKind == names::FRONT_KLAPPE) &&
             W > TWO_HANDLES_ABOVE_WIDTH && handle::TableLong(this, keys::ZWEI_GRIFFE_MOEGLICH_L, 1, handleModel, "") == 1) {
             place.x = handle::TableDouble(this, keys::DIMX_D, 0.0, ROW_TWO_HANDLES, handleModel);

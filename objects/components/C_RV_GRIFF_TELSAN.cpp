@@ -44,10 +44,10 @@ void C_RV_GRIFF_TELSAN::Run() {
             graphicName += hinge;
         F_SS(handle::GRAFIKNAME_S, graphicName);
 
-        const double W = GetDimX(), D = GetDimY(), H0 = GetDimZ();
+        const double W = GetDimX(), D = GetDimY(), fullHeight = GetDimZ();
         const double w = handle::TableDouble(this, keys::DIMX_D, W, handleModel, "");
         const double d = handle::TableDouble(this, keys::DIMY_D, D, handleModel, "");
-        const double h = handle::TableDouble(this, keys::DIMZ_D, H0, handleModel, "");
+        const double h = handle::TableDouble(this, keys::DIMZ_D, fullHeight, handleModel, "");
         double x = handle::TableDouble(this, keys::DIMX_D, 0.0, handleModel, ROW_PLACE);
         const double y = handle::TableDouble(this, keys::DIMY_D, 0.0, handleModel, ROW_PLACE);
         // The handle sits at the edge away from the hinge.

@@ -4,7 +4,7 @@
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
-#include "objects/planning/piece_common.h"
+#include "objects/planning/planning_common.h"
 
 C_PO_BEISTELLTISCH::C_PO_BEISTELLTISCH() : SimplePiece(pelvok::cls::C_PO_BEISTELLTISCH) {}
 

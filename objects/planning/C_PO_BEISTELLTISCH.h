@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "objects/planning/simple_piece.h"
+#include "objects/planning/small_furniture.h"
 
 // The side table: it stands on a plinth genline of its plinth variant and takes
 // its textures from the colour combination and the furniture colour.

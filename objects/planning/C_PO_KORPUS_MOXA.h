@@ -1,5 +1,5 @@
 #pragma once
-#include "objects/planning/simple_piece.h"
+#include "objects/planning/small_furniture.h"
 
 // The carcase of the MOXA line: its fronts and fittings come from its assembly.
 class C_PO_KORPUS_MOXA : public pelvok::SimplePiece {

@@ -1,5 +1,5 @@
 #pragma once
-#include "objects/planning/simple_piece.h"
+#include "objects/planning/small_furniture.h"
 
 // The occasional piece ORVANEL: it stands on no plinth.
 class C_PO_ORVANEL : public pelvok::SimplePiece {

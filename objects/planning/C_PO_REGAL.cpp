@@ -6,7 +6,7 @@
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
-#include "objects/planning/piece_common.h"
+#include "objects/planning/planning_common.h"
 
 using namespace pelvok;
 

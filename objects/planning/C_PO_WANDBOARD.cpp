@@ -2,7 +2,7 @@
 
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
-#include "objects/planning/piece_common.h"
+#include "objects/planning/planning_common.h"
 
 C_PO_WANDBOARD::C_PO_WANDBOARD() : SimplePiece(pelvok::cls::C_PO_WANDBOARD) {}
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "objects/planning/simple_piece.h"
+#include "objects/planning/small_furniture.h"
 
 // The wall board: its colour combination names its textures.
 class C_PO_WANDBOARD : public pelvok::SimplePiece {

@@ -1,5 +1,5 @@
 #pragma once
-#include "objects/planning/simple_piece.h"
+#include "objects/planning/small_furniture.h"
 
 // The wall mirror: the common run of a simple piece and nothing more.
 class C_PO_WANDSPIEGEL : public pelvok::SimplePiece {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "piece_fixture.h"
+#include "planning_fixture.h"
 
 using namespace piece_test;
 

@@ -1,4 +1,4 @@
-#include "objects/planning/piece_common.h"
+#include "objects/planning/planning_common.h"
 
 #include "core/CDaUtil.h"
 #include "core/keys.h"

@@ -22,7 +22,7 @@ using driver_test::Piece;
 using driver_test::Result;
 using driver_test::RunDriver;
 
-const std::string kArgs = driver_test::ExampleArgs("shelves_tables_simple_pieces.json --passes 20");
+const std::string kArgs = driver_test::ExampleArgs("shelves_tables_small_furniture.json --passes 20");
 
 std::string Guid(int n) { return driver_test::NumberedGuid("71A5C0DE", n); }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "piece_fixture.h"
+#include "planning_fixture.h"
 
 using namespace piece_test;
 

@@ -1,10 +1,10 @@
-#include "objects/planning/simple_piece.h"
+#include "objects/planning/small_furniture.h"
 
 #include <string>
 
 #include "core/CDaUtil.h"
 #include "core/module_numbers.h"
-#include "objects/planning/piece_common.h"
+#include "objects/planning/planning_common.h"
 
 namespace pelvok {
 
