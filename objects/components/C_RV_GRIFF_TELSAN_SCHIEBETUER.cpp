@@ -61,10 +61,10 @@ void C_RV_GRIFF_TELSAN_SCHIEBETUER::Run() {
         else
             FeatureDelFeature(handle::BG_TEXTURES_GRIFF_ZUSATZ_S);
 
-        const double W = GetDimX(), D = GetDimY(), H0 = GetDimZ();
+        const double W = GetDimX(), D = GetDimY(), fullHeight = GetDimZ();
         const double w = handle::TableDouble(this, keys::DIMX_D, W, handleModel, "");
         const double d = handle::TableDouble(this, keys::DIMY_D, D, handleModel, "");
-        const double h = handle::TableDouble(this, keys::DIMZ_D, H0, handleModel, "");
+        const double h = handle::TableDouble(this, keys::DIMZ_D, fullHeight, handleModel, "");
         const double tableX = handle::TableDouble(this, keys::DIMX_D, 0.0, handleModel, ROW_PLACE);
         const double y = handle::TableDouble(this, keys::DIMY_D, 0.0, handleModel, ROW_PLACE);
         double x = tableX, x2 = tableX;
@@ -85,7 +85,7 @@ void C_RV_GRIFF_TELSAN_SCHIEBETUER::Run() {
         }
 
         C_MASTER_RV::Run();
-        GetRvPolygonHelper()->PPQuader12(this, 0, -PICK_REACH, 0, W, D, H0, PLAIN_PICK_BOX, false);
+        GetRvPolygonHelper()->PPQuader12(this, 0, -PICK_REACH, 0, W, D, fullHeight, PLAIN_PICK_BOX, false);
         const double z = handle::TableDouble(this, keys::DIMZ_D, 0.0, handleModel, ROW_FROM_FLOOR) + GetP1w().z;
 
         if (handle::TableLong(this, keys::GRAFIK_NOTWENDIG_L, 0, handleModel, "") == 1) {
@@ -118,7 +118,7 @@ void C_RV_GRIFF_TELSAN_SCHIEBETUER::Run() {
             FeatureDelFeature(handle::GRAFIK_ANSCHLAG_ZUSATZ_S);
         }
         // A handle standing out in front of the door lies inside the handle's assembly.
-        handle::PlaceAssembly(this, assembly, telsan::OWN_ASSEMBLY, W, D + extraDepth, H0, 0, -extraDepth, 0);
+        handle::PlaceAssembly(this, assembly, telsan::OWN_ASSEMBLY, W, D + extraDepth, fullHeight, 0, -extraDepth, 0);
 
         telsan::SellAndCheck(this, w, d, h, handleModel, colourFamily, frontFamily, count, handle::COLOUR);
         ChildRun(0);

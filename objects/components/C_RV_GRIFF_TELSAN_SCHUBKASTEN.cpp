@@ -30,10 +30,10 @@ void C_RV_GRIFF_TELSAN_SCHUBKASTEN::Run() {
         const std::string frontKind = util->GetAusfuehrung(this, finish::FRONTTYP, false);
         F_SS(handle::GRAFIKNAME_S, handleModel + DRAWER_SUFFIX);
 
-        const double W = GetDimX(), D = GetDimY(), H0 = GetDimZ();
+        const double W = GetDimX(), D = GetDimY(), fullHeight = GetDimZ();
         const double w = handle::TableDouble(this, keys::DIMX_D, W, handleModel, ROW_DRAWER);
         const double d = handle::TableDouble(this, keys::DIMY_D, D, handleModel, ROW_DRAWER);
-        const double h = handle::TableDouble(this, keys::DIMZ_D, H0, handleModel, ROW_DRAWER);
+        const double h = handle::TableDouble(this, keys::DIMZ_D, fullHeight, handleModel, ROW_DRAWER);
         const double x = W * 0.5;
         const double y = handle::TableDouble(this, keys::DIMY_D, 0.0, handleModel, ROW_DEPTH_PLACE);
 
@@ -50,10 +50,10 @@ void C_RV_GRIFF_TELSAN_SCHUBKASTEN::Run() {
         }
 
         // The table gives the distance of the handle's middle below the front's top.
-        const double z = H0 - handle::TableDouble(this, keys::DIMZ_D, 0.0, handleModel, ROW_FROM_TOP) - h * 0.5;
+        const double z = fullHeight - handle::TableDouble(this, keys::DIMZ_D, 0.0, handleModel, ROW_FROM_TOP) - h * 0.5;
         if (handle::TableLong(this, keys::GRAFIK_NOTWENDIG_L, 1, handleModel, "") == 1)
             handle::PlaceAssembly(this, telsan::GRAPHIC_NAME, handle::GRAPHIC, w, d, h, x, y, z);
-        handle::PlaceAssembly(this, assembly, telsan::OWN_ASSEMBLY, W, D + extraDepth, H0, 0, -extraDepth, 0);
+        handle::PlaceAssembly(this, assembly, telsan::OWN_ASSEMBLY, W, D + extraDepth, fullHeight, 0, -extraDepth, 0);
 
         telsan::SellAndCheck(this, w, d, h, handleModel, colourFamily, frontFamily, 1, handle::SLIDING_COLOUR);
         ChildRun(0);
