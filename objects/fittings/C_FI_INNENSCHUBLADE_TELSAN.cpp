@@ -4,6 +4,7 @@
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "objects/fittings/fitting_frame.h"
+#include "objects/fittings/interior_extras.h"
 #include "objects/fittings/pullout_frame.h"
 
 namespace {
@@ -20,9 +21,6 @@ constexpr long DIVISION_MAIN = 18716, DIVISION_SUB = 546;
 constexpr double BODY_SHORTER = 17;
 constexpr double BODY_LOWER = 23;
 
-// The cabinet's finish 516 asks for the carcase colour on the drawer.
-constexpr long FINISH_DRAWER_COLOUR = 516;
-const std::string CARCASE_COLOUR = "Korpusfarbe";
 
 // Features the drawer-box parts read.
 const std::string SIDE_INSET_D = "PELVOK_ZARGENEINSTAND_SEITLICH_D";
@@ -82,13 +80,9 @@ std::string Division(CPO_QZ& drawer, const fitting::Context& c, double bodyWidth
 void C_FI_INNENSCHUBLADE_TELSAN::Run() {
     fitting::Run(*this, __LINE__, "C_FI_INNENSCHUBLADE_TELSAN::Run", fitting::NEEDS_ALL, [&](const fitting::Context& c) {
         const std::string frontVariant = pullout::StartRun(*this);
-        CDaUtil* util = GetDaUtil();
-        const std::string cabinetColour = fitting::Finish(*c.cabinet, FINISH_DRAWER_COLOUR);
-        const std::string carcaseColour = fitting::Finish(*this, pelvok::finish::KORPUSFARBE);
-        if (cabinetColour == CARCASE_COLOUR)
-            util->SetAusfuehrung(this, FINISH_DRAWER_COLOUR, carcaseColour);
-        else
-            DelString(util->GetAusfuehrungKey(this, FINISH_DRAWER_COLOUR));  // inherits again
+        pelvok::interior::SettleCarcaseInterior(
+            *this, fitting::Finish(*c.cabinet, pelvok::interior::FINISH_CARCASE_INTERIOR),
+            fitting::Finish(*this, pelvok::finish::KORPUSFARBE));
         pullout::ContactBoxes(*this, true);
 
         const pullout::StackEnd stack = pullout::TopOfStack(*this, *c.fittingObject, FRAME);
