@@ -19,11 +19,7 @@ inline constexpr double LENGTH_TOLERANCE = 0.001;
 inline constexpr ESollIstType PLAIN_SURCHARGE = 0;
 inline constexpr long SINGLE = 1;
 
-// The fixed (main, sub) pair of a child.
-struct ChildPair {
-    long main;
-    long sub;
-};
+using pelvok::ChildPair;
 
 // The user's choice for an option: the inherited text at the key's index.
 inline std::string OptionChoice(const CPO_QZ* object, long key) { return object->GetStringGlobal(key, "", 0); }

@@ -31,6 +31,12 @@ inline const std::string HINGE_RIGHT = "R";
 inline const std::string MITTELBODEN = "MITTELBODEN";  // name of a construction bottom
 }  // namespace names
 
+// The fixed (main, sub) index pair of a child.
+struct ChildPair {
+    long main;
+    long sub;
+};
+
 // Host kinds: objects the host makes itself (manufacturer text "_global").
 namespace kind {
 inline constexpr long PLACEHOLDER = QzKind::Placeholder;

@@ -21,10 +21,7 @@ constexpr double DOUBLE_DOOR_FROM = 790.0;
 constexpr long FINISH_GLASS = 509;
 constexpr long FINISH_HANDLE_COLOUR = 512;
 
-struct Pair {
-    long main;
-    long sub;
-};
+using Pair = ChildPair;
 constexpr Pair DOOR_SURCHARGE{7848, 211};
 
 // Handle grooves and the codes of the leaves.

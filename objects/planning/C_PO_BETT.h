@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/C_MASTER_PO.h"
+#include "core/module_numbers.h"
 
 namespace pelvok::bett {
 
@@ -14,10 +15,7 @@ inline const std::string HEAD_GRAPHIC_FEATURE = "PELVOK_GRAFIKNAME_BETTKOPFTEIL_
 inline const std::string TWO_RANGE_TABLE = "-aufpreis";
 
 // A child's fixed index pair.
-struct Pair {
-    long main;
-    long sub;
-};
+using Pair = ChildPair;
 
 // The assembly `name` at pair p, sized and placed in the bed.
 CPO_QZ* PlaceAssembly(CPO_QZ* bed, const std::string& name, Pair p, double dx, double dy, double dz, double x,

@@ -38,10 +38,7 @@ constexpr long ADDON_MODE_OFF = 0;
 
 const std::string PLINTH_GENLINE = "Sockelplatte";
 
-struct Pair {
-    long main;
-    long sub;
-};
+using Pair = ChildPair;
 constexpr Pair MIDDLE_SIDE{84634, 848};
 constexpr Pair OUTER_SIDE_LEFT{84635, 849};
 constexpr Pair OUTER_SIDE_RIGHT{84636, 850};

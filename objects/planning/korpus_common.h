@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/C_MASTER_PO.h"
+#include "core/module_numbers.h"
 
 namespace pelvok::korpus {
 
@@ -75,10 +76,7 @@ inline constexpr double DEFAULT_BRACKET_HEIGHT = 80.0;
 inline constexpr double DEFAULT_BRACKET_FROM_TOP = 35.0;
 
 // The fixed pairs of the children.
-struct Pair {
-    long main;
-    long sub;
-};
+using Pair = ChildPair;
 inline constexpr Pair MAIN_ASSEMBLY{1, 0};
 inline constexpr Pair FIRST_COMPARTMENT{8400, 2000};
 inline constexpr Pair LAST_COMPARTMENT{8410, 2010};
