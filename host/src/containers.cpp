@@ -57,10 +57,12 @@ std::vector<std::string> CTableContainerString::GetNames() const {
 }
 
 namespace {
+// Reads the host data in place: a search runs over whole pieces on every
+// run, and a copy of each child list would cost more than the search.
 void CollectWithKey(CPO_QZ* obj, long key, long depthLeft, std::vector<CPO_QZ*>& out) {
     if (depthLeft == 0) return;
-    for (CPO_QZ* c : obj->GetChildren()) {
-        if (c->IfIsKey(key)) out.push_back(c);
+    for (CPO_QZ* c : HostData(obj).childPtrs) {
+        if (HostData(c).keys.count(key)) out.push_back(c);
         CollectWithKey(c, key, depthLeft < 0 ? -1 : depthLeft - 1, out);
     }
 }

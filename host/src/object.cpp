@@ -29,10 +29,13 @@ void PutFeature(QzObjectData& d, const std::string& key, const V& v) {
     d.features[key] = v;
 }
 
-void SetNumber(QzObjectData& d, double& field, double v) {
-    if (field == v) return;
+// True when the value changed; the spatial index is told only then, so a run
+// that sets the same size and place again leaves the index alone.
+bool SetNumber(QzObjectData& d, double& field, double v) {
+    if (field == v) return false;
     qzi::Touch(d, QzGroup::Geometry);
     field = v;
+    return true;
 }
 
 template <class List>
@@ -289,25 +292,38 @@ void CPO_QZ::SetDim(double x, double y, double z) {
     SetDimY(y);
     SetDimZ(z);
 }
-void CPO_QZ::SetDimX(double v) { SetNumber(*m_d, m_d->dim[0], v), m_d->spatial.MarkResized(); }
-void CPO_QZ::SetDimY(double v) { SetNumber(*m_d, m_d->dim[1], v), m_d->spatial.MarkResized(); }
-void CPO_QZ::SetDimZ(double v) { SetNumber(*m_d, m_d->dim[2], v), m_d->spatial.MarkResized(); }
+void CPO_QZ::SetDimX(double v) {
+    if (SetNumber(*m_d, m_d->dim[0], v)) m_d->spatial.MarkResized();
+}
+void CPO_QZ::SetDimY(double v) {
+    if (SetNumber(*m_d, m_d->dim[1], v)) m_d->spatial.MarkResized();
+}
+void CPO_QZ::SetDimZ(double v) {
+    if (SetNumber(*m_d, m_d->dim[2], v)) m_d->spatial.MarkResized();
+}
 void CPO_QZ::SetPos(double x, double y, double z) {
     SetPosX(x);
     SetPosY(y);
     SetPosZ(z);
 }
 void CPO_QZ::SetPos(const CQzPoint3D& p) { SetPos(p.x, p.y, p.z); }
-void CPO_QZ::SetPosX(double v) { SetNumber(*m_d, m_d->pos[0], v), m_d->spatial.MarkMoved(); }
-void CPO_QZ::SetPosY(double v) { SetNumber(*m_d, m_d->pos[1], v), m_d->spatial.MarkMoved(); }
-void CPO_QZ::SetPosZ(double v) { SetNumber(*m_d, m_d->pos[2], v), m_d->spatial.MarkMoved(); }
-void CPO_QZ::SetRot(double rx, double ry, double rz) {
-    SetNumber(*m_d, m_d->rot[0], rx);
-    SetNumber(*m_d, m_d->rot[1], ry);
-    SetRotZ(rz);
-    m_d->spatial.MarkMoved();
+void CPO_QZ::SetPosX(double v) {
+    if (SetNumber(*m_d, m_d->pos[0], v)) m_d->spatial.MarkMoved();
 }
-void CPO_QZ::SetRotZ(double rz) { SetNumber(*m_d, m_d->rot[2], rz), m_d->spatial.MarkMoved(); }
+void CPO_QZ::SetPosY(double v) {
+    if (SetNumber(*m_d, m_d->pos[1], v)) m_d->spatial.MarkMoved();
+}
+void CPO_QZ::SetPosZ(double v) {
+    if (SetNumber(*m_d, m_d->pos[2], v)) m_d->spatial.MarkMoved();
+}
+void CPO_QZ::SetRot(double rx, double ry, double rz) {
+    const bool turned = SetNumber(*m_d, m_d->rot[0], rx) | SetNumber(*m_d, m_d->rot[1], ry);
+    if (turned) m_d->spatial.MarkMoved();
+    SetRotZ(rz);
+}
+void CPO_QZ::SetRotZ(double rz) {
+    if (SetNumber(*m_d, m_d->rot[2], rz)) m_d->spatial.MarkMoved();
+}
 
 // --- identity ---
 long CPO_QZ::GetClassId() const { return m_d->classId; }

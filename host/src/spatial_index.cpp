@@ -232,7 +232,13 @@ void QzSpatialIndex::Place(QzSpatialEntry& e) {
         bool same = true;
         for (int a = 0; a < 3; ++a) same = same && lo[a] == e.m_lo[a] && hi[a] == e.m_hi[a];
         if (same) {
-            ForEachItem(e, [&item](std::vector<Item>&, Item& it) { it = item; });
+            bool unchanged = e.m_classId == item.classId && e.m_contactBoxes == item.contactBoxes;
+            for (int a = 0; a < 3; ++a)
+                unchanged = unchanged && e.m_boxLo[a] == item.lo[a] && e.m_boxHi[a] == item.hi[a];
+            if (!unchanged) {
+                ForEachItem(e, [&item](std::vector<Item>&, Item& it) { it = item; });
+                Remember(e, item);
+            }
             return;
         }
     }
@@ -251,6 +257,16 @@ void QzSpatialIndex::Place(QzSpatialEntry& e) {
     for (long x = lo[0]; x <= hi[0]; ++x)
         for (long y = lo[1]; y <= hi[1]; ++y)
             for (long z = lo[2]; z <= hi[2]; ++z) m_cells[CellKey(x, y, z)].push_back(item);
+    Remember(e, item);
+}
+
+void QzSpatialIndex::Remember(QzSpatialEntry& e, const Item& item) {
+    e.m_classId = item.classId;
+    e.m_contactBoxes = item.contactBoxes;
+    for (int a = 0; a < 3; ++a) {
+        e.m_boxLo[a] = item.lo[a];
+        e.m_boxHi[a] = item.hi[a];
+    }
 }
 
 template <class F>

@@ -60,6 +60,11 @@ private:
     long m_dirtySlot = -1;       // position in the index's stale list
     Place m_place = Place::None;
     int m_lo[3] = {0, 0, 0}, m_hi[3] = {0, 0, 0};  // cells covered (Place::Cells)
+    // What the cells hold for this entry (Place::Cells): an unchanged box is
+    // not written again, so a settled run never reads its cells.
+    float m_boxLo[3] = {0, 0, 0}, m_boxHi[3] = {0, 0, 0};
+    long m_classId = 0;
+    bool m_contactBoxes = false;
     size_t m_everywhereSlot = 0;                  // position in the list of Place::Everywhere
     std::uint64_t m_stamp = 0;                    // last query that handed this entry out
     std::uint64_t m_index = 0;                    // the index the places above refer to
@@ -114,6 +119,7 @@ private:
         bool contactBoxes;
         float lo[3], hi[3];
     };
+    static void Remember(QzSpatialEntry& e, const Item& item);
     std::unordered_map<std::uint64_t, std::vector<Item>> m_cells;
     std::vector<QzSpatialEntry*> m_everywhere;  // too large for the grid, or not finite
     std::vector<QzSpatialEntry*> m_stale;
