@@ -1,7 +1,8 @@
-// Per-object change tracking. A write first notes a fingerprint of its group
-// as it was at the last look; the next look fingerprints the group again and
-// counts a change only when the two differ, so a value set to what it
-// already was, or a list cleared and filled again the same way, is no change.
+// Per-object change tracking. Each group keeps a fingerprint of itself as it
+// was at the last look (a group's first write ever takes it then); the next
+// look fingerprints the groups written since and counts a change only when
+// one differs, so a value set to what it already was, or a list cleared and
+// filled again the same way, is no change.
 // Fingerprints instead of copies: a pass over a large room writes to most of
 // its objects, and copying their groups aside cost more than the runs.
 // Numbers are fingerprinted as the tree snapshot prints them (six decimals).
@@ -117,6 +118,10 @@ void Touch(QzObjectData& d, QzGroup group) {
     const std::uint32_t bit = 1u << g;
     if (d.kept.touched & bit) return;
     d.kept.touched |= bit;
+    // After its first look a group's fingerprint is the one that look took,
+    // so a write need not read the group (often just before replacing it).
+    if (d.kept.known & bit) return;
+    d.kept.known |= bit;
     d.kept.fingerprint[g] = Fingerprint(d, group);
 }
 
@@ -124,13 +129,14 @@ void Bump(QzObjectData& d) { ++d.changes; }
 
 unsigned long long ChangeCount(const CPO_QZ* obj) {
     QzObjectData& d = HostData(obj);
+    bool changed = false;
     for (std::uint32_t left = d.kept.touched; left != 0; left &= left - 1) {
         const auto g = static_cast<unsigned>(std::countr_zero(left));
-        if (Fingerprint(d, static_cast<QzGroup>(g)) != d.kept.fingerprint[g]) {
-            ++d.changes;
-            break;
-        }
+        const std::uint64_t now = Fingerprint(d, static_cast<QzGroup>(g));
+        changed = changed || now != d.kept.fingerprint[g];
+        d.kept.fingerprint[g] = now;
     }
+    if (changed) ++d.changes;
     d.kept.touched = 0;
     return d.changes;
 }

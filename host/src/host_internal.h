@@ -37,10 +37,11 @@ enum class QzGroup {
 
 constexpr unsigned kQzGroupCount = static_cast<unsigned>(QzGroup::Outline) + 1;
 
-// Fingerprints of an object's groups as they were at the last look, each
-// taken at the group's first write after that look (see changes.cpp).
+// Fingerprints of an object's groups as they were at the last look (a
+// group's first write ever takes its first one, see changes.cpp).
 struct QzChangeMarks {
     std::uint32_t touched = 0;  // bit per group written since the last look
+    std::uint32_t known = 0;    // bit per group whose fingerprint is taken
     std::array<std::uint64_t, kQzGroupCount> fingerprint{};
 };
 

@@ -199,12 +199,13 @@ void Dispatch(CPO_QZ* obj) {
     if (!obj || obj->IsBeingDeleted()) return;
     auto& st = Scene().runStack;
     const size_t depth = st.size();
-    const std::string guid = obj->GetGUID();
+    // Only a first run asks afterwards whether the object is still there.
+    const bool first = !HostData(obj).firstRunDone;
+    const std::string guid = first ? obj->GetGUID() : std::string();
     auto alive = [&] {
         auto it = Scene().registry.find(guid);
         return it != Scene().registry.end() && it->second == obj;
     };
-    bool first = false;
     // An inserted element leaves insert mode once its first run has ended,
     // however that run ended.
     auto endFirstRun = [&] {
@@ -212,8 +213,7 @@ void Dispatch(CPO_QZ* obj) {
     };
     try {
         QzObjectData& d = HostData(obj);
-        if (!d.firstRunDone) {
-            first = true;
+        if (first) {
             d.firstRunDone = true;
             obj->PreFirstRun();
             if (!alive()) {
