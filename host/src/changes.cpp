@@ -26,6 +26,8 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
 
 std::uint64_t Of(const std::string& s) { return std::hash<std::string_view>{}(s); }
 std::uint64_t Of(long v) { return static_cast<std::uint64_t>(v); }
+// An atom stands for its text within the process.
+std::uint64_t Of(QzAtom a) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(a.Id())); }
 // Numbers that print alike (six decimals) fingerprint alike; beyond the range
 // where a millionth is exact, the bits stand for themselves.
 std::uint64_t Of(double v) {

@@ -27,15 +27,20 @@ public:
     std::size_t size() const { return m_items.size(); }
     void clear() { m_items.clear(); }
 
-    iterator find(const K& k) {
+    // Lookups take anything that compares with a key (an atom's text), so a
+    // search never has to make a key.
+    template <class Q>
+    iterator find(const Q& k) {
         auto it = LowerBound(k);
         return it != m_items.end() && it->first == k ? it : m_items.end();
     }
-    const_iterator find(const K& k) const {
+    template <class Q>
+    const_iterator find(const Q& k) const {
         auto it = LowerBound(k);
         return it != m_items.end() && it->first == k ? it : m_items.end();
     }
-    std::size_t count(const K& k) const { return find(k) != end() ? 1 : 0; }
+    template <class Q>
+    std::size_t count(const Q& k) const { return find(k) != end() ? 1 : 0; }
     const V& at(const K& k) const {
         auto it = find(k);
         if (it == end()) throw std::out_of_range("QzFlatMap::at");
@@ -46,7 +51,8 @@ public:
         if (it == m_items.end() || it->first != k) it = m_items.insert(it, value_type(k, V{}));
         return it->second;
     }
-    std::size_t erase(const K& k) {
+    template <class Q>
+    std::size_t erase(const Q& k) {
         auto it = find(k);
         if (it == end()) return 0;
         m_items.erase(it);
@@ -55,13 +61,15 @@ public:
     bool operator==(const QzFlatMap& o) const { return m_items == o.m_items; }
 
 private:
-    iterator LowerBound(const K& k) {
+    template <class Q>
+    iterator LowerBound(const Q& k) {
         return std::lower_bound(m_items.begin(), m_items.end(), k,
-                                [](const value_type& e, const K& key) { return e.first < key; });
+                                [](const value_type& e, const Q& key) { return e.first < key; });
     }
-    const_iterator LowerBound(const K& k) const {
+    template <class Q>
+    const_iterator LowerBound(const Q& k) const {
         return std::lower_bound(m_items.begin(), m_items.end(), k,
-                                [](const value_type& e, const K& key) { return e.first < key; });
+                                [](const value_type& e, const Q& key) { return e.first < key; });
     }
     std::vector<value_type> m_items;
 };

@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <variant>
 #include <vector>
+#include "atom.h"
 #include "catalogue.h"
 #include "flat_map.h"
 #include "qzhost/qz_host.h"
@@ -93,14 +94,15 @@ struct QzObjectData {
 
     // identity
     long classId = 0;
-    std::string guid, typeText, manufacturerName;
+    std::string guid;
+    QzAtom typeText, manufacturerName;
 
     // values: six maps, local and temporary, never read across types
     QzFlatMap<long, std::string> strings, stringsTemp;
     QzFlatMap<long, long> longs, longsTemp;
     QzFlatMap<long, double> doubles, doublesTemp;
     QzFlatSet<long> keys;
-    QzFlatMap<std::string, QzFeatureValue> features;
+    QzFlatMap<QzAtom, QzFeatureValue> features;
 
     // geometry, relative to the parent (rotation in degrees about P1)
     double dim[3] = {0, 0, 0};
@@ -124,15 +126,15 @@ struct QzObjectData {
 
     // assembly expansion: on a 30000 object, the name last expanded
     // and the pairs it made; on an expanded child, the row that made it.
-    std::string expandedName;
+    QzAtom expandedName;
     bool expandedOnce = false;
     std::vector<std::pair<long, long>> expandedPairs;
-    std::string rowAssembly;
+    QzAtom rowAssembly;
     long rowMain = 0, rowSub = 0;
     bool hasRow = false;
 
     // genline part: the key and first owner it was built for
-    std::string genlineKey;
+    QzAtom genlineKey;
     bool isGenlinePart = false;
 
     // Change tracking: serial tells objects apart across passes (addresses

@@ -350,11 +350,14 @@ std::string CPO_QZ::GetTypeText() const { return m_d->typeText; }
 void CPO_QZ::SetManufacturerName(const std::string& name) { m_d->manufacturerName = name; }
 std::string CPO_QZ::GetManufacturerName() const { return m_d->manufacturerName; }
 std::string CPO_QZ::I(bool withGuid) const {
-    std::string s = m_d->typeText.empty() ? std::to_string(m_d->classId) : m_d->typeText;
+    std::string s = m_d->typeText.empty() ? std::to_string(m_d->classId) : m_d->typeText.str();
     if (withGuid) s += " " + m_d->guid;
     return s;
 }
-bool CPO_QZ::IsHostKind() const { return m_d->manufacturerName == "_global"; }
+bool CPO_QZ::IsHostKind() const {
+    static const QzAtom global("_global");
+    return m_d->manufacturerName == global;
+}
 
 // --- conflicts, tables, members ---
 void CPO_QZ::RedBoxAddEntry(const std::string& key) { AddOnce(*m_d, QzGroup::RedBox, m_d->redBox, key); }
