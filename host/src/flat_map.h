@@ -5,6 +5,7 @@
 // handful of cache lines instead of one node each, which is what a pass over
 // a large room spends its time on.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <stdexcept>
 #include <utility>
@@ -74,31 +75,73 @@ private:
     std::vector<value_type> m_items;
 };
 
-template <class K>
+// A key set: sorted, with room for a few keys in the set itself, so that
+// the usual handful of keys costs no heap block of its own (a key search
+// reads the keys of every object of a piece on each run).
+template <class K, std::size_t N = 6>
 class QzFlatSet {
 public:
     using key_type = K;
-    using const_iterator = typename std::vector<K>::const_iterator;
+    using const_iterator = const K*;
     using iterator = const_iterator;
 
-    const_iterator begin() const { return m_items.begin(); }
-    const_iterator end() const { return m_items.end(); }
-    bool empty() const { return m_items.empty(); }
-    std::size_t size() const { return m_items.size(); }
-    void clear() { m_items.clear(); }
-    std::size_t count(const K& k) const { return std::binary_search(m_items.begin(), m_items.end(), k) ? 1 : 0; }
+    QzFlatSet() = default;
+    QzFlatSet(const QzFlatSet& o) { *this = o; }
+    QzFlatSet& operator=(const QzFlatSet& o) {
+        if (this == &o) return *this;
+        clear();
+        for (const K& k : o) insert(k);
+        return *this;
+    }
+
+    const_iterator begin() const { return Data(); }
+    const_iterator end() const { return Data() + m_size; }
+    bool empty() const { return m_size == 0; }
+    std::size_t size() const { return m_size; }
+    void clear() {
+        m_size = 0;
+        m_onHeap = false;
+        m_heap.clear();
+    }
+    std::size_t count(const K& k) const { return std::binary_search(begin(), end(), k) ? 1 : 0; }
     void insert(const K& k) {
-        auto it = std::lower_bound(m_items.begin(), m_items.end(), k);
-        if (it == m_items.end() || *it != k) m_items.insert(it, k);
+        const K* at = std::lower_bound(begin(), end(), k);
+        if (at != end() && *at == k) return;
+        const std::size_t i = static_cast<std::size_t>(at - begin());
+        if (!m_onHeap && m_size < N) {
+            std::copy_backward(m_inline.begin() + static_cast<long>(i), m_inline.begin() + static_cast<long>(m_size),
+                               m_inline.begin() + static_cast<long>(m_size) + 1);
+            m_inline[i] = k;
+            ++m_size;
+            return;
+        }
+        if (!m_onHeap) {
+            m_heap.assign(m_inline.begin(), m_inline.begin() + static_cast<long>(m_size));
+            m_onHeap = true;
+        }
+        m_heap.insert(m_heap.begin() + static_cast<long>(i), k);
+        m_size = m_heap.size();
     }
     std::size_t erase(const K& k) {
-        auto it = std::lower_bound(m_items.begin(), m_items.end(), k);
-        if (it == m_items.end() || *it != k) return 0;
-        m_items.erase(it);
+        const K* at = std::lower_bound(begin(), end(), k);
+        if (at == end() || *at != k) return 0;
+        const std::size_t i = static_cast<std::size_t>(at - begin());
+        if (m_onHeap) {
+            m_heap.erase(m_heap.begin() + static_cast<long>(i));
+        } else {
+            std::copy(m_inline.begin() + static_cast<long>(i) + 1, m_inline.begin() + static_cast<long>(m_size),
+                      m_inline.begin() + static_cast<long>(i));
+        }
+        --m_size;
         return 1;
     }
-    bool operator==(const QzFlatSet& o) const { return m_items == o.m_items; }
+    bool operator==(const QzFlatSet& o) const { return std::equal(begin(), end(), o.begin(), o.end()); }
 
 private:
-    std::vector<K> m_items;
+    const K* Data() const { return m_onHeap ? m_heap.data() : m_inline.data(); }
+
+    std::array<K, N> m_inline{};
+    std::size_t m_size = 0;
+    bool m_onHeap = false;
+    std::vector<K> m_heap;  // all keys, once there were more than N
 };

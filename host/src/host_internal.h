@@ -73,75 +73,81 @@ private:
     std::vector<QzContactBox> m_boxes;
 };
 
+// Members a run reads on every object come first, the rarely read ones
+// last: a pass over a large room reads each object from memory, and the
+// fewer cache lines it spans, the less a room's size costs per piece.
 struct QzObjectData {
     CPO_QZ* self = nullptr;
 
-    // tree
+    // tree and identity
     CPO_QZ* parent = nullptr;
     long main = 0, sub = 0;
-    std::vector<QzChildSlot> children;  // sorted by (main, sub)
-    std::vector<CPO_QZ*> childPtrs;     // same order, for begin()/end()
+    long classId = 0;
+    std::vector<CPO_QZ*> childPtrs;     // sorted by (main, sub), for begin()/end()
+    QzFlatSet<long> keys;
+    QzAtom typeText, manufacturerName;
 
-    // lifecycle: origin, creator, sweep marks and deletion state
+    // lifecycle: origin, sweep marks and deletion state
     QzOrigin origin = QzOrigin::Planned;
-    std::string creatorGuid;
     bool requested = false;
     bool deleteMark = false;
     bool beingDeleted = false;
     bool firstRunDone = false;
-    unsigned long long baseRuns = 0;  // host base runs so far (the move asks whether one ran)
-    QzDeleteFn deleter = nullptr;  // null: plain delete
-
-    // identity
-    long classId = 0;
-    std::string guid;
-    QzAtom typeText, manufacturerName;
-
-    // values: six maps, local and temporary, never read across types
-    QzFlatMap<long, std::string> strings, stringsTemp;
-    QzFlatMap<long, long> longs, longsTemp;
-    QzFlatMap<long, double> doubles, doublesTemp;
-    QzFlatSet<long> keys;
-    QzFlatMap<QzAtom, QzFeatureValue> features;
+    bool locked = false;
+    bool expandedOnce = false;
+    bool hasRow = false;
+    bool isGenlinePart = false;
+    std::vector<QzChildSlot> children;  // same order as childPtrs, with the pairs
 
     // geometry, relative to the parent (rotation in degrees about P1)
     double dim[3] = {0, 0, 0};
     double pos[3] = {0, 0, 0};
     double rot[3] = {0, 0, 0};
 
-    // members
+    // values: six maps, local and temporary, never read across types
+    QzFlatMap<long, std::string> strings;
+    QzFlatMap<long, long> longs;
+    QzFlatMap<long, double> doubles;
+    QzFlatMap<QzAtom, QzFeatureValue> features;
+
+    // what a run clears and writes again
     std::vector<std::string> redBox;
     std::vector<std::string> orderTexts;
     QzContactBoxList contactBoxes{*this};
-    QzSpatialEntry spatial{*this};  // where the object is (spatial_index.h)
     std::vector<QzPickBox> pickBoxes;
     CTableContainerString tables;
     CGraphicObject graphic;
     CGenLines genlines;
-    CPolyline outline;
-    std::vector<QzAnimationStep> animation;
-    bool locked = false;
-    long fittingInsertMode = 0;
-    std::vector<long> neighbourFilter;  // CQZBasicTools::TouchInfoSetFilter
-
-    // assembly expansion: on a 30000 object, the name last expanded
-    // and the pairs it made; on an expanded child, the row that made it.
-    QzAtom expandedName;
-    bool expandedOnce = false;
-    std::vector<std::pair<long, long>> expandedPairs;
-    QzAtom rowAssembly;
-    long rowMain = 0, rowSub = 0;
-    bool hasRow = false;
-
-    // genline part: the key and first owner it was built for
-    QzAtom genlineKey;
-    bool isGenlinePart = false;
 
     // Change tracking: serial tells objects apart across passes (addresses
     // are reused); changes moves whenever the state really changed.
     unsigned long long serial = 0;
     unsigned long long changes = 0;
     QzChangeMarks kept;
+
+    std::string guid;
+    std::string creatorGuid;  // generated objects: the object whose run made it
+    unsigned long long baseRuns = 0;  // host base runs so far (the move asks whether one ran)
+    QzDeleteFn deleter = nullptr;  // null: plain delete
+
+    // assembly expansion: on a 30000 object, the name last expanded
+    // and the pairs it made; on an expanded child, the row that made it.
+    QzAtom expandedName;
+    std::vector<std::pair<long, long>> expandedPairs;
+    QzAtom rowAssembly;
+    long rowMain = 0, rowSub = 0;
+
+    // genline part: the key and first owner it was built for
+    QzAtom genlineKey;
+
+    QzSpatialEntry spatial{*this};  // where the object is (spatial_index.h)
+    QzFlatMap<long, std::string> stringsTemp;
+    QzFlatMap<long, long> longsTemp;
+    QzFlatMap<long, double> doublesTemp;
+    CPolyline outline;
+    std::vector<QzAnimationStep> animation;
+    long fittingInsertMode = 0;
+    std::vector<long> neighbourFilter;  // CQZBasicTools::TouchInfoSetFilter
 };
 
 struct QzModuleBinding {

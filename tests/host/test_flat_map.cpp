@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "atom.h"
 #include "flat_map.h"
 
 namespace {
@@ -56,6 +57,67 @@ TEST(FlatSet, RandomInsertsAndErasesAnswerAsStdSet) {
         }
     }
     EXPECT_EQ(std::vector<long>(flat.begin(), flat.end()), std::vector<long>(oracle.begin(), oracle.end()));
+}
+
+// A few keys live in the set itself, more move to the heap: a set that
+// grows past that and shrinks again, is copied on either side of it or
+// cleared, still answers as std::set does.
+TEST(FlatSet, SmallSetsAcrossTheInlineSizeAnswerAsStdSet) {
+    std::mt19937 rng(5);
+    QzFlatSet<long, 4> flat;
+    std::set<long> oracle;
+    for (int step = 0; step < 3000; ++step) {
+        const long k = static_cast<long>(rng() % 8);
+        switch (rng() % 5) {
+            case 0:
+            case 1: flat.insert(k), oracle.insert(k); break;
+            case 2: EXPECT_EQ(flat.erase(k), oracle.erase(k)) << step; break;
+            case 3: {
+                QzFlatSet<long, 4> copy(flat);
+                flat.clear();
+                EXPECT_TRUE(flat.empty());
+                flat = copy;
+                EXPECT_TRUE(flat == copy);
+                break;
+            }
+            case 4:
+                if (step % 97 == 0) flat.clear(), oracle.clear();
+                break;
+        }
+        ASSERT_EQ(flat.size(), oracle.size()) << step;
+        ASSERT_EQ(std::vector<long>(flat.begin(), flat.end()), std::vector<long>(oracle.begin(), oracle.end()))
+            << step;
+    }
+}
+
+// Maps keyed by shared texts list their keys in text order and are searched
+// with plain texts.
+TEST(FlatMap, AtomKeysKeepTextOrderAndAnswerPlainTexts) {
+    QzFlatMap<QzAtom, long> flat;
+    std::map<std::string, long> oracle;
+    const std::vector<std::string> keys = {"PELVOK_ANSCHLAG_S", "CTP_QZ_MITTELSEITE_DICKE_D", "A", "", "QZ_CFT_RV",
+                                           "CTP_QZ_AUSSENSEITE_DICKE_D", "a"};
+    long n = 0;
+    for (const std::string& k : keys) {
+        flat[QzAtom(k)] = ++n;
+        oracle[k] = n;
+    }
+    std::vector<std::string> order;
+    for (const auto& [k, v] : flat) order.push_back(k.str());
+    std::vector<std::string> want;
+    for (const auto& [k, v] : oracle) want.push_back(k);
+    EXPECT_EQ(order, want);
+    for (const std::string& k : keys) {
+        ASSERT_NE(flat.find(k), flat.end()) << k;
+        EXPECT_EQ(flat.find(k)->second, oracle[k]);
+    }
+    EXPECT_EQ(flat.find(std::string("QZ_CFT_CR")), flat.end());
+    EXPECT_EQ(flat.erase(std::string("A")), 1u);
+    EXPECT_EQ(flat.count(std::string("A")), 0u);
+    // One text, one atom: equal texts compare equal by identity.
+    EXPECT_EQ(QzAtom(std::string("QZ_CFT_RV")).Id(), QzAtom("QZ_CFT_RV").Id());
+    EXPECT_NE(QzAtom("QZ_CFT_RV").Id(), QzAtom("QZ_CFT_CR").Id());
+    EXPECT_TRUE(QzAtom().empty());
 }
 
 }  // namespace
