@@ -63,7 +63,9 @@ enum class Leg { None, Left, Right };
 struct Owner {
     CPO_QZ* obj = nullptr;
     std::string key;  // the request's own key
-    std::map<std::string, double> insets;  // as the owner wrote them for this request
+    // As the owner wrote them for this request; read in place, as only the
+    // ends of a row need them and the requests stay put while rows are built.
+    const std::map<std::string, double>* insets = nullptr;
     Leg leg = Leg::None;
     size_t order = 0;  // the request's place among all requests, owners in tree order
     double frame[4][4];
@@ -271,8 +273,8 @@ struct Insets {
 // What the owner wrote for its request; a feature it wrote only after
 // asking is read as it stands now.
 double InsetOf(const Owner& o, const std::string& name) {
-    const auto it = o.insets.find(name);
-    return it != o.insets.end() ? it->second : o.obj->F_GD(name, 0.0, 0, true);
+    const auto it = o.insets->find(name);
+    return it != o.insets->end() ? it->second : o.obj->F_GD(name, 0.0, 0, true);
 }
 
 Insets ReadInsets(const Owner& first, const Owner& last, bool top) {
@@ -398,7 +400,7 @@ void QzHost::BuildGenlines() {
             Owner o;
             o.obj = obj;
             o.key = r.key;
-            o.insets = r.insets;
+            o.insets = &r.insets;
             o.leg = LegOf(obj, r.key);
             o.order = order++;
             SetFootprint(o);

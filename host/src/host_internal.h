@@ -98,6 +98,8 @@ struct QzObjectData {
     bool hasRow = false;
     bool isGenlinePart = false;
     std::vector<QzChildSlot> children;  // same order as childPtrs, with the pairs
+    std::string guid;
+    std::string creatorGuid;  // generated objects: the object whose run made it
 
     // geometry, relative to the parent (rotation in degrees about P1)
     double dim[3] = {0, 0, 0};
@@ -125,8 +127,6 @@ struct QzObjectData {
     unsigned long long changes = 0;
     QzChangeMarks kept;
 
-    std::string guid;
-    std::string creatorGuid;  // generated objects: the object whose run made it
     unsigned long long baseRuns = 0;  // host base runs so far (the move asks whether one ran)
     QzDeleteFn deleter = nullptr;  // null: plain delete
 
