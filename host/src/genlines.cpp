@@ -365,8 +365,9 @@ namespace {
 std::vector<CPO_QZ*> RequestersInTreeOrder(CPO_QZ* root) {
     using Path = std::vector<std::pair<long, long>>;
     std::vector<std::pair<Path, CPO_QZ*>> found;
-    for (CPO_QZ* obj : Scene().genlineRequesters) {
-        if (obj == root || obj->IsBeingDeleted() || HostData(obj).genlines.Requests().empty()) continue;
+    for (const QzObjectData* d : Scene().genlineRequesters.Items()) {
+        CPO_QZ* obj = d->self;
+        if (obj == root || d->beingDeleted || d->genlines.Requests().empty()) continue;
         Path path;
         const CPO_QZ* at = obj;
         for (; at && at != root; at = HostData(at).parent) path.emplace_back(HostData(at).main, HostData(at).sub);

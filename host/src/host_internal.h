@@ -148,6 +148,34 @@ struct QzObjectData {
     std::vector<QzAnimationStep> animation;
     long fittingInsertMode = 0;
     std::vector<long> neighbourFilter;  // CQZBasicTools::TouchInfoSetFilter
+    size_t requesterSlot = static_cast<size_t>(-1);  // place among the genline requesters
+};
+
+// A set of objects kept by their host data in one block, each object knowing
+// its slot: adding, removing and walking it never hops through nodes or the
+// objects themselves. A slot left from a closed scene's list is not trusted.
+class QzRequesterList {
+public:
+    void Add(QzObjectData& d) {
+        if (Holds(d)) return;
+        d.requesterSlot = m_items.size();
+        m_items.push_back(&d);
+    }
+    void Remove(QzObjectData& d) {
+        if (!Holds(d)) return;
+        QzObjectData* last = m_items.back();
+        m_items[d.requesterSlot] = last;
+        last->requesterSlot = d.requesterSlot;
+        m_items.pop_back();
+        d.requesterSlot = kNoSlot;
+    }
+    const std::vector<QzObjectData*>& Items() const { return m_items; }
+
+    static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+
+private:
+    bool Holds(const QzObjectData& d) const { return d.requesterSlot < m_items.size() && m_items[d.requesterSlot] == &d; }
+    std::vector<QzObjectData*> m_items;
 };
 
 struct QzModuleBinding {
@@ -202,7 +230,7 @@ struct QzSceneState {
     QzSpatialIndex spatial;
     // Objects whose genline requests were handed out for writing, attached or
     // not, until they are destroyed: the genline builder looks only at these.
-    std::unordered_set<CPO_QZ*> genlineRequesters;
+    QzRequesterList genlineRequesters;
     std::unique_ptr<CPO_QZ> sceneRoot;  // made on first use
     std::unordered_map<std::string, CPO_QZ*> registry;
     std::vector<CPO_QZ*> runStack;

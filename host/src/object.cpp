@@ -107,7 +107,7 @@ CPO_QZ::~CPO_QZ() {
         auto& st = Scene().runStack;
         st.erase(std::remove(st.begin(), st.end(), this), st.end());
     }
-    Scene().genlineRequesters.erase(this);
+    Scene().genlineRequesters.Remove(*m_d);
 }
 
 void CPO_QZ::Run() { qzi::HostKindRun(this); }
@@ -376,7 +376,7 @@ CGraphicObject* CPO_QZ::GetGraphicObject() {
 }
 CGenLines* CPO_QZ::GetGenLines() {
     qzi::Touch(*m_d, QzGroup::Genlines);
-    Scene().genlineRequesters.insert(this);
+    Scene().genlineRequesters.Add(*m_d);
     return &m_d->genlines;
 }
 CPolyline* CPO_QZ::GetOutline() {
