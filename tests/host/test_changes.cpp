@@ -198,6 +198,39 @@ TEST_F(Changes, OnlyRealChangesCount) {
     }
 }
 
+// Each look is what the next one compares with, for every group written
+// since, also when one look sees several groups change.
+TEST_F(Changes, EachLookIsTheBaselineOfTheNext) {
+    CPO_QZ* o = QzHost::Instance().PlaceObject(nullptr, 1, 0, QzKind::Placeholder, "_global");
+    const struct Step {
+        const char* name;
+        std::function<void()> write;
+        bool counts;
+    } steps[] = {
+        {"two groups change at once",
+         [o] {
+             o->AddString(7, "a");
+             o->AddLong(1, 5);
+             o->AddKey(3);
+         },
+         true},
+        {"the second group changed and set back", [o] { o->AddLong(1, 6), o->AddLong(1, 5); }, false},
+        {"the third group changed and set back", [o] { o->DelKey(3), o->AddKey(3); }, false},
+        {"changed and set back", [o] { o->AddString(7, "b"), o->AddString(7, "a"); }, false},
+        {"changed again", [o] { o->AddLong(1, 6); }, true},
+        {"as the last look saw it", [o] { o->AddLong(1, 7), o->AddLong(1, 6); }, false},
+        {"back to an older state", [o] { o->AddLong(1, 5); }, true},
+    };
+    unsigned long long last = qzi::ChangeCount(o);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.write();
+        const unsigned long long now = qzi::ChangeCount(o);
+        EXPECT_EQ(now != last, s.counts);
+        last = now;
+    }
+}
+
 TEST_F(Changes, ASceneThatKeepsChangingNamesWhatChanges) {
     BodyPiece* calm = Body([](BodyPiece* self) {
         self->AddLong(1, 7);

@@ -568,3 +568,24 @@ TEST_F(GenlineTest, EachRequestKeepsTheInsetsWrittenForIt) {
         EXPECT_NEAR(part->GetDimZ(), e.dz, 1e-9);
     }
 }
+
+// An object that asked for genlines and outlived its scene is destroyed in
+// the next one: the next scene's requesters stay as they are.
+TEST_F(GenlineTest, ARequesterFromAClosedSceneLeavesTheNextScenesRequestersAlone) {
+    CPO_QZ* old = QzHost::Instance().PlaceObject(Root(), 50, 0, kComponent, "pelvok");
+    old->SetDim(600, 580, 2000);
+    GetRvGenTools()->AddGenlineByKey(old, "Sockelplatte", "");
+    qzi::Detach(old);
+    QzHost::Instance().CloseScene();
+
+    // Asks once and never runs again, so only the list keeps it a requester.
+    CPO_QZ* holder = QzHost::Instance().PlacePiece(kComponent, "pelvok");
+    CPO_QZ* asker = QzHost::Instance().PlaceObject(holder, 1, 0, kComponent, "pelvok");
+    ASSERT_NE(asker, nullptr);
+    asker->SetDim(600, 580, 2000);
+    GetRvGenTools()->AddGenlineByKey(asker, "Sockelplatte", "");
+    delete old;
+    QzHost::Instance().UpdatePass();
+    ASSERT_NE(PartWithKey("Sockelplatte"), nullptr);
+    EXPECT_EQ(Owners(PartWithKey("Sockelplatte")), std::vector<std::string>{asker->GetGUID()});
+}

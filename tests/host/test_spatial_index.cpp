@@ -135,6 +135,16 @@ TEST_F(SpatialIndex, FindsEveryObjectThatMeetsTheRegionAfterAnyEdit) {
             attachSomewhere(o);
         },
         [&](CPO_QZ*) { make(); },
+        // The same size, place and boxes again, as every settled run writes them.
+        [&](CPO_QZ* o) {
+            o->SetDim(o->GetDimX(), o->GetDimY(), o->GetDimZ());
+            o->SetPos(o->GetPosX(), o->GetPosY(), o->GetPosZ());
+            o->SetRot(o->GetRotX(), o->GetRotY(), o->GetRotZ());
+            const std::vector<QzContactBox> boxes = o->GetContactBoxes();
+            o->ClearRunBoxes();
+            for (const QzContactBox& b : boxes) o->AddContactBox(b);
+        },
+        [&](CPO_QZ* o) { o->SetClassId(o->GetClassId() == geo_test::kPiece ? geo_test::kComponent : geo_test::kPiece); },
         [&](CPO_QZ* o) {
             if (std::find(loose.begin(), loose.end(), o) != loose.end()) return;
             std::vector<CPO_QZ*> gone;
@@ -168,6 +178,20 @@ TEST_F(SpatialIndex, FindsEveryObjectThatMeetsTheRegionAfterAnyEdit) {
             // Upright objects are kept by their true box, widened a little.
             if (nearSet.count(o) && o != Root() && Upright(o)) {
                 EXPECT_TRUE(Meets(b, region, 0.05)) << o->GetGUID() << " is far from the region";
+            }
+        }
+
+        // Filtered as neighbour tables ask: by class and contact boxes.
+        const std::vector<long> pieces{geo_test::kPiece};
+        const std::vector<CPO_QZ*> boxed = Index().Near(region, {&pieces, true});
+        const std::set<CPO_QZ*> boxedSet(boxed.begin(), boxed.end());
+        for (CPO_QZ* o : qzi::SceneObjects()) {
+            const bool wanted = o->GetClassId() == geo_test::kPiece && !o->GetContactBoxes().empty();
+            if (wanted && Meets(TrueBox(o), region)) {
+                EXPECT_TRUE(boxedSet.count(o)) << o->GetGUID() << " is a boxed piece in the region";
+            }
+            if (boxedSet.count(o)) {
+                EXPECT_TRUE(wanted) << o->GetGUID() << " does not pass the filter";
             }
         }
 
