@@ -22,7 +22,7 @@ std::string ObjectState(CPO_QZ* o) {
     s << " dim " << Qz2String(d.dim[0]) << "," << Qz2String(d.dim[1]) << "," << Qz2String(d.dim[2]);
     s << " pos " << Qz2String(d.pos[0]) << "," << Qz2String(d.pos[1]) << "," << Qz2String(d.pos[2]);
     s << " rot " << Qz2String(d.rot[0]) << "," << Qz2String(d.rot[1]) << "," << Qz2String(d.rot[2]);
-    s << (d.origin == QzOrigin::Generated ? " gen " + d.creatorGuid : std::string(" planned"));
+    s << (d.origin == QzOrigin::Generated ? " gen " + d.creatorGuid.str() : std::string(" planned"));
     for (const auto& [i, v] : d.strings) s << " S" << i << "=" << v;
     for (const auto& [i, v] : d.longs) s << " L" << i << "=" << v;
     for (const auto& [i, v] : d.doubles) s << " D" << i << "=" << Qz2String(v);

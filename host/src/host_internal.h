@@ -15,6 +15,7 @@
 #include "atom.h"
 #include "catalogue.h"
 #include "flat_map.h"
+#include "guid_text.h"
 #include "qzhost/qz_host.h"
 #include "qzhost/qzhost.h"
 #include "spatial_index.h"
@@ -98,8 +99,8 @@ struct QzObjectData {
     bool hasRow = false;
     bool isGenlinePart = false;
     std::vector<QzChildSlot> children;  // same order as childPtrs, with the pairs
-    std::string guid;
-    std::string creatorGuid;  // generated objects: the object whose run made it
+    QzGuidText guid;
+    QzGuidText creatorGuid;  // generated objects: the object whose run made it
 
     // geometry, relative to the parent (rotation in degrees about P1)
     double dim[3] = {0, 0, 0};

@@ -351,7 +351,7 @@ void CPO_QZ::SetManufacturerName(const std::string& name) { m_d->manufacturerNam
 std::string CPO_QZ::GetManufacturerName() const { return m_d->manufacturerName; }
 std::string CPO_QZ::I(bool withGuid) const {
     std::string s = m_d->typeText.empty() ? std::to_string(m_d->classId) : m_d->typeText.str();
-    if (withGuid) s += " " + m_d->guid;
+    if (withGuid) s += " " + m_d->guid.str();
     return s;
 }
 bool CPO_QZ::IsHostKind() const {

@@ -202,10 +202,10 @@ json JsonObject(const CPO_QZ* o) {
     j["class"] = d.classId;
     j["type"] = TypeOf(o);
     j["manufacturer"] = d.manufacturerName;
-    j["guid"] = d.guid;
+    j["guid"] = d.guid.str();
     j["pair"] = json::array({d.main, d.sub});
     j["origin"] = d.origin == QzOrigin::Generated ? "generated" : "planned";
-    if (!d.creatorGuid.empty()) j["creator"] = d.creatorGuid;
+    if (!d.creatorGuid.empty()) j["creator"] = d.creatorGuid.str();
     j["size"] = JsonTriple(d.dim);
     j["position"] = JsonTriple(d.pos);
     j["rotation"] = JsonTriple(d.rot);
@@ -317,7 +317,7 @@ json JsonFrontView(const std::vector<FrontViewEntry>& view) {
         }
         out.push_back({{"path", PathOf(v.object)},
                        {"type", TypeOf(v.object)},
-                       {"guid", HostData(v.object).guid},
+                       {"guid", HostData(v.object).guid.str()},
                        {"graphic", entries}});
     }
     return out;
@@ -450,7 +450,7 @@ std::string Json(bool withFrontView) {
             json c = json::object();
             c["path"] = PathOf(o);
             c["type"] = TypeOf(o);
-            c["guid"] = d.guid;
+            c["guid"] = d.guid.str();
             c["keys"] = d.redBox;
             conflicts.push_back(c);
         }

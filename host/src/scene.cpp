@@ -792,10 +792,10 @@ ojson SaveObject(const CPO_QZ* obj) {
     o["class"] = d.classId;
     o["manufacturer"] = d.manufacturerName;
     o["pair"] = ojson::array({d.main, d.sub});
-    o["guid"] = d.guid;
+    o["guid"] = d.guid.str();
     if (d.origin == QzOrigin::Generated) {
         o["origin"] = "generated";
-        if (!d.creatorGuid.empty()) o["creator"] = d.creatorGuid;
+        if (!d.creatorGuid.empty()) o["creator"] = d.creatorGuid.str();
     }
     if (d.isGenlinePart) o["genline"] = d.genlineKey;
     o["position"] = Triple(d.pos);
@@ -861,7 +861,7 @@ std::string SaveText() {
     doc["developer"] = GetQzMc()->IsDeveloperMode();
 
     ojson room = ojson::object();
-    room["guid"] = rd.guid;
+    room["guid"] = rd.guid.str();
     if (rd.doubles.count(kRoomHeight)) room["height"] = rd.doubles.at(kRoomHeight);
     if (rd.strings.count(kRoomText)) room["text"] = rd.strings.at(kRoomText);
     ojson walls = ojson::array(), furniture = ojson::array();
