@@ -3,8 +3,8 @@
 // characters, past what a std::string keeps inline, so each would be a heap
 // block of its own; a run compares every child's creator with its own GUID,
 // and in a large room each such block is a trip to memory.
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -44,8 +44,8 @@ private:
         if (s.size() <= kInline) {
             // Copied before the long text goes: s may point into it.
             char tmp[kInline];
-            std::memcpy(tmp, s.data(), s.size());
-            std::memcpy(m_text, tmp, s.size());
+            std::copy_n(s.data(), s.size(), tmp);
+            std::copy_n(tmp, s.size(), m_text);
             m_size = static_cast<std::uint8_t>(s.size());
             m_long.reset();
         } else {
