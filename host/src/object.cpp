@@ -317,8 +317,10 @@ void CPO_QZ::SetPosZ(double v) {
     if (SetNumber(*m_d, m_d->pos[2], v)) m_d->spatial.MarkMoved();
 }
 void CPO_QZ::SetRot(double rx, double ry, double rz) {
-    const bool turned = SetNumber(*m_d, m_d->rot[0], rx) | SetNumber(*m_d, m_d->rot[1], ry);
-    if (turned) m_d->spatial.MarkMoved();
+    // Both are set whatever the first one did.
+    const bool turnedX = SetNumber(*m_d, m_d->rot[0], rx);
+    const bool turnedY = SetNumber(*m_d, m_d->rot[1], ry);
+    if (turnedX || turnedY) m_d->spatial.MarkMoved();
     SetRotZ(rz);
 }
 void CPO_QZ::SetRotZ(double rz) {
