@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,14 @@ inline const nlohmann::json* Piece(const nlohmann::json& doc, const std::string&
     for (const nlohmann::json& n : doc["tree"])
         if (n["guid"] == guid) return &n;
     return nullptr;
+}
+
+// A placed piece that a test needs: a missing one fails the test by name
+// instead of reading through a null.
+inline const nlohmann::json& PieceOrFail(const nlohmann::json& doc, const std::string& guid) {
+    const nlohmann::json* p = Piece(doc, guid);
+    if (p == nullptr) throw std::runtime_error("no piece " + guid);
+    return *p;
 }
 
 // A temporary or value of a bill line (group "temporaries" or "values") as

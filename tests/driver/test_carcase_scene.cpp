@@ -45,7 +45,7 @@ protected:
         if (HasFatalFailure()) return;
         for (int n = kFilk; n <= kDroppedDren; ++n) ASSERT_NE(Piece(s_doc, Guid(n)), nullptr) << n;
     }
-    static const json& P(int n) { return *Piece(s_doc, Guid(n)); }
+    static const json& P(int n) { return driver_test::PieceOrFail(s_doc, Guid(n)); }
     // The bill line of the surcharge at `pair` below piece n, or null.
     static const json* Surcharge(int n, const std::vector<long>& pair) {
         return driver_test::BillSurcharge(

@@ -5,7 +5,6 @@
 // textures and outlines.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,6 @@ using nlohmann::json;
 namespace {
 
 using driver_test::Child;
-using driver_test::Piece;
 using driver_test::Result;
 using driver_test::RunDriver;
 
@@ -46,11 +44,7 @@ public:
     static std::string RunArgs() { return kArgs + " --json"; }
 
 protected:
-    static const json& P(int n) {
-        const json* p = Piece(s_doc, Guid(n));
-        if (p == nullptr) throw std::runtime_error("no piece " + Guid(n));
-        return *p;
-    }
+    static const json& P(int n) { return driver_test::PieceOrFail(s_doc, Guid(n)); }
     // The genline parts whose first owner is piece n.
     static std::vector<const json*> GenlineParts(int n) {
         std::vector<const json*> out;

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,17 +18,12 @@ using nlohmann::json;
 namespace {
 
 using driver_test::Child;
-using driver_test::Piece;
 using driver_test::Result;
 using driver_test::RunDriver;
 
 const std::string kArgs = driver_test::ExampleArgs("shelving.json --passes 20 --front-view");
 
-std::string Guid(int n) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "{5EF0C0DE-0000-4000-8000-%012d}", n);
-    return buf;
-}
+std::string Guid(int n) { return driver_test::NumberedGuid("5EF0C0DE", n); }
 
 // Pieces of the scene file by their number.
 constexpr int kPlinthBoard = 10, kOverlapped = 30, kOverlapping = 31;
@@ -62,11 +55,7 @@ public:
     static std::string RunArgs() { return kArgs + " --json"; }
 
 protected:
-    static const json& P(int n) {
-        const json* p = Piece(s_doc, Guid(n));
-        if (p == nullptr) throw std::runtime_error("no piece " + Guid(n));
-        return *p;
-    }
+    static const json& P(int n) { return driver_test::PieceOrFail(s_doc, Guid(n)); }
 };
 
 TEST_F(ExampleShelving, SceneSettlesWithoutWarningsAndRepeatsItself) {

@@ -12,6 +12,11 @@ namespace fitting_test {
 
 using da_util_test::ScriptedPiece;
 
+// The fitting fixtures' catalogues give their models DA_MODELL_NR_L 3000, so
+// a finish's value index is 3000 + the finish number.
+inline constexpr long MODEL_NR = 3000;
+inline long FinishIndex(long finish) { return MODEL_NR + finish; }
+
 class FittingScene {
 public:
     static constexpr double WIDTH = 1000, DEPTH = 600, HEIGHT = 2000;

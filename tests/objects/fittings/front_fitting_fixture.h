@@ -9,8 +9,8 @@
 
 namespace front_fittings_test {
 
-constexpr long MODEL_NR = 3000;  // finish value index = MODEL_NR + finish number
-inline long FinishIndex(long finish) { return MODEL_NR + finish; }
+using fitting_test::FinishIndex;
+using fitting_test::MODEL_NR;
 
 inline std::map<std::string, std::string> Catalogue() {
     return {

@@ -11,8 +11,8 @@
 
 namespace interior_extras_test {
 
-constexpr long MODEL_NR = 3000;  // finish value index = MODEL_NR + finish number
-inline long FinishIndex(long finish) { return MODEL_NR + finish; }
+using fitting_test::FinishIndex;
+using fitting_test::MODEL_NR;
 
 // M1 lets interior accessories stand out in colour, M2 does not.
 inline std::map<std::string, std::string> Catalogue() {

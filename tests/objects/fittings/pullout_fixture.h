@@ -13,8 +13,8 @@ namespace pullout_test {
 
 using fitting_test::FittingScene;
 
-constexpr long MODEL_NR = 3000;  // finish value index = MODEL_NR + finish number
-inline long FinishIndex(long finish) { return MODEL_NR + finish; }
+using fitting_test::FinishIndex;
+using fitting_test::MODEL_NR;
 
 // Type codes of the sample inserts.
 inline const std::string TRAY = "AT";

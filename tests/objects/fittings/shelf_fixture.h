@@ -11,8 +11,8 @@
 
 namespace shelf_test {
 
-constexpr long MODEL_NR = 3000;  // finish value index = MODEL_NR + finish number
-inline long FinishIndex(long finish) { return MODEL_NR + finish; }
+using fitting_test::FinishIndex;
+using fitting_test::MODEL_NR;
 
 inline std::map<std::string, std::string> Catalogue() {
     return {

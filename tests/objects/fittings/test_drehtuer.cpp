@@ -19,12 +19,12 @@ namespace opt = pelvok::opt;
 namespace feat = pelvok::feat;
 namespace features = pelvok::fitting::features;
 using fitting_test::FittingScene;
+using fitting_test::MODEL_NR;
 using fitting_test::FittingTest;
 using pelvok_test::HasConflict;
 
 namespace {
 
-constexpr long MODEL_NR = 3000;
 constexpr long FRONT_COLOUR = MODEL_NR + 508;
 constexpr long GLASS = MODEL_NR + 509;
 constexpr long HANDLE = MODEL_NR + 511;

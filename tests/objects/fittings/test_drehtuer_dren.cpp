@@ -14,11 +14,11 @@ namespace mark = pelvok::mark;
 namespace opt = pelvok::opt;
 namespace features = pelvok::fitting::features;
 using fitting_test::FittingScene;
+using fitting_test::MODEL_NR;
 using fitting_test::FittingTest;
 
 namespace {
 
-constexpr long MODEL_NR = 3000;
 constexpr long VENEER = MODEL_NR + 538;
 
 const std::string kProgInfo = "manufacturer;model;key;value\npelvok;M1;DA_MODELL_NR_L;3000\n";

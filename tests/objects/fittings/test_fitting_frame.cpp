@@ -15,11 +15,10 @@ namespace val = pelvok::val;
 namespace keys = pelvok::keys;
 namespace mark = pelvok::mark;
 using fitting_test::FittingScene;
+using fitting_test::MODEL_NR;
 using pelvok_test::HasConflict;
 
 namespace {
-
-constexpr long MODEL_NR = 3000;  // finish value index = MODEL_NR + finish number
 
 const std::string kProgInfo =
     "manufacturer;model;key;value\npelvok;M1;DA_MODELL_NR_L;3000\npelvok;M2;DA_MODELL_NR_L;3000\n";
