@@ -174,12 +174,12 @@ void QzHost::UpdatePass() {
     for (const auto& [m, s] : pairs) {
         CPO_QZ* c = qzi::ChildAt(root, m, s);
         if (!c) continue;
+        // One failing piece must not keep the others from running; the
+        // failure is the caller's to report.
         try {
             qzi::Dispatch(c);
-        } catch (const std::exception& e) {
-            Trakon_File2("QzHost::UpdatePass", "run of %s failed: %s", c->I(true).c_str(), e.what());
         } catch (...) {
-            Trakon_File2("QzHost::UpdatePass", "run of %s failed", c->I(true).c_str());
+            qzi::RecordFailure(c, "Run");
         }
     }
     BuildGenlines();
@@ -195,6 +195,8 @@ std::string QzHost::Snapshot() const {
 
 QzSettleResult QzHost::RunUntilSettled(int maxPasses) {
     QzSettleResult r;
+    const std::vector<QzFailure>& failures = Scene().failures;
+    const size_t failuresBefore = failures.size();
     std::vector<Look> before = LookAtScene();
     for (int pass = 1; pass <= std::max(1, maxPasses); ++pass) {
         UpdatePass();
@@ -203,11 +205,36 @@ QzSettleResult QzHost::RunUntilSettled(int maxPasses) {
         r.changing = Changed(before, after);
         if (r.changing.empty()) {
             r.settled = true;
-            return r;
+            break;
         }
         before = std::move(after);
     }
+    r.failures.assign(failures.begin() + static_cast<long>(failuresBefore), failures.end());
     return r;
+}
+
+const std::vector<QzFailure>& QzHost::Failures() const { return Scene().failures; }
+
+void qzi::RecordFailure(const CPO_QZ* obj, const char* operation, const std::string& message) {
+    QzFailure f;
+    f.operation = operation;
+    if (obj) {
+        f.object = obj->I(true);
+        f.classId = obj->GetClassId();
+    }
+    f.message = message;
+    Trakon_File2("QzHost", "%s of %s failed: %s", f.operation.c_str(), f.object.c_str(), f.message.c_str());
+    Scene().failures.push_back(std::move(f));
+}
+
+void qzi::RecordFailure(const CPO_QZ* obj, const char* operation) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        RecordFailure(obj, operation, e.what());
+    } catch (...) {
+        RecordFailure(obj, operation, "an exception that is not a std::exception");
+    }
 }
 
 void QzHost::SetRoomHeight(double h) { Root()->AddDouble(-10020, h, true); }

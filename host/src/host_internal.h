@@ -244,6 +244,7 @@ struct QzSceneState {
     std::vector<QzAccessoryEntry> accessories;
     long nextFreePiece = 1;  // every (main, 0) below it under the root is taken
     std::vector<QzSceneEvent> events;  // drops and moves of the scene file
+    std::vector<QzFailure> failures;   // exceptions that escaped calls into objects
 };
 
 QzWorkspace& Workspace();
@@ -279,6 +280,11 @@ void HostKindRun(CPO_QZ* obj);
 void ExpandAssembly(CPO_QZ* obj);
 void PlaceFittingChildren(CPO_QZ* obj);
 void AppendLog(const std::string& line);
+// Records the exception being handled (call it inside a catch block) as a
+// failure of `operation` on obj, and writes it to the log.
+void RecordFailure(const CPO_QZ* obj, const char* operation);
+// Records a failure the host found itself (no exception in flight).
+void RecordFailure(const CPO_QZ* obj, const char* operation, const std::string& message);
 // The kinds the host makes itself (made with the manufacturer "_global").
 bool IsHostKindId(long id);
 // Writes one catalogue value item "index:type=value" (type L, D or S) as a local value.

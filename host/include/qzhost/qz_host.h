@@ -93,10 +93,20 @@ public:
     explicit QzSceneError(const std::string& what) : std::runtime_error(what) {}
 };
 
+// An exception that escaped a call of the host into an object: the object
+// (I(true) when it was called), its class, the operation and the message.
+struct QZ_HOST_API QzFailure {
+    std::string object;
+    long classId = 0;
+    std::string operation;  // "Run", "SetAlignByDrop", "SetActionMove", ...
+    std::string message;
+};
+
 struct QZ_HOST_API QzSettleResult {
     int passes = 0;
     bool settled = false;
     std::vector<std::string> changing;  // objects that still change (I(true))
+    std::vector<QzFailure> failures;    // what threw during these passes, in order
 };
 
 class QZ_HOST_API QzHost {
@@ -128,6 +138,9 @@ public:
     // One update pass: every placed piece in pair order, then genlines.
     void UpdatePass();
     QzSettleResult RunUntilSettled(int maxPasses = 4);
+    // Every failure of the open scene so far, in order (its load, passes,
+    // drops, moves and callbacks); closing the scene clears them.
+    const std::vector<QzFailure>& Failures() const;
     void BuildGenlines();
     // Canonical text of the whole tree, used to see whether a pass changed it.
     std::string Snapshot() const;
