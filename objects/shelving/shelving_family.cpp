@@ -98,8 +98,9 @@ void SetFilter(CPO_QZ& part, const FamilyClass& c) {
 }  // namespace
 
 const std::string& TableName(Side side) {
-    static const std::array<std::string, 6> names = {"Nachbarn_Links", "Nachbarn_Rechts", "Nachbarn_Oben",
-                                                     "Nachbarn_Unten", "Nachbarn_Vorne", "Nachbarn_Hinten"};
+    static const std::array<std::string, 6> names = {keys::NACHBARN_LINKS, keys::NACHBARN_RECHTS,
+                                                     keys::NACHBARN_OBEN,  keys::NACHBARN_UNTEN,
+                                                     keys::NACHBARN_VORNE, keys::NACHBARN_HINTEN};
     return names[static_cast<size_t>(side)];
 }
 

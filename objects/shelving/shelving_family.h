@@ -125,7 +125,7 @@ struct ArticleQuery {
 // The catalogue's article for the query ("" when none).
 std::string LookUpArticle(const ArticleQuery& query);
 // Stores a found article in 10542; a missing one is the conflict
-// "ARTIKELNICHTGEFUNDEN" and takes an earlier article along, so the bill never
+// keys::ARTIKELNICHTGEFUNDEN and takes an earlier article along, so the bill never
 // prices a part by a size it no longer has. Then 10759 = " ".
 void StoreArticle(CPO_QZ& part, const std::string& article);
 // Both in one; returns the article ("" when none).
