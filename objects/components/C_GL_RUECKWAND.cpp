@@ -96,7 +96,8 @@ void C_GL_RUECKWAND::Run() {
             RedBoxAddEntry(pelvok::keys::ARTIKELNICHTGEFUNDEN);
         } else {
             const long priceGroup =
-                GetQzInfoCenter()->CtpTableGetInfoValue(this, "PREISGRUPPE_L", DEFAULT_PRICE_GROUP, TYPE, family, true);
+                GetQzInfoCenter()->CtpTableGetInfoValue(this, pelvok::keys::PREISGRUPPE_L, DEFAULT_PRICE_GROUP, TYPE,
+                                                        family, true);
             CPO_QZ* s = util->ErstelleAufpreis(this, article, SURCHARGE_MAIN, SURCHARGE_SUB, 1L, 0L);
             s->AddDoubleTemp(val::TMP_DIM_X, y);
             s->AddDoubleTemp(val::TMP_DIM_Y, z);
