@@ -5,6 +5,7 @@
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
 #include "core/veneer_print.h"
+#include "objects/components/drehtuer_common.h"
 #include "objects/components/side_common.h"
 
 namespace {
@@ -91,7 +92,7 @@ void C_RV_DREHTUER_TELSAN::Read(RunState& run) {
     CDaUtil* util = GetDaUtil();
     run.cabinet = sides::FindCabinet(this);
     run.model = GetStringGlobal(val::MODEL, "", 0);
-    run.bgName = GetStringGlobal(val::COMPONENT_BG_NAME, "", 0);
+    run.bgName = doors::LeafAssemblyName(*this);
     run.cabinetHinge = sides::CabinetFeature(run.cabinet, feat::ANSCHLAG_S);
     run.hingeSuffix = GetQzInfoCenter()->BgApDataTableGetInfoValue(this, val::HINGE_CODE, HINGE_SUFFIX_DEFAULT, 0);
 
