@@ -120,7 +120,7 @@ CPO_QZ* ConstructionBottom(CPO_QZ* front, long mainIndex, long subIndex, const s
     if (bottom == nullptr) return nullptr;
     bottom->F_SL(feat::BIN_MITTELBODEN_L, 1);
     bottom->SetRot(0.0, 0.0, 0.0);
-    bottom->AddString(val::PART_NAME, name, true);
+    bottom->AddString(val::ASSEMBLY_NAME, name, true);  // a construction bottom's name
     return bottom;
 }
 

@@ -128,8 +128,9 @@ void CDaUtil::AufpreisBettSonderlaenge(CPO_QZ* bett, std::string modell, std::st
 }
 
 void CDaUtil::AufpreisBettkuerzung(CPO_QZ* bett, std::string modell, double standardBreite, double standardTiefe) {
-    const double w = bett->GetDoubleGlobal(val::BED_WIDTH, 0.0, 0);
-    const double d = bett->GetDoubleGlobal(val::BED_DEPTH, 0.0, 0);
+    // The bed's standard size is the upper end of its size range.
+    const double w = bett->GetDoubleGlobal(val::WIDTH_UPPER, 0.0, 0);
+    const double d = bett->GetDoubleGlobal(val::DEPTH_UPPER, 0.0, 0);
     if (!CQzMath3D::Equal(standardBreite, w, 0.0)) {
         const std::string article = ArticleQuery(modell, ANY_SIZE, ANY_SIZE, ANY_SIZE, TYPE_BED_WIDTH_SHORTENING);
         if (article.empty())

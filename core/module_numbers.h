@@ -51,30 +51,38 @@ inline constexpr long FITTING = QzKind::Fitting;  // also the key every fitting 
 inline constexpr long LINKED_PLACEHOLDER = QzKind::LinkedPlaceholder;
 }  // namespace kind
 
-// Value indexes: host range and module range (from 22001000).
+// Value indexes: host range and module range (from 22001000). One constant
+// per slot, named for what the slot holds for the host; a class that reads a
+// slot with a meaning of its own says so beside that use. Temporaries (TMP_)
+// are a store of their own: a temporary and a value of one number are two
+// slots.
 namespace val {
 // host values
-inline constexpr long INSERT_MOVABLE = 2002;      // long on an insert master: 1 movable (may snap), 0 fixed
-inline constexpr long BED_WIDTH = 10491;          // double, lying-surface width written by the bed classes
-inline constexpr long BED_DEPTH = 10493;          // double, lying-surface depth written by the bed classes
-inline constexpr long ASSEMBLY_NAME = 1000;       // text, name of an assembly to expand
+inline constexpr long ASSEMBLY_NAME = 1000;       // text: the assembly (or fitting definition) the object is built from
 inline constexpr long ASSEMBLY_LABEL = 1001;      // text, written by the host on expansion
 inline constexpr long TYPE_CODE = 1003;           // text on an insert master
+inline constexpr long INSERT_MOVABLE = 2002;      // long on an insert master: 1 movable (may snap), 0 fixed
+inline constexpr long LINKED_PLACEHOLDER_MODE = 2003;   // long on a linked placeholder: 3
+inline constexpr long LINKED_PLACEHOLDER_ACTIVE = 2010; // long on a linked placeholder: 1
+inline constexpr long LINKED_PLACEHOLDER_OWNER = 2300;  // text on a linked placeholder: owner GUID
+inline constexpr long FITTING_ROLE = 2700;        // long: fitting_role::FITTING or fitting_role::INSERT
+inline constexpr long PULLOUT_MARK = 3;           // long on a pull-out: 3; its meaning is the host's
 inline constexpr long DEV_INFO_TEXT = 4003;       // text on a developer-information child
 inline constexpr long SNAP_GUARD = 4312;          // long on a pull-out while it snaps
 inline constexpr long MANUFACTURER = 10499;       // text
 inline constexpr long MODEL = 10500;              // text
 inline constexpr long TYPE = 10501;               // text
 inline constexpr long ARTICLE_NUMBER = 10542;     // text
-inline constexpr long DEFAULT_HINGE = 10580;      // text on an insert master
+inline constexpr long ARTICLE_BLANK = 10759;      // text: one blank, written beside the article number
+inline constexpr long HAS_ARTICLE = 10535;        // long: 1 on an object that carries its article
+inline constexpr long DEFAULT_HINGE = 10580;      // text on an insert master, inherited
 inline constexpr long SIDE_WALL_DISTANCE = 10646; // double
-inline constexpr long FULL_WIDTH = 10490;         // double: width of a wardrobe whose front takes the largest width
-inline constexpr long FULL_WIDTH_2 = 10491;       // double: the same width once more
-inline constexpr long FRONT_SETBACK = 10561;      // double: minus how far the front stands back
+inline constexpr long WALL_DISTANCE_APPLIED = 10647;  // double: wall distance the piece was moved by
 inline constexpr long PRINT_TEXT_SIZE = 10754;    // double
 inline constexpr long PRINT_ARTNR_X = 10756;      // double
 inline constexpr long PRINT_ARTNR_Y = 10757;      // double
 inline constexpr long PRINT_ALIGN_CODE = 10758;   // long
+inline constexpr long PRINT_SUPPRESSED = 13250;   // long: set, the object draws nothing of its own into a print
 inline constexpr long FRONT_SURCHARGE_GUID = 10658;    // text: the surcharge belongs to this front surcharge
 inline constexpr long RELATED_SURCHARGE_GUID = 10659;  // text: the surcharge it adds to (colour contrast, bracket)
 inline constexpr long COMPOSITION_TEXT = 10668;   // text
@@ -84,32 +92,46 @@ inline constexpr long ROOM_HEIGHT = -10020;       // double on the scene root
 inline constexpr long GENLINE_FIRST_OWNER = -6012; // text on a genline part
 inline constexpr long GENLINE_LEFT_END = -6009;   // long on a genline part
 inline constexpr long GENLINE_RIGHT_END = -6010;  // long on a genline part
-inline constexpr long PART_NAME = 1000;           // text: name of a construction bottom; fitting kind on a fitting
-inline constexpr long FITTING_ROLE = 2700;        // long: 1000 fitting object, 1001 insert
-inline constexpr long FITTING_ROLE_FITTING = 1000;
-inline constexpr long FITTING_ROLE_INSERT = 1001;
-inline constexpr long LINKED_PLACEHOLDER_MODE = 2003;   // long on a linked placeholder: 3
-inline constexpr long LINKED_PLACEHOLDER_ACTIVE = 2010; // long on a linked placeholder: 1
-inline constexpr long LINKED_PLACEHOLDER_OWNER = 2300;  // text on a linked placeholder: owner GUID
 // host values of the placeable pieces
+// Size pairs: the lower and upper width, depth and height the piece may take.
+// A piece of one fixed width holds it at both ends; a bed's standard size is
+// the upper end.
+inline constexpr long WIDTH_LOWER = 10490;         // double
+inline constexpr long WIDTH_UPPER = 10491;         // double
+inline constexpr long DEPTH_LOWER = 10492;         // double
+inline constexpr long DEPTH_UPPER = 10493;         // double
+inline constexpr long HEIGHT_LOWER = 10494;        // double
+inline constexpr long HEIGHT_UPPER = 10495;        // double
+// What the drawn body (its outline) reaches beyond the piece's size along X, Y
+// and Z; negative where it starts before the origin.
+inline constexpr long DRAWN_ADDITION_X = 10560;    // double
+inline constexpr long DRAWN_ADDITION_Y = 10561;    // double
+inline constexpr long DRAWN_ADDITION_Z = 10562;    // double
 inline constexpr long PLINTH_HEIGHT = 10700;       // double: plinth height the piece stands on
 inline constexpr long PLINTH_HEIGHT_2 = 10701;     // double: the plinth height once more
-inline constexpr long SIDE_THICKNESS = 10560;      // double: side thickness of a wardrobe
-inline constexpr long BODY_PLINTH_HEIGHT = 10562;  // double: plinth height below a wardrobe's body
+inline constexpr long GRID_125 = 10706;            // text: grid names of the three grid levels
+inline constexpr long GRID_250 = 10707;
+inline constexpr long GRID_375 = 10708;
+inline constexpr long MOVE_MODE = 10740;           // long: 0, written once by the constructor
+inline constexpr long FRONT_SWITCH_A = 10773;      // longs: 1, switched on by the shelving fronts at construction
+inline constexpr long FRONT_SWITCH_B = 10774;
+inline constexpr long FRONT_SWITCH_C = 10775;
+inline constexpr long FRONT_SWITCH_D = 10776;
+inline constexpr long STACK_MEMBER = 10547;        // long: 1 on an upper stack member, 0 on its children
+inline constexpr long PLACEMENT_MODE = 10779;      // long: 2, the piece stands where it is placed
 inline constexpr long ADDON_MIDDLE_SIDE = 10640;   // double: middle-side thickness of the basic add-on
 inline constexpr long ADDON_MODE = 21209;          // long
+inline constexpr long ALIGN_TYPE_GROUP = 10901;    // text: the piece's row of the align table
 inline constexpr long ADDON_TYPE_GROUP = 10902;    // text: type group of the basic add-on
 inline constexpr long PIECE_ADDON_ON = 13270;      // long: 1
-inline constexpr long PIECE_KIND_CODE = 10999;     // long: 3 wardrobes and sideboards, 15 carcases
+inline constexpr long PIECE_SNAP = 13271;          // long: 1
+inline constexpr long PIECE_KIND_CODE = 10999;     // long, per class: 3 wardrobes and sideboards, 15 carcases, ...
 inline constexpr long CONSTRUCTION_TYPE = 10781;   // text, inherited; default the type
-inline constexpr long FITTING_WIDTH = 10782;       // text, inherited
+inline constexpr long FITTING_WIDTH = 10782;       // text, inherited: the planning's fitting width
 inline constexpr long FITTING_DEPTH = 10783;       // text, inherited
 inline constexpr long FRONT_HINGE_SIDE = 10529;    // text: "L" or "R" of a single front
 inline constexpr long FIRST_RUN_MARK = 10791;      // long: deleted before the first run
-inline constexpr long DROP_SIDE = 50;              // host global temporary: 4 dropped left, 8 right
-inline constexpr long DROP_SIDE_LEFT = 4;
-inline constexpr long DROP_SIDE_RIGHT = 8;
-inline constexpr long SHELF_UNIT_MODE = 10779;     // long: 2 on the shelf units; the host's to read
+inline constexpr long DROP_SIDE = 50;              // host global temporary: drop_side::LEFT or drop_side::RIGHT
 
 // host temporaries of surcharge and graphic children
 inline constexpr long TMP_ARTICLE = 2000;     // text; 2000 + i: texture names of a graphic
@@ -120,6 +142,7 @@ inline constexpr long TMP_DIM_X = 2030;       // double
 inline constexpr long TMP_DIM_Y = 2040;       // double
 inline constexpr long TMP_DIM_Z = 2050;       // double
 inline constexpr long TMP_GRAPHIC_NAME = 2120;  // text
+inline constexpr long TMP_FRONT_WIDTH = 10560;  // double: width of the lowest sliding front of a stack
 
 // module values
 inline constexpr long PLINTH_HEIGHT_LAST = 22001000;     // double
@@ -154,6 +177,18 @@ inline constexpr long SCENE_CALLBACK_MARK = 22001032;    // double, 4.5
 inline constexpr long TELSAN_SHELF_SUFFIX = 22001033;    // assembly data
 inline constexpr long HANDLE_GROOVE_POSITION = 22002000; // text, user choice
 }  // namespace val
+
+// What the fitting-role slot (val::FITTING_ROLE) holds.
+namespace fitting_role {
+inline constexpr long FITTING = 1000;
+inline constexpr long INSERT = 1001;
+}  // namespace fitting_role
+
+// What the drop-side temporary (val::DROP_SIDE) holds.
+namespace drop_side {
+inline constexpr long LEFT = 4;
+inline constexpr long RIGHT = 8;
+}  // namespace drop_side
 
 // Arguments of an option's pick box: every face, the host's pick level.
 namespace pick {

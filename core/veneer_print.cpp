@@ -6,7 +6,7 @@
 namespace pelvok {
 
 bool DrawsIntoFrontView(const CPO_QZ& object, const CQzExportViewData* view) {
-    return view != nullptr && view->GetViewKind() == FRONT_VIEW && object.GetLongLocal(PRINT_FLAG, 0) == 0;
+    return view != nullptr && view->GetViewKind() == FRONT_VIEW && object.GetLongLocal(val::PRINT_SUPPRESSED, 0) == 0;
 }
 
 bool PrintVeneerDirection(CPO_RV& front, CQzExportViewData* view, double m[4][4]) {

@@ -9,11 +9,9 @@ namespace pelvok {
 
 // Kind of the print view that shows the fronts.
 inline constexpr long FRONT_VIEW = 50;
-// Local long on an object: set, the object draws nothing of its own into a print.
-inline constexpr long PRINT_FLAG = 13250;
 
 // Whether the object adds its own lines to this view: the front view, and
-// the object's print flag not set.
+// the object's val::PRINT_SUPPRESSED not set.
 bool DrawsIntoFrontView(const CPO_QZ& object, const CQzExportViewData* view);
 
 // Draws the symbol of the front's veneer direction (its finish 538) into the

@@ -22,7 +22,6 @@ constexpr long FINISH_529 = 529;
 constexpr long BACK_PANEL_CLASS = pelvok::cls::C_PO_VAZ_REGAL_RUECKWAND;
 constexpr double ARTICLE_ALLOWANCE = 25.0;
 constexpr long DEFAULT_PRICE_GROUP = 1;
-constexpr long ORDER_FLAG = 10535;
 constexpr long FAMILY_QUERY_MODE = 7;
 
 const std::string FAMILY_FURNIER = "Furnier";
@@ -131,6 +130,6 @@ void C_GL_RUECKWAND::Sell(const RunState& run) {
     s->AddDoubleTemp(val::TMP_DIM_Z, x);
     s->AddLong(val::PRICE_GROUP, priceGroup, true);
     s->AddString(val::RELATED_SURCHARGE_GUID, run.owner->GetGUID(), true);
-    s->AddLong(ORDER_FLAG, 1, true);
+    s->AddLong(val::HAS_ARTICLE, 1, true);
     util->VazFrontenGenlineRueckwandKeysFuerLokaleUebertragungAdden(s, run.family);
 }

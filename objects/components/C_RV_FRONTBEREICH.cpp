@@ -55,7 +55,7 @@ bool DrawersOnly(CPO_QZ* area) {
     if (fittings.GetCount() < 2) return false;
     CPO_QZ* fitting = fittings.GetLO(0);
     if (fitting == nullptr || fitting->GetClassId() != pelvok::kind::FITTING ||
-        fitting->GetLongLocal(pelvok::val::FITTING_ROLE, 0) != pelvok::val::FITTING_ROLE_FITTING ||
+        fitting->GetLongLocal(pelvok::val::FITTING_ROLE, 0) != pelvok::fitting_role::FITTING ||
         fitting->GetChildCount() == 0 || !GetDaUtil()->IsFittingCompletelyFilled(fitting))
         return false;
     for (const CPO_QZ* insert : fitting->GetChildren()) {

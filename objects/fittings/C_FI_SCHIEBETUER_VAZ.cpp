@@ -47,7 +47,7 @@ FreeWidth FreeWidthOf(const CPO_QZ& fittingObject) {
     f.free = fittingObject.GetDimX();
     for (const CPO_QZ* child : fittingObject.GetChildren()) {
         // Only inserts take width; a placeholder of a linked part takes none.
-        if (child->GetLongLocal(val::FITTING_ROLE, 0) != val::FITTING_ROLE_INSERT) continue;
+        if (child->GetLongLocal(val::FITTING_ROLE, 0) != pelvok::fitting_role::INSERT) continue;
         f.free -= child->GetDimX();
         ++f.parts;
     }

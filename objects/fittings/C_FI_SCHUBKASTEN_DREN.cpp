@@ -62,7 +62,7 @@ void MiddleBottomOfDrawersOnly(CPO_QZ& drawer, const fitting::Context& c) {
     bottom->F_SL(pelvok::feat::BIN_MITTELBODEN_L, 1);
     bottom->SetDim(linked->GetDimX(), linked->GetDimY() - MIDDLE_BOTTOM_SET_BACK, thickness);
     bottom->SetPos(-p.x, MIDDLE_BOTTOM_SET_BACK - p.y, -thickness);
-    bottom->AddString(pelvok::val::PART_NAME, names::MITTELBODEN, true);
+    bottom->AddString(pelvok::val::ASSEMBLY_NAME, names::MITTELBODEN, true);  // a construction bottom's name
 }
 
 }  // namespace

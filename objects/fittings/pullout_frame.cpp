@@ -40,8 +40,7 @@ constexpr double SPACER_WIDTH = 59.0;
 constexpr double OPEN_BY = -200.0;
 constexpr double OPEN_A = 500.0, OPEN_B = 1500.0, OPEN_C = 3.0;
 
-// Host long 3 on a pull-out; its meaning is the application's.
-constexpr long PULLOUT_MARK = 3;
+// What val::PULLOUT_MARK holds on a pull-out.
 constexpr long PULLOUT_MARK_VALUE = 3;
 
 // Construction values of the plain parts.
@@ -63,7 +62,7 @@ void ContactBoxes(CPO_QZ& pullOut, bool asPullOut) {
     if (asPullOut) poly->MakeContactpolyQuader11(&pullOut, mark::PULLOUT, pick::FACE_MASK, false, false);
 }
 
-void MarkPullOut(CPO_QZ& pullOut) { pullOut.AddLong(PULLOUT_MARK, PULLOUT_MARK_VALUE, true); }
+void MarkPullOut(CPO_QZ& pullOut) { pullOut.AddLong(val::PULLOUT_MARK, PULLOUT_MARK_VALUE, true); }
 
 CPO_QZ* WidthSurcharge(CPO_QZ& pullOut, const std::string& article, ChildPair pair, double width,
                        const std::string& conflict) {

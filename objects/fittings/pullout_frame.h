@@ -32,7 +32,8 @@ std::string StartRun(C_MASTER_RV& pullOut);
 // `asPullOut` adds the box by which the pull-outs find each other in a stack.
 void ContactBoxes(CPO_QZ& pullOut, bool asPullOut);
 
-// The host's long 3 = 3 that the pull-outs (but the inner drawer) carry.
+// The host's long val::PULLOUT_MARK = 3 that the pull-outs (but the inner
+// drawer) carry.
 void MarkPullOut(CPO_QZ& pullOut);
 
 // An add-on article ordered by its width alone (a cover, an insert): a

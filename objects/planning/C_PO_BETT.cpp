@@ -36,15 +36,9 @@ constexpr long F_FOOT_TEXTURE = 554;
 constexpr long F_SHELF_LEFT = 555;
 constexpr long F_SHELF_RIGHT = 556;
 
-// Values of the bed and the host's piece settings.
-constexpr long V_MOVE_MODE = 10740;
-constexpr long V_WIDTH_LESS_MARGIN = 10490;
-constexpr long V_DEPTH_LESS_MARGIN = 10492;
-constexpr long V_HEIGHT = 10494;
-constexpr long V_HEIGHT_2 = 10495;
-constexpr long V_TOP_ADDITION = 10562;
-// The standard width is the width less this, or less the narrow margin for
-// the narrowest lying surface; the standard depth is the depth less 100.
+// The lower end of the bed's width range is its width less this, or less the
+// narrow margin for the narrowest lying surface; the lower end of its depth
+// range is its depth less 100.
 constexpr double WIDTH_MARGIN = 200.0;
 constexpr double WIDTH_MARGIN_NARROW = 100.0;
 const std::string NARROW_LYING_WIDTH = "1000";
@@ -157,9 +151,9 @@ C_PO_BETT::C_PO_BETT(long classKey) {
     AddKey(classKey);
     AddDouble(val::PLINTH_HEIGHT, 0.0, true);
     AddDouble(val::PLINTH_HEIGHT_2, 0.0, true);
-    AddLong(PIECE_SNAP, 1, true);
+    AddLong(val::PIECE_SNAP, 1, true);
     AddLong(val::PIECE_ADDON_ON, 1, true);
-    AddLong(V_MOVE_MODE, 0, true);
+    AddLong(val::MOVE_MODE, 0, true);
 }
 
 void C_PO_BETT::Run() {
@@ -192,7 +186,7 @@ void C_PO_BETT::RunBody() {
     Read(run);
     Resize(run);
 
-    AddString(ALIGN_TYPE_GROUP,
+    AddString(val::ALIGN_TYPE_GROUP,
               ROW_BED + GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::ALIGN_TYPGRUPPEN_ZUSATZ_S, "", run.head,
                                                                 "", true),
               true);
@@ -325,12 +319,12 @@ void C_PO_BETT::Resize(RunState& run) {
     }
 
     const double margin = run.lyingWidth == NARROW_LYING_WIDTH ? WIDTH_MARGIN_NARROW : WIDTH_MARGIN;
-    AddDouble(V_WIDTH_LESS_MARGIN, run.outerWidth - margin, true);
-    AddDouble(val::BED_WIDTH, run.outerWidth, true);
-    AddDouble(V_DEPTH_LESS_MARGIN, run.outerDepth - DEPTH_MARGIN, true);
-    AddDouble(val::BED_DEPTH, run.outerDepth, true);
-    AddDouble(V_HEIGHT, run.outerHeight, true);
-    AddDouble(V_HEIGHT_2, run.outerHeight, true);
+    AddDouble(val::WIDTH_LOWER, run.outerWidth - margin, true);
+    AddDouble(val::WIDTH_UPPER, run.outerWidth, true);
+    AddDouble(val::DEPTH_LOWER, run.outerDepth - DEPTH_MARGIN, true);
+    AddDouble(val::DEPTH_UPPER, run.outerDepth, true);
+    AddDouble(val::HEIGHT_LOWER, run.outerHeight, true);
+    AddDouble(val::HEIGHT_UPPER, run.outerHeight, true);
 
     run.width = GetDimX();
     run.depth = GetDimY();
@@ -515,7 +509,8 @@ void C_PO_BETT::PriceGroup(const RunState& run) {
 double C_PO_BETT::OutlineTop(const RunState& run) const { return run.height + run.hh - run.fh; }
 
 void C_PO_BETT::Outline(const RunState& run) {
-    AddDouble(V_TOP_ADDITION, run.topAddition, true);
+    // The bed's drawn addition along Z: what stands above its height.
+    AddDouble(val::DRAWN_ADDITION_Z, run.topAddition, true);
     CPolyline* outline = GetOutline();
     outline->Clear();
     outline->AddVertex(CQzPoint3D(0.0, 0.0, 0.0), 0, false, 0, nullptr);

@@ -6,10 +6,6 @@
 
 namespace pelvok::bett {
 
-// Values the beds and the bedside table write for the host.
-inline constexpr long PIECE_SNAP = 13271;        // long: 1
-inline constexpr long ALIGN_TYPE_GROUP = 10901;  // text: the row of the align table
-
 // The head part's graphic name, and the table of the size-dependent graphic codes.
 inline const std::string HEAD_GRAPHIC_FEATURE = "PELVOK_GRAFIKNAME_BETTKOPFTEIL_S";
 inline const std::string TWO_RANGE_TABLE = "-aufpreis";
@@ -82,7 +78,7 @@ struct RunState {
     double L = 0;        // inner width
     double ld = 0;       // lying depth
     bool hasBracket = false;
-    double topAddition = 0;  // what stands above the bed's height (value 10562)
+    double topAddition = 0;  // what stands above the bed's height (val::DRAWN_ADDITION_Z)
 };
 
 // Where the feet stand (both the same size).

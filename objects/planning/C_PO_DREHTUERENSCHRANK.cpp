@@ -454,8 +454,9 @@ void C_PO_DREHTUERENSCHRANK::Sides(const RunState& run) {
 }
 
 void C_PO_DREHTUERENSCHRANK::Outline(const RunState& run) {
-    AddDouble(val::SIDE_THICKNESS, run.middleSide, true);
-    AddDouble(val::BODY_PLINTH_HEIGHT, run.plinthHeight, true);
+    // The body is drawn from the outer face of its left side and from the floor.
+    AddDouble(val::DRAWN_ADDITION_X, run.middleSide, true);
+    AddDouble(val::DRAWN_ADDITION_Z, run.plinthHeight, true);
     CPolyline* outline = GetOutline();
     outline->Clear();
     outline->AddVertex(CQzPoint3D(-run.middleSide, -run.frontOffset, -run.plinthHeight), 0, false, 0, nullptr);
@@ -536,7 +537,7 @@ bool C_PO_DREHTUERENSCHRANK::AlignByDropBody(long side, double matrix[4][4]) {
     CPO_QZ* hit = align->SetAlignByDrop_GetCurrentHitPo(this);
     const long dropSide = GetVarGlobalTemp()->GetLong(val::DROP_SIDE, 0);
     if (!align->SetAlignByDrop_Masterpo(this, side, matrix)) return false;
-    if (!hit || (dropSide != val::DROP_SIDE_LEFT && dropSide != val::DROP_SIDE_RIGHT)) return true;
+    if (!hit || (dropSide != drop_side::LEFT && dropSide != drop_side::RIGHT)) return true;
 
     const double middleSide = F_GD(keys::CTP_QZ_MITTELSEITE_DICKE_D, 0.0);
     // Beside a piece of the same size, or at a corner wardrobe, the sides meet
@@ -544,7 +545,7 @@ bool C_PO_DREHTUERENSCHRANK::AlignByDropBody(long side, double matrix[4][4]) {
     if (HasTrait(hit->GetClassId(), Trait::CORNER_WARDROBE)) return true;
     if (CQzMath3D::Equal(hit->GetDimZ(), GetDimZ(), TOL) && CQzMath3D::Equal(hit->GetDimY(), GetDimY(), TOL))
         return true;
-    if (dropSide == val::DROP_SIDE_LEFT)
+    if (dropSide == drop_side::LEFT)
         ShiftBesideLeftPiece(middleSide);
     else
         MovePOLeftRight(middleSide);

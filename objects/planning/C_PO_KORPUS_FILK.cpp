@@ -178,17 +178,17 @@ void C_PO_KORPUS_FILK::StandOrHang(RunState& run) {
 // carcase on another carcase stays where it is.
 void C_PO_KORPUS_FILK::WallDistance(RunState& run) {
     const double wallDistance = CtpDouble(keys::DIMY_D, 0.0, ROW_WALL_DISTANCE, run.wallMounting);
-    const double applied = GetDoubleGlobal(WALL_DISTANCE_APPLIED, 0.0, 0);
+    const double applied = GetDoubleGlobal(val::WALL_DISTANCE_APPLIED, 0.0, 0);
     if (run.wallHung && CQzMath3D::Greater(wallDistance, 0.0, TOL)) {
         // A changed distance moves by the difference, so putting the carcase
         // back on the floor undoes exactly what was applied.
         MovePOFrontBack(applied - wallDistance);
-        AddDouble(WALL_DISTANCE_APPLIED, wallDistance, true);
+        AddDouble(val::WALL_DISTANCE_APPLIED, wallDistance, true);
     } else {
         if (CQzMath3D::Greater(applied, 0.0, TOL)) MovePOFrontBack(applied);
-        DelDouble(WALL_DISTANCE_APPLIED);
+        DelDouble(val::WALL_DISTANCE_APPLIED);
     }
-    run.appliedDistance = GetDoubleGlobal(WALL_DISTANCE_APPLIED, 0.0, 0);
+    run.appliedDistance = GetDoubleGlobal(val::WALL_DISTANCE_APPLIED, 0.0, 0);
 }
 
 // The size as the base run left it, the board thickness and the construction type.

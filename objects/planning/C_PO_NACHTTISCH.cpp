@@ -27,9 +27,9 @@ C_PO_NACHTTISCH::C_PO_NACHTTISCH() {
     AddKey(cls::C_PO_NACHTTISCH);
     AddDouble(val::PLINTH_HEIGHT, 0.0, true);
     AddDouble(val::PLINTH_HEIGHT_2, 0.0, true);
-    AddLong(bett::PIECE_SNAP, 1, true);
+    AddLong(val::PIECE_SNAP, 1, true);
     AddLong(val::PIECE_ADDON_ON, 1, true);
-    AddString(bett::ALIGN_TYPE_GROUP, ALIGN_TYPE_GROUP, true);
+    AddString(val::ALIGN_TYPE_GROUP, ALIGN_TYPE_GROUP, true);
 }
 
 void C_PO_NACHTTISCH::Run() {

@@ -22,7 +22,7 @@ const std::string PLINTH_PLATE = "Sockelplatte";
 
 C_PO_REGAL::C_PO_REGAL() {
     AddKey(cls::C_PO_REGAL);
-    AddLong(val::SHELF_UNIT_MODE, SHELF_UNIT_MODE, true);
+    AddLong(val::PLACEMENT_MODE, SHELF_UNIT_MODE, true);
 }
 
 void C_PO_REGAL::Run() {

@@ -23,7 +23,7 @@ const std::string ENTRY_SHELF = "Regal";
 
 C_PO_REGAL_KASTELIN::C_PO_REGAL_KASTELIN() {
     AddKey(cls::C_PO_REGAL_KASTELIN);
-    AddLong(val::SHELF_UNIT_MODE, SHELF_UNIT_MODE, true);
+    AddLong(val::PLACEMENT_MODE, SHELF_UNIT_MODE, true);
 }
 
 void C_PO_REGAL_KASTELIN::Run() {

@@ -102,11 +102,12 @@ void C_PO_SCHIEBETUERENSCHRANK::FullWidth(const RunState& run) {
     if (run.frontVariant == FULL_WIDTH_VARIANT) {
         const double width = GetDimMax(0);
         SetDimX(width);
-        AddDouble(val::FULL_WIDTH, width, true);
-        AddDouble(val::FULL_WIDTH_2, width, true);
+        // A front that takes the largest width fixes it: both ends of the range.
+        AddDouble(val::WIDTH_LOWER, width, true);
+        AddDouble(val::WIDTH_UPPER, width, true);
     } else {
-        DelDouble(val::FULL_WIDTH);
-        DelDouble(val::FULL_WIDTH_2);
+        DelDouble(val::WIDTH_LOWER);
+        DelDouble(val::WIDTH_UPPER);
     }
 }
 
@@ -164,7 +165,8 @@ void C_PO_SCHIEBETUERENSCHRANK::FrontArea(const RunState& run) {
                                                       cls::C_RV_FRONTBEREICH_SCHIEBETUEREN, names::MANUFACTURER,
                                                       nullptr))
         area->SetDim(GetDimX(), GetDimY(), GetDimZ());
-    AddDouble(val::FRONT_SETBACK, -run.frontSetback, true);
+    // The front's set-back, as the drawn body's addition along Y.
+    AddDouble(val::DRAWN_ADDITION_Y, -run.frontSetback, true);
 }
 
 void C_PO_SCHIEBETUERENSCHRANK::Outline(const RunState& run) {
@@ -217,7 +219,7 @@ bool C_PO_SCHIEBETUERENSCHRANK::AlignByDropBody(long side, double matrix[4][4]) 
     // Beside a wardrobe the sliding-door wardrobe keeps clear of its middle
     // side; a hit without one leaves it where it was dropped.
     const double middleSide = hit->F_GD(keys::CTP_QZ_MITTELSEITE_DICKE_D, 0.0, 0, false, false);
-    if (dropSide == val::DROP_SIDE_LEFT) MovePOLeftRight(-middleSide);
-    if (dropSide == val::DROP_SIDE_RIGHT) MovePOLeftRight(middleSide);
+    if (dropSide == drop_side::LEFT) MovePOLeftRight(-middleSide);
+    if (dropSide == drop_side::RIGHT) MovePOLeftRight(middleSide);
     return true;
 }

@@ -45,13 +45,13 @@ Placement StandOrHang(CPO_MASTERPO& piece, double plinthHeight, double maxHangin
     if (p.standing) {
         piece.AddDouble(val::PLINTH_HEIGHT_LAST, plinthHeight, true);
         if (tooWide) {
-            piece.AddLong(PLACEMENT, PLACEMENT_TOO_WIDE, true);
+            piece.AddLong(val::PLACEMENT_MODE, PLACEMENT_TOO_WIDE, true);
         } else {
-            piece.DelLong(PLACEMENT);
+            piece.DelLong(val::PLACEMENT_MODE);
             piece.SetPosZ(plinthHeight);
         }
     } else {
-        piece.DelLong(PLACEMENT);
+        piece.DelLong(val::PLACEMENT_MODE);
         piece.DelDouble(val::PLINTH_HEIGHT_LAST);
     }
     piece.AddDouble(val::PLINTH_HEIGHT, plinthHeight, true);
@@ -79,7 +79,9 @@ void Divide(CPO_QZ& carcase, long compartmentClass, double thickness, const Comp
     const double width = carcase.GetDimX();
     const double t = thickness;
     CQzVectorString entries;
-    QzSplit(carcase.GetStringGlobal(COMPARTMENT_DIVISION, "", 0), "#", entries);
+    // The carcases read the default-hinge text as their compartment widths,
+    // separated by "#".
+    QzSplit(carcase.GetStringGlobal(val::DEFAULT_HINGE, "", 0), "#", entries);
     const long n = std::max(1L, entries.GetSize());
 
     long positions = 0;
@@ -211,7 +213,7 @@ bool AlignBesideWardrobe(CPO_MASTERPO& piece, long side, double matrix[4][4]) {
     CPO_QZ* hit = align->SetAlignByDrop_GetCurrentHitPo(&piece);
     const long dropSide = GetVarGlobalTemp()->GetLong(val::DROP_SIDE, 0);
     if (!align->SetAlignByDrop_Masterpo(&piece, side, matrix)) return false;
-    if (dropSide == val::DROP_SIDE_RIGHT && hit && hit->GetClassId() == cls::C_PO_DREHTUERENSCHRANK)
+    if (dropSide == drop_side::RIGHT && hit && hit->GetClassId() == cls::C_PO_DREHTUERENSCHRANK)
         piece.MovePOLeftRight(piece.F_GD(keys::CTP_QZ_MITTELSEITE_DICKE_D, DEFAULT_MIDDLE_SIDE));
     return true;
 }

@@ -11,11 +11,8 @@
 
 namespace pelvok::korpus {
 
-// Host values of the pieces.
-inline constexpr long WALL_DISTANCE_APPLIED = 10647;  // double: wall distance the piece was moved by
-inline constexpr long PLACEMENT = 10779;              // long: 2 for a piece wider than it may hang
+// What val::PLACEMENT_MODE holds for a piece wider than it may hang.
 inline constexpr long PLACEMENT_TOO_WIDE = 2;
-inline constexpr long COMPARTMENT_DIVISION = 10580;   // text, inherited: compartment widths separated by "#"
 
 // Finish numbers of the carcases and sideboards.
 namespace finishes {
@@ -122,7 +119,7 @@ struct CompartmentBox {
 };
 
 // Divides the carcase into compartments of class `compartmentClass` by the
-// entries of its division (value COMPARTMENT_DIVISION): one entry gives one
+// entries of its division (inherited text val::DEFAULT_HINGE): one entry gives one
 // compartment (and the conflict when it is too wide), several give up to six
 // with middle sides of `thickness` between them. Writes the middle-side
 // positions and the counts, and deletes the positions a division no longer has.

@@ -97,7 +97,7 @@ void C_PO_VAZ_REGALBODEN::Prepare(RunState& run) {
     run.width = GetDimX(), run.depth = GetDimY(), run.height = GetDimZ();
     run.w = run.width;
     run.plinth = PlinthHeight(*this);
-    AddDouble(shelving::val::PLINTH_HEIGHT, run.plinth, true);
+    AddDouble(pelvok::val::PLINTH_HEIGHT, run.plinth, true);
 }
 
 void C_PO_VAZ_REGALBODEN::ThroughSides(RunState& run) {
@@ -191,7 +191,7 @@ void C_PO_VAZ_REGALBODEN::Draw(const RunState& run) {
 
     const double articleWidth = run.variant ? run.width : run.width - OVERLAP;
     Article(*this, {run.manufacturer, run.model, articleWidth, run.depth, run.height, 0, ARTICLE_TEXT, ""});
-    AddDouble(shelving::val::DRAWN_X, drawn - run.width, true);
+    AddDouble(pelvok::val::DRAWN_ADDITION_X, drawn - run.width, true);
     DrawnOutline(*this, CQzPoint3D(offsetX, 0.0, 0.0), CQzPoint3D(drawn, run.depth, run.height));
 }
 

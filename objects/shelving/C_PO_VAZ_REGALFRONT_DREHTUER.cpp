@@ -77,7 +77,7 @@ void C_PO_VAZ_REGALFRONT_DREHTUER::RunBody() {
     ReadFrontFinishes(run);
     run.width = GetDimX(), run.depth = GetDimY(), run.height = GetDimZ();
 
-    AddLong(shelving::val::UPRIGHT, UPRIGHT, true);
+    AddLong(pelvok::val::PLACEMENT_MODE, UPRIGHT, true);
     run.constructionType = BaseRun();
     F_SD(ffeat::DIMY_D, LEAF_THICKNESS);
 
@@ -96,7 +96,7 @@ void C_PO_VAZ_REGALFRONT_DREHTUER::RunBody() {
 
     Articles(run);
 
-    AddString(shelving::val::ARTICLE_BLANK, shelving::text::BLANK, true);
+    AddString(pelvok::val::ARTICLE_BLANK, shelving::text::BLANK, true);
     ChildRun(0);
 }
 
@@ -248,16 +248,16 @@ std::string C_PO_VAZ_REGALFRONT_DREHTUER::Article(const RunState& run, double wi
 
 void C_PO_VAZ_REGALFRONT_DREHTUER::KeepArticle(const RunState& run, const std::string& article) {
     AddString(val::ARTICLE_NUMBER, article, true);
-    AddLong(fval::HAS_ARTICLE, 1, true);
-    AddDouble(shelving::val::DRAWN_Y, -(run.depth - LEAF_THICKNESS), true);
+    AddLong(pelvok::val::HAS_ARTICLE, 1, true);
+    AddDouble(pelvok::val::DRAWN_ADDITION_Y, -(run.depth - LEAF_THICKNESS), true);
 }
 
 // Nothing may price or shorten a front that has no article: an article of an
 // earlier run would still be billed.
 void C_PO_VAZ_REGALFRONT_DREHTUER::DropArticle() {
     DelString(val::ARTICLE_NUMBER);
-    DelLong(fval::HAS_ARTICLE);
-    DelDouble(shelving::val::DRAWN_Y);
+    DelLong(pelvok::val::HAS_ARTICLE);
+    DelDouble(pelvok::val::DRAWN_ADDITION_Y);
 }
 
 CPO_QZ* C_PO_VAZ_REGALFRONT_DREHTUER::RearSurcharge(const std::string& article, long main, long sub, double width,
@@ -273,9 +273,9 @@ void C_PO_VAZ_REGALFRONT_DREHTUER::Articles(RunState& run) {
         leafWidth = run.width / 2;
         const std::string right = Article(run, articleWidth, HINGE_RIGHT, DOOR_ARTICLE_LONG, false);
         da_util::SizedSurcharge(this, right, RIGHT_LEAF, run.bothFaces ? 2 : 1, leafWidth, LEAF_THICKNESS, run.height);
-        AddDouble(shelving::val::DRAWN_X, -articleWidth, true);
+        AddDouble(pelvok::val::DRAWN_ADDITION_X, -articleWidth, true);
     } else {
-        DelDouble(shelving::val::DRAWN_X);
+        DelDouble(pelvok::val::DRAWN_ADDITION_X);
     }
 
     const std::string article = Article(run, articleWidth, run.hinge, DOOR_ARTICLE_LONG, true);

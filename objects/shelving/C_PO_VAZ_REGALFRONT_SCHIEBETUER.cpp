@@ -196,22 +196,22 @@ void C_PO_VAZ_REGALFRONT_SCHIEBETUER::Price(const RunState& run) {
     else
         shelving::StoreArticle(*this, article);
     if (priced) {
-        AddDoubleTemp(shelving::val::DRAWN_X, run.width);
+        AddDoubleTemp(pelvok::val::TMP_FRONT_WIDTH, run.width);
         AddLong(val::PRICE_GROUP, run.stack - 1, true);
     } else {
-        DelDoubleTemp(shelving::val::DRAWN_X);
+        DelDoubleTemp(pelvok::val::TMP_FRONT_WIDTH);
         DelLong(val::PRICE_GROUP);
     }
-    AddString(shelving::val::ARTICLE_BLANK, shelving::text::BLANK, true);
+    AddString(pelvok::val::ARTICLE_BLANK, shelving::text::BLANK, true);
 }
 
 void C_PO_VAZ_REGALFRONT_SCHIEBETUER::StackMarks(const RunState& run) {
     if (run.frontBelow) {
-        AddLong(fval::STACK_MEMBER, 1, true);
-        for (CPO_QZ* child : *this) child->AddLong(fval::STACK_MEMBER, 0, true);
+        AddLong(pelvok::val::STACK_MEMBER, 1, true);
+        for (CPO_QZ* child : *this) child->AddLong(pelvok::val::STACK_MEMBER, 0, true);
     } else {
-        DelLong(fval::STACK_MEMBER);
-        for (CPO_QZ* child : *this) child->DelLong(fval::STACK_MEMBER);
+        DelLong(pelvok::val::STACK_MEMBER);
+        for (CPO_QZ* child : *this) child->DelLong(pelvok::val::STACK_MEMBER);
     }
 }
 

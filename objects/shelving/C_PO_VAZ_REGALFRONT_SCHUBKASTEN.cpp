@@ -192,7 +192,7 @@ void C_PO_VAZ_REGALFRONT_SCHUBKASTEN::GraphicAndArticle(const RunState& run) {
 }
 
 void C_PO_VAZ_REGALFRONT_SCHUBKASTEN::Outline(const RunState& run) {
-    AddDouble(shelving::val::DRAWN_Z, run.extra, true);
+    AddDouble(pelvok::val::DRAWN_ADDITION_Z, run.extra, true);
     shelving::DrawnOutline(*this, CQzPoint3D(0.0, 0.0, 0.0),
                            CQzPoint3D(run.width, run.depth, run.height + run.extra));
 }

@@ -73,8 +73,8 @@ void C_PO_VAZ_REGALSEITE::Prepare(RunState& run) {
     run.model = GetStringLocal(pelvok::val::MODEL, "");
     run.width = GetDimX(), run.depth = GetDimY(), run.height = GetDimZ();
     run.plinth = PlinthHeight(*this);
-    AddDouble(shelving::val::PLINTH_HEIGHT, run.plinth, true);
-    AddLong(shelving::val::UPRIGHT, UPRIGHT, true);
+    AddDouble(pelvok::val::PLINTH_HEIGHT, run.plinth, true);
+    AddLong(pelvok::val::PLACEMENT_MODE, UPRIGHT, true);
 }
 
 void C_PO_VAZ_REGALSEITE::PastBoards(RunState& run) {
@@ -142,7 +142,7 @@ void C_PO_VAZ_REGALSEITE::Draw(const RunState& run) {
 
     const double articleHeight = run.variant ? run.height : run.height - OVERLAP;
     Article(*this, {run.manufacturer, run.model, articleHeight, run.depth, run.width, 0, ARTICLE_TEXT, ""});
-    AddDouble(shelving::val::DRAWN_Z, drawn - run.height, true);
+    AddDouble(pelvok::val::DRAWN_ADDITION_Z, drawn - run.height, true);
     DrawnOutline(*this, CQzPoint3D(0.0, 0.0, offsetZ), CQzPoint3D(run.width, run.depth, drawn));
 }
 

@@ -73,8 +73,8 @@ void C_PO_VAZ_REGAL_TEILER_SLIM_BODEN::RunBody() {
     GetDaUtil()->PruefungBodenDurchbiegung(this);
 
     Article(*this, {manufacturer, model, drawn, d, h, 0, ARTICLE_TEXT, ""});
-    AddDouble(shelving::val::DRAWN_X, drawn - w, true);
-    AddDouble(shelving::val::DRAWN_Y, depth.drawn - d, true);
+    AddDouble(pelvok::val::DRAWN_ADDITION_X, drawn - w, true);
+    AddDouble(pelvok::val::DRAWN_ADDITION_Y, depth.drawn - d, true);
     ChildRun(0);
 }
 

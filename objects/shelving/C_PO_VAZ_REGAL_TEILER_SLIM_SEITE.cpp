@@ -40,7 +40,7 @@ void C_PO_VAZ_REGAL_TEILER_SLIM_SEITE::RunBody() {
     const std::string model = GetStringLocal(pelvok::val::MODEL, "");
     const double w = GetDimX(), d = GetDimY(), h = GetDimZ();
 
-    AddLong(shelving::val::UPRIGHT, UPRIGHT, true);
+    AddLong(pelvok::val::PLACEMENT_MODE, UPRIGHT, true);
     const std::string constructionType = BaseRun();
     WriteGridNames(*this);
 
@@ -59,8 +59,8 @@ void C_PO_VAZ_REGAL_TEILER_SLIM_SEITE::RunBody() {
     GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, w, depth.drawn, drawn, PLAIN_PICK_BOX, false);
 
     Article(*this, {manufacturer, model, drawn, d, w, 0, ARTICLE_TEXT, ""});
-    AddDouble(shelving::val::DRAWN_Y, depth.drawn - d, true);
-    AddDouble(shelving::val::DRAWN_Z, drawn - h, true);
+    AddDouble(pelvok::val::DRAWN_ADDITION_Y, depth.drawn - d, true);
+    AddDouble(pelvok::val::DRAWN_ADDITION_Z, drawn - h, true);
     ChildRun(0);
 }
 

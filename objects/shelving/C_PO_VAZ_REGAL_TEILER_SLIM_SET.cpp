@@ -37,6 +37,6 @@ void C_PO_VAZ_REGAL_TEILER_SLIM_SET::RunBody() {
     GetRvPolygonHelper()->MakeContactpolyQuader11(this, 0.0, 0.0, 0.0, w, depth.drawn, h,
                                                   cls::C_PO_VAZ_REGAL_TEILER_SLIM_SET, pick::FACE_MASK, false, false);
     GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, w, depth.drawn, h, PLAIN_PICK_BOX, false);
-    AddString(shelving::val::ARTICLE_BLANK, text::BLANK, true);
+    AddString(pelvok::val::ARTICLE_BLANK, text::BLANK, true);
     ChildRun(0);
 }

@@ -22,26 +22,20 @@ constexpr long PLAIN_PICK_BOX = 1;
 
 // The front-view print.
 constexpr long FRONT_VIEW = 50;
-constexpr long NO_PRINT = 13250;  // long: non-zero keeps the part out of the print
 const std::string PRINT_LINE_STYLE = "CONTINUOUS01";
 constexpr long PRINT_ALIGN = 4;
 constexpr double PRINT_TEXT_SIZE = 2.0;
 
-// Host longs the fronts switch on at construction, and the host key of the
-// sliding door.
-constexpr long FRONT_LONG_A = 10773;
-constexpr long FRONT_LONG_B = 10774;
-constexpr long FRONT_LONG_C = 10775;
-constexpr long FRONT_LONG_D = 10776;
+// The host key of the sliding door.
 constexpr long SLIDING_DOOR_KEY = 10016;
 
-// One class of the family: its mask, the classes the host records as its
+// One class of the family: its kind code, the classes the host records as its
 // neighbours, and what its constructor writes besides.
 struct FamilyClass {
     long classId;
-    long mask;
+    long kindCode;
     std::vector<long> filter;
-    bool addOnFirst;  // long 13270 = 1 before the mask
+    bool addOnFirst;  // val::PIECE_ADDON_ON = 1 before the kind code
     std::vector<std::pair<long, long>> longs;
     std::vector<long> keys;
 };
@@ -57,17 +51,21 @@ const std::vector<FamilyClass>& ClassTable() {
         {C_PO_VAZ_REGALSEITE, 15, {C_PO_VAZ_REGALBODEN, C_PO_VAZ_REGAL_TEILER_SLIM_BODEN}, false, {}, {}},
         {C_PO_VAZ_REGALFRONT_DREHTUER, 63, {C_PO_VAZ_REGALSEITE, C_PO_VAZ_REGALBODEN, C_PO_VAZ_REGALFRONT_SCHIEBETUER},
          false,
-         {{FRONT_LONG_A, FRONT_SWITCH_ON}, {FRONT_LONG_B, FRONT_SWITCH_ON}, {FRONT_LONG_C, FRONT_SWITCH_ON},
-          {FRONT_LONG_D, FRONT_SWITCH_ON}},
+         {{val::FRONT_SWITCH_A, FRONT_SWITCH_ON},
+          {val::FRONT_SWITCH_B, FRONT_SWITCH_ON},
+          {val::FRONT_SWITCH_C, FRONT_SWITCH_ON},
+          {val::FRONT_SWITCH_D, FRONT_SWITCH_ON}},
          {}},
         {C_PO_VAZ_REGALFRONT_KLAPPE, 63, {C_PO_VAZ_REGALSEITE, C_PO_VAZ_REGALBODEN, C_PO_VAZ_REGALFRONT_SCHIEBETUER},
          false,
-         {{FRONT_LONG_A, FRONT_SWITCH_ON}, {FRONT_LONG_B, FRONT_SWITCH_ON}, {FRONT_LONG_C, FRONT_SWITCH_ON},
-          {FRONT_LONG_D, FRONT_SWITCH_ON}},
+         {{val::FRONT_SWITCH_A, FRONT_SWITCH_ON},
+          {val::FRONT_SWITCH_B, FRONT_SWITCH_ON},
+          {val::FRONT_SWITCH_C, FRONT_SWITCH_ON},
+          {val::FRONT_SWITCH_D, FRONT_SWITCH_ON}},
          {}},
         {C_PO_VAZ_REGALFRONT_SCHUBKASTEN, 63,
          {C_PO_VAZ_REGALSEITE, C_PO_VAZ_REGALBODEN, C_PO_VAZ_REGALFRONT_SCHUBKASTEN, C_PO_VAZ_REGALFRONT_SCHIEBETUER},
-         false, {{FRONT_LONG_C, FRONT_SWITCH_ON}, {FRONT_LONG_D, FRONT_SWITCH_ON}}, {}},
+         false, {{val::FRONT_SWITCH_C, FRONT_SWITCH_ON}, {val::FRONT_SWITCH_D, FRONT_SWITCH_ON}}, {}},
         {C_PO_VAZ_REGAL_RUECKWAND, 31, {C_PO_VAZ_REGALSEITE, C_PO_VAZ_REGALBODEN}, true, {}, {mark::BACK_PANEL}},
         {C_PO_VAZ_REGAL_TEILER_SLIM_SEITE, 15, {C_PO_VAZ_REGALBODEN, C_PO_VAZ_REGAL_TEILER_SLIM_BODEN}, false,
          {{val::MOVE_MODE, NO_MOVE_MODE}}, {}},
@@ -112,7 +110,7 @@ ShelvingPart::ShelvingPart(long classId) {
     AddKey(classId);
     const FamilyClass* c = Find(classId);
     if (!c) return;
-    if (c->addOnFirst) AddLong(val::ADDON_ON, ADDON_ON_VALUE, true);
+    if (c->addOnFirst) AddLong(val::PIECE_ADDON_ON, ADDON_ON_VALUE, true);
     Register();
     for (const auto& [index, value] : c->longs) AddLong(index, value, true);
     for (long key : c->keys) AddKey(key);
@@ -121,7 +119,7 @@ ShelvingPart::ShelvingPart(long classId) {
 void ShelvingPart::Register() {
     const FamilyClass* c = Find(GetClassId());
     if (!c) return;
-    AddLong(val::PIECE_MASK, c->mask, true);
+    AddLong(val::PIECE_KIND_CODE, c->kindCode, true);
     SetFilter(*this, *c);
     m_bNachbarCheck = false;
 }
@@ -200,7 +198,9 @@ bool Flush(double a, double b) { return CQzMath3D::Equal(a, b, TOL); }
 
 // --- construction modes -----------------------------------------------------
 
-bool IsVariant(const CPO_QZ& part) { return !part.GetStringGlobal(val::CONSTRUCTION_MODE, "", 0).empty(); }
+// The shelving parts read the planning's fitting-width text as their
+// construction mode.
+bool IsVariant(const CPO_QZ& part) { return !part.GetStringGlobal(val::FITTING_WIDTH, "", 0).empty(); }
 
 // --- plinth height -----------------------------------------------------------
 
@@ -249,10 +249,10 @@ std::string LookUpArticle(const ArticleQuery& q) {
 
 void StoreArticle(CPO_QZ& part, const std::string& article) {
     if (article.empty()) {
-        part.DelString(val::ARTICLE);
+        part.DelString(val::ARTICLE_NUMBER);
         part.RedBoxAddEntry(keys::ARTIKELNICHTGEFUNDEN);
     } else {
-        part.AddString(val::ARTICLE, article, true);
+        part.AddString(val::ARTICLE_NUMBER, article, true);
     }
     part.AddString(val::ARTICLE_BLANK, text::BLANK, true);
 }
@@ -267,7 +267,7 @@ std::string Article(CPO_QZ& part, const ArticleQuery& query) {
 
 bool PrintCode(CPO_QZ& part, CQzExportViewData* view, double matrix[4][4], const CQzPoint3D& at,
                const CQzPoint3D& shift, const std::string& code) {
-    if (!view || view->GetViewKind() != FRONT_VIEW || part.GetLongLocal(NO_PRINT, 0) != 0) return false;
+    if (!view || view->GetViewKind() != FRONT_VIEW || part.GetLongLocal(val::PRINT_SUPPRESSED, 0) != 0) return false;
     const long style = GetQzMc()->LineStyleGetLineStyleByName(PRINT_LINE_STYLE, names::GLOBAL);
     CGraphicText text = view->GetGraphicObject()->AddText(matrix, at, part.GetP2() + shift, part.GetP3() + shift,
                                                           code, PRINT_ALIGN, style);

@@ -12,24 +12,6 @@
 
 namespace pelvok::shelving {
 
-// Values the shelving parts share with the host.
-namespace val {
-inline constexpr long PIECE_MASK = 10999;        // long: per class, written by the constructor
-inline constexpr long ADDON_ON = 13270;          // long: 1, the back panel writes it before the mask
-inline constexpr long MOVE_MODE = 10740;         // long: 0, written once by the constructor
-inline constexpr long PLINTH_HEIGHT = 10700;     // double: plinth height of the current run
-inline constexpr long GRID_125 = 10706;          // text: grid names of the three grid levels
-inline constexpr long GRID_250 = 10707;
-inline constexpr long GRID_375 = 10708;
-inline constexpr long ARTICLE = 10542;           // text: article number
-inline constexpr long ARTICLE_BLANK = 10759;     // text: one blank
-inline constexpr long CONSTRUCTION_MODE = 10782; // text, inherited: non-empty is variant mode
-inline constexpr long UPRIGHT = 10779;           // long: 2 on the upright parts
-inline constexpr long DRAWN_X = 10560;           // double: drawn length less the width
-inline constexpr long DRAWN_Y = 10561;           // double: drawn depth less the depth
-inline constexpr long DRAWN_Z = 10562;           // double: drawn height less the height
-}  // namespace val
-
 // Texts the family shares.
 namespace text {
 inline const std::string GRID_125 = "_Raster_125";
@@ -49,13 +31,13 @@ const std::string& TableName(Side side);
 // Base of every shelving class. Adds no data member: the constructor writes
 // the class's values, registers which classes the host records as its
 // neighbours and switches the neighbour check off (the parts overlap by
-// design). The class table in shelving_family.cpp holds each class's mask,
+// design). The class table in shelving_family.cpp holds each class's kind code,
 // touch filter and further values.
 class ShelvingPart : public C_MASTER_PO {
 protected:
     explicit ShelvingPart(long classId);
 
-    // The mask, the touch filter and the switch once more, as a run that
+    // The kind code, the touch filter and the switch once more, as a run that
     // starts with them does.
     void Register();
     // The base run and the construction-type feature; returns the
@@ -101,7 +83,8 @@ bool Flush(double a, double b);
 
 // --- construction modes -----------------------------------------------------
 
-// Variant mode: the inherited text 10782 is non-empty; basic mode otherwise.
+// Variant mode: the inherited text val::FITTING_WIDTH is non-empty; basic mode
+// otherwise.
 bool IsVariant(const CPO_QZ& part);
 
 // --- plinth height -----------------------------------------------------------

@@ -112,7 +112,7 @@ void SetFlag(CPO_QZ* object, long index, bool on) {
 
 bool IsFrontView(CPO_QZ* front, CQzExportViewData* view) {
     return view != nullptr && view->GetViewKind() == FRONT_VIEW &&
-           front->GetLongLocal(fval::PRINT_SUPPRESSED, 0) == 0;
+           front->GetLongLocal(pelvok::val::PRINT_SUPPRESSED, 0) == 0;
 }
 
 void DrawFrontCode(CPO_QZ* front, CQzExportViewData* view, double matrix[4][4], const PrintCode& print) {

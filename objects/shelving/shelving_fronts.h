@@ -12,14 +12,6 @@
 
 namespace pelvok::shelving_fronts {
 
-// Host values the fronts write besides the family's; their meaning belongs to
-// the host.
-namespace fval {
-inline constexpr long HAS_ARTICLE = 10535;       // long 1 while the front has its article
-inline constexpr long STACK_MEMBER = 10547;      // long: 1 on an upper stack member, 0 on its children
-inline constexpr long PRINT_SUPPRESSED = 13250;  // long: the front draws no code while set
-}  // namespace fval
-
 // Finish numbers of the fronts.
 namespace ffinish {
 inline constexpr long FRONT = 527;       // front finish; its family decides veneer and texture

@@ -36,8 +36,8 @@ public:
         area->SetPos(0, y, 0);
         area->SetDim(1000, depth, 2000);
         CPO_QZ* fitting = QzHost::Instance().PlaceObject(area, 1, 0, kind::FITTING, names::GLOBAL);
-        fitting->AddString(val::PART_NAME, fittingKind, true);
-        fitting->AddLong(val::FITTING_ROLE, val::FITTING_ROLE_FITTING, true);
+        fitting->AddString(val::ASSEMBLY_NAME, fittingKind, true);
+        fitting->AddLong(val::FITTING_ROLE, pelvok::fitting_role::FITTING, true);
         fitting->SetDim(1000, depth, 2000);
         return fitting;
     }

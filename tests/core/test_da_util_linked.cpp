@@ -58,8 +58,8 @@ public:
         area->SetPos(x, y, z);
         area->SetDim(w, d, h);
         CPO_QZ* fitting = QzHost::Instance().PlaceObject(area, 1, 0, kind::FITTING, names::GLOBAL);
-        fitting->AddString(val::PART_NAME, fittingKind, true);
-        fitting->AddLong(val::FITTING_ROLE, val::FITTING_ROLE_FITTING, true);
+        fitting->AddString(val::ASSEMBLY_NAME, fittingKind, true);
+        fitting->AddLong(val::FITTING_ROLE, pelvok::fitting_role::FITTING, true);
         fitting->SetDim(w, d, h);
         return fitting;
     }
@@ -368,7 +368,7 @@ TEST_F(DaUtilLinked, DoorInTheMiddleGetsBottomsBelowAndAbove) {
     for (CPO_QZ* b : {below, above}) {
         EXPECT_EQ(b->GetClassId(), cls::C_RV_MITTELBODEN);
         EXPECT_EQ(b->F_GL(feat::BIN_MITTELBODEN_L, 0, 0, true), 1);
-        EXPECT_EQ(b->GetStringLocal(val::PART_NAME, ""), names::MITTELBODEN);
+        EXPECT_EQ(b->GetStringLocal(val::ASSEMBLY_NAME, ""), names::MITTELBODEN);
         EXPECT_DOUBLE_EQ(b->GetDimX(), 1000 - 2 * INSET);
         EXPECT_DOUBLE_EQ(b->GetDimY(), s.inner->GetDimY());
         EXPECT_DOUBLE_EQ(b->GetDimZ(), THICK);
@@ -570,7 +570,7 @@ TEST_F(DaUtilLinked, MiddleBottomAcrossTheBackOfADoor) {
     EXPECT_EQ(m->GetClassId(), cls::C_RV_MITTELBODEN);
     EXPECT_EQ(m->F_GL(feat::BIN_MITTELBODEN_L, 0, 0, true), 1);
     EXPECT_EQ(m->GetLongLocal(val::MIDDLE_CONSTRUCTION_BOTTOM, 0), 1);
-    EXPECT_EQ(m->GetStringLocal(val::PART_NAME, ""), names::MITTELBODEN);
+    EXPECT_EQ(m->GetStringLocal(val::ASSEMBLY_NAME, ""), names::MITTELBODEN);
     EXPECT_DOUBLE_EQ(m->GetDimX(), 1000 - 2 * INSET);
     EXPECT_DOUBLE_EQ(m->GetDimY(), s.inner->GetDimY());
     EXPECT_DOUBLE_EQ(m->GetDimZ(), THICK);

@@ -86,7 +86,7 @@ protected:
         piece = AddScriptedPiece(1, "M1", 600, 580, 2000);
         fitting = QzHost::Instance().PlaceObject(piece, 1, 0, pelvok::kind::FITTING, pelvok::names::GLOBAL);
         ASSERT_NE(fitting, nullptr);
-        fitting->AddLong(kFittingRole, kRoleFitting);
+        fitting->AddLong(val::FITTING_ROLE, pelvok::fitting_role::FITTING);
         fitting->AddString(val::ASSEMBLY_NAME, pelvok::names::FITTING_KORPUS_INNEN);
         fitting->SetDim(600, 580, 2000);
     }
@@ -99,8 +99,6 @@ protected:
     static CPO_QZ* InsertOf(CPO_QZ* element) { return GetRvTools()->GetFittingMasterInsertPointer(element); }
     static double BottomOf(CPO_QZ* element) { return InsertOf(element)->GetPosZ(); }
 
-    static constexpr long kFittingRole = 2700;
-    static constexpr long kRoleFitting = 1000;
     CPO_QZ* piece = nullptr;
     CPO_QZ* fitting = nullptr;
 };

@@ -51,9 +51,9 @@ TEST_F(VeneerPrint, DrawsOnlyIntoTheFrontViewOfAnObjectWithoutPrintFlag) {
                                         << c.printFlagOnParent);
         pelvok_test::ResetHost();
         CPO_QZ* holder = QzHost::Instance().PlacePiece(cls::C_PO_KORPUS_FILK, pelvok::names::MANUFACTURER);
-        if (c.printFlagOnParent >= 0) holder->AddLong(pelvok::PRINT_FLAG, c.printFlagOnParent);
+        if (c.printFlagOnParent >= 0) holder->AddLong(pelvok::val::PRINT_SUPPRESSED, c.printFlagOnParent);
         CPO_RV* front = PlaceFront(cls::C_RV_DREHTUER_FILK, "Furnierrichtung_Aufrecht", holder);
-        if (c.printFlag >= 0) front->AddLong(pelvok::PRINT_FLAG, c.printFlag);
+        if (c.printFlag >= 0) front->AddLong(pelvok::val::PRINT_SUPPRESSED, c.printFlag);
         double m[4][4];
         CQzMath3D::Identity(m);
         CQzExportViewData view(c.viewKind);

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr long kSceneMark = 22001032;
 constexpr long kBackPanelKey = 22003497;
 const std::string kTag = "pelvok_init_function_call";
 
@@ -177,15 +176,15 @@ TEST_F(InitModule, MessagesOtherThan100OnlyMarkTheScene) {
 
     for (long message : {0L, 1L, 99L, 101L, -100L}) {
         SCOPED_TRACE(message);
-        scene()->DelDouble(kSceneMark);
+        scene()->DelDouble(pelvok::val::SCENE_CALLBACK_MARK);
         EXPECT_EQ(InitFunctionCall(message, 100), 0);
-        EXPECT_DOUBLE_EQ(scene()->GetDoubleLocal(kSceneMark, -1.0), 4.5);
+        EXPECT_DOUBLE_EQ(scene()->GetDoubleLocal(pelvok::val::SCENE_CALLBACK_MARK, -1.0), 4.5);
         EXPECT_TRUE(host().Accessories().empty());
     }
 
-    scene()->DelDouble(kSceneMark);
+    scene()->DelDouble(pelvok::val::SCENE_CALLBACK_MARK);
     EXPECT_EQ(InitFunctionCall(100, 0), 0);
-    EXPECT_DOUBLE_EQ(scene()->GetDoubleLocal(kSceneMark, -1.0), 4.5);
+    EXPECT_DOUBLE_EQ(scene()->GetDoubleLocal(pelvok::val::SCENE_CALLBACK_MARK, -1.0), 4.5);
     EXPECT_FALSE(host().Accessories().empty());
 }
 
@@ -350,7 +349,7 @@ TEST_F(InitModule, HostCallsTheRegisteredCallbackWithMessage100) {
 
     host().CallCallbacks(100, 0);
 
-    EXPECT_DOUBLE_EQ(scene()->GetDoubleLocal(kSceneMark, -1.0), 4.5);
+    EXPECT_DOUBLE_EQ(scene()->GetDoubleLocal(pelvok::val::SCENE_CALLBACK_MARK, -1.0), 4.5);
     ASSERT_NE(Find("M1", "RALNCS"), nullptr);
     EXPECT_DOUBLE_EQ(Find("M1", "RALNCS")->quantity, 1.0);
 }

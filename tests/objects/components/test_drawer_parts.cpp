@@ -202,7 +202,7 @@ TEST_F(DrawerPartsTest, DrawerFrontWithItsPrintFlagSetDrawsNothing) {
     CPO_QZ* front = Part(cls::C_RV_SCHUBKASTEN_TELSAN, 600, 20, 300);
     front->AddString(FRONT_COLOUR, "Eiche", true);
     front->AddString(VENEER, "Furnierrichtung_Liegend", true);
-    front->AddLong(pelvok::PRINT_FLAG, 1, true);
+    front->AddLong(pelvok::val::PRINT_SUPPRESSED, 1, true);
     double m[4][4];
     CQzMath3D::Identity(m);
     CQzExportViewData view(pelvok::FRONT_VIEW);

@@ -343,7 +343,7 @@ TEST_F(DoorsTest, TelsanPrintDrawsStandingStrokesOnAVeneeredDoorInTheFrontView) 
         pelvok_test::ResetHost();
         CPO_QZ* door = Door(Cabinet(), cls::C_RV_DREHTUER_TELSAN, 500, 2000, 100);
         door->AddString(FRONT_COLOUR, c.colour, true);
-        door->AddLong(pelvok::PRINT_FLAG, c.printFlag, true);
+        door->AddLong(pelvok::val::PRINT_SUPPRESSED, c.printFlag, true);
         const auto entries = Print(door, c.viewKind);
         if (!c.lines) {
             EXPECT_TRUE(entries.empty());
@@ -559,7 +559,7 @@ TEST_F(DoorsTest, DrenAndFilkPrintTheirVeneerDirectionInTheFrontViewOnly) {
             door->AddString(FRONT_COLOUR, "Eiche", true);
             Run(door);
             ASSERT_TRUE(door->IfIsKey(VENEER));
-            door->AddLong(pelvok::PRINT_FLAG, c.printFlag, true);
+            door->AddLong(pelvok::val::PRINT_SUPPRESSED, c.printFlag, true);
             EXPECT_EQ(Print(door, c.viewKind).size(), c.lines);
         }
     }

@@ -289,7 +289,7 @@ protected:
         HandlesTest::SetUp();
         CPO_QZ* piece = AddScriptedPiece(1, "M1", 2000, 20, 1000);
         m_fitting = QzHost::Instance().PlaceObject(piece, 1, 0, pelvok::kind::FITTING, "_global");
-        m_fitting->AddLong(val::FITTING_ROLE, val::FITTING_ROLE_FITTING, true);
+        m_fitting->AddLong(val::FITTING_ROLE, pelvok::fitting_role::FITTING, true);
     }
     CPO_QZ* Area(long classId, double x, double w, double h, const std::string& model) {
         CPO_QZ* element = QzHost::Instance().InsertFittingElement(m_fitting, classId, x, 0, w, h, "SK", "");
@@ -540,7 +540,7 @@ TEST_F(SlidingHandleTest, PrintMarksVeneeredHandlesInTheFrontViewOnly) {
         door->AddString(FRONT_COLOUR, c.frontColour, true);
         CPO_QZ* handle = Handle(door, "GS_L");
         Run(handle);
-        handle->AddLong(pelvok::PRINT_FLAG, c.printFlag, true);
+        handle->AddLong(pelvok::val::PRINT_SUPPRESSED, c.printFlag, true);
         double m[4][4];
         CQzMath3D::Identity(m);
         CQzExportViewData view(c.viewKind);

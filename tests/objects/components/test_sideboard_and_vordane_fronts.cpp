@@ -162,7 +162,7 @@ TEST_F(FrontsTest, SlidingDoorDrawsItsVeneerDirectionInTheFrontViewOnly) {
         SCOPED_TRACE(testing::Message() << c.colour << " view " << c.viewKind << " flag " << c.printFlag);
         CPO_QZ* door = SlidingDoor(c.colour, "Furnierrichtung_Aufrecht", 600, 700);
         Run(door);
-        door->AddLong(pelvok::PRINT_FLAG, c.printFlag, true);
+        door->AddLong(pelvok::val::PRINT_SUPPRESSED, c.printFlag, true);
         const auto entries = Print(door, c.viewKind);
         ASSERT_EQ(entries.size(), c.lines);
         if (c.lines == 0) continue;

@@ -71,8 +71,8 @@ private:
         area->SetDim(WIDTH, depth, HEIGHT);
         CPO_QZ* fitting =
             QzHost::Instance().PlaceObject(area, 1, 0, pelvok::kind::FITTING, pelvok::names::GLOBAL);
-        fitting->AddString(pelvok::val::PART_NAME, fittingKind, true);
-        fitting->AddLong(pelvok::val::FITTING_ROLE, pelvok::val::FITTING_ROLE_FITTING, true);
+        fitting->AddString(pelvok::val::ASSEMBLY_NAME, fittingKind, true);
+        fitting->AddLong(pelvok::val::FITTING_ROLE, pelvok::fitting_role::FITTING, true);
         fitting->SetDim(WIDTH, depth, HEIGHT);
         return fitting;
     }

@@ -260,7 +260,7 @@ TEST_F(DrawerTest, MiddleBottomOnlyInADrawersOnlyAreaWithALinkedFitting) {
         if (!bottom) continue;
         EXPECT_EQ(bottom->GetClassId(), cls::C_RV_MITTELBODEN);
         EXPECT_EQ(bottom->F_GL(feat::BIN_MITTELBODEN_L, 0), 1);
-        EXPECT_EQ(bottom->GetStringLocal(pelvok::val::PART_NAME, ""), "MITTELBODEN");
+        EXPECT_EQ(bottom->GetStringLocal(pelvok::val::ASSEMBLY_NAME, ""), "MITTELBODEN");
         // It spans the interior fitting, 8.4 behind its front edge, right below the drawer.
         const double innerDepth = FittingScene::DEPTH - FittingScene::FRONT_DEPTH;
         EXPECT_NEAR(bottom->GetDimX(), FittingScene::WIDTH, 1e-9);

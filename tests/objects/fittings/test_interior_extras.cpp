@@ -270,8 +270,8 @@ TEST_F(InteriorExtras, CablePassageStepsBackUnderA60CoverAndReachesIntoAVisibleB
         area->SetDim(300, INNER_DEPTH, 2000 - k.z);
         CPO_QZ* fittingObject = QzHost::Instance().PlaceObject(area, 1, 0, pelvok::kind::FITTING,
                                                                pelvok::names::GLOBAL);
-        fittingObject->AddString(val::PART_NAME, pelvok::names::FITTING_KORPUS_INNEN, true);
-        fittingObject->AddLong(val::FITTING_ROLE, val::FITTING_ROLE_FITTING, true);
+        fittingObject->AddString(val::ASSEMBLY_NAME, pelvok::names::FITTING_KORPUS_INNEN, true);
+        fittingObject->AddLong(val::FITTING_ROLE, pelvok::fitting_role::FITTING, true);
         fittingObject->SetDim(300, INNER_DEPTH, 2000 - k.z);
         CPO_QZ* p = QzHost::Instance().InsertFittingElement(fittingObject, cls::C_FI_KABELDURCHLASS, 0, 0, 300,
                                                             HEIGHT, "KD", "");

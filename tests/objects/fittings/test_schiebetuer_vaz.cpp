@@ -91,7 +91,7 @@ TEST_F(SlidingDoorTest, DoorWithoutFittingObjectKeepsNoFreeWidth) {
     // An insert straight under the carcase, outside any fitting object.
     CPO_QZ* insert =
         QzHost::Instance().PlaceObject(s.piece, 900, 0, pelvok::kind::FITTING, pelvok::names::GLOBAL);
-    insert->AddLong(val::FITTING_ROLE, val::FITTING_ROLE_INSERT, true);
+    insert->AddLong(val::FITTING_ROLE, pelvok::fitting_role::INSERT, true);
     insert->SetPos(0, 0, 0);
     insert->SetDim(900, 20, H);
     CPO_QZ* d = QzHost::Instance().PlaceObject(insert, 1, 0, cls::C_FI_SCHIEBETUER_VAZ, pelvok::names::MANUFACTURER);

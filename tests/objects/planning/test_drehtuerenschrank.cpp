@@ -77,7 +77,7 @@ TEST_F(FreeStanding, WritesItsPlinthSideAndAddOnValues) {
         double expected;
     };
     const Case cases[] = {{val::PLINTH_HEIGHT, 30},      {val::PLINTH_HEIGHT_2, 30},
-                          {val::SIDE_THICKNESS, T},      {val::BODY_PLINTH_HEIGHT, 30},
+                          {val::DRAWN_ADDITION_X, T},      {val::DRAWN_ADDITION_Z, 30},
                           {val::SIDE_WALL_DISTANCE, 40 + T}, {val::ADDON_MIDDLE_SIDE, 19}};
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(s->GetDoubleLocal(c.value, 0), c.expected) << c.value;
     EXPECT_EQ(s->GetLongLocal(val::ADDON_MODE, -1), 0);

@@ -58,7 +58,7 @@ TEST_F(KorpusDren, MaximumHangingWidthDiffersBetweenCarcaseAndSideboard) {
         Host().CloseScene();
         CPO_QZ* p = Piece(c.classId, 0, 1200, 2500);
         Run(p);
-        EXPECT_EQ(p->ExistsLongLocal(korpus::PLACEMENT), c.tooWide);
+        EXPECT_EQ(p->ExistsLongLocal(pelvok::val::PLACEMENT_MODE), c.tooWide);
         EXPECT_EQ(p->ExistsDoubleLocal(val::PLINTH_HEIGHT_LAST), c.tooWide);
         EXPECT_EQ(p->GetLongLocal(val::CARCASE_HANGS, 0), 1);
         // Either way raised: the bracket comes (nothing below the carcase).
@@ -70,7 +70,7 @@ TEST_F(KorpusDren, MaximumHangingWidthDiffersBetweenCarcaseAndSideboard) {
 
 TEST_F(KorpusDren, DivisionEntriesAreCentreDistances) {
     CPO_QZ* k = Piece(cls::C_PO_KORPUS_DREN, 0, 0, 800, 400, 700);
-    k->AddString(korpus::COMPARTMENT_DIVISION, "400#400", true);
+    k->AddString(pelvok::val::DEFAULT_HINGE, "400#400", true);
     Run(k);
     const double t = T;
     EXPECT_DOUBLE_EQ(k->F_GD(kfeat::MATERIALSTAERKE, 0), T);
@@ -90,7 +90,7 @@ TEST_F(KorpusDren, DivisionOfTheThicknessDefault) {
     f["ctp.csv"] = CTP_HEAD + Ctp("S100", "\"\"", "DIMZ_D", "100");
     ModuleTest::LoadCatalogue(f);
     CPO_QZ* k = Piece(cls::C_PO_KORPUS_DREN, 0, 0, 800, 400, 700);
-    k->AddString(korpus::COMPARTMENT_DIVISION, "400#400", true);
+    k->AddString(pelvok::val::DEFAULT_HINGE, "400#400", true);
     Run(k);
     ExpectBox(k->GetChildAt(8400, 2000), 12.4, 17, 28, 381.4, 371, 644);
     ExpectBox(k->GetChildAt(8410, 2010), 406.2, 17, 28, 381.4, 371, 644);
@@ -212,7 +212,7 @@ TEST_F(KorpusDren, CarcaseDropsBesideAWardrobeLikeTheFilkCarcase) {
 
 TEST_F(KorpusDren, SceneOfDrenPiecesSettlesAndRepeats) {
     CPO_QZ* a = Piece(cls::C_PO_KORPUS_DREN, 0, 0, 800);
-    a->AddString(korpus::COMPARTMENT_DIVISION, "400#400", true);
+    a->AddString(pelvok::val::DEFAULT_HINGE, "400#400", true);
     Piece(cls::C_PO_KORPUS_DREN, 0, 800, 800);
     Piece(cls::C_PO_SIDEBOARD_DREN, 800, 0, 1600);
     Piece(cls::C_PO_SIDEBOARD_DREN, 3000, 1200, 1600);

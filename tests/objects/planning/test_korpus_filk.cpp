@@ -70,8 +70,8 @@ TEST_F(KorpusFilk, StandsOrHangsByPlinthHeightAndMaximumWidth) {
         }
         EXPECT_EQ(k->GetLongLocal(val::CARCASE_HANGS, 0), c.raised ? 1 : 0);
         EXPECT_EQ(k->ExistsLongLocal(val::CARCASE_HANGS), c.raised);
-        EXPECT_EQ(k->GetLongLocal(korpus::PLACEMENT, 0), c.tooWide ? 2 : 0);
-        EXPECT_EQ(k->ExistsLongLocal(korpus::PLACEMENT), c.tooWide);
+        EXPECT_EQ(k->GetLongLocal(pelvok::val::PLACEMENT_MODE, 0), c.tooWide ? 2 : 0);
+        EXPECT_EQ(k->ExistsLongLocal(pelvok::val::PLACEMENT_MODE), c.tooWide);
     }
 }
 
@@ -93,7 +93,7 @@ TEST_F(KorpusFilk, WallDistanceIsAppliedOnceAndUndoneOnce) {
     SetFinish(k, kf::WANDMONTAGE, "WM40");
     Run(k);
     EXPECT_NEAR(k->GetPosY(), -40, 1e-9);
-    EXPECT_DOUBLE_EQ(k->GetDoubleLocal(korpus::WALL_DISTANCE_APPLIED, 0), 40);
+    EXPECT_DOUBLE_EQ(k->GetDoubleLocal(pelvok::val::WALL_DISTANCE_APPLIED, 0), 40);
     EXPECT_EQ(pelvok_test::SecondRunChanges([&] { Run(k); }), "");
     EXPECT_NEAR(k->GetPosY(), -40, 1e-9);
 
@@ -101,7 +101,7 @@ TEST_F(KorpusFilk, WallDistanceIsAppliedOnceAndUndoneOnce) {
     k->SetPosZ(0);
     Run(k);
     EXPECT_NEAR(k->GetPosY(), 0, 1e-9);
-    EXPECT_FALSE(k->ExistsDoubleLocal(korpus::WALL_DISTANCE_APPLIED));
+    EXPECT_FALSE(k->ExistsDoubleLocal(pelvok::val::WALL_DISTANCE_APPLIED));
     Run(k);
     EXPECT_NEAR(k->GetPosY(), 0, 1e-9);
 }
@@ -115,7 +115,7 @@ TEST_F(KorpusFilk, ChangedWallDistanceMovesByTheDifferenceAndUndoesExactly) {
     SetFinish(k, kf::WANDMONTAGE, "WM60");
     Run(k);
     EXPECT_NEAR(k->GetPosY(), -60, 1e-9);
-    EXPECT_DOUBLE_EQ(k->GetDoubleLocal(korpus::WALL_DISTANCE_APPLIED, 0), 60);
+    EXPECT_DOUBLE_EQ(k->GetDoubleLocal(pelvok::val::WALL_DISTANCE_APPLIED, 0), 60);
     k->SetPosZ(0);
     Run(k);
     EXPECT_NEAR(k->GetPosY(), 0, 1e-9);
@@ -135,7 +135,7 @@ TEST_F(KorpusFilk, RaisedCarcaseOnAnotherCarcaseDoesNotMove) {
         EXPECT_NEAR(upper->GetPosY(), 0, 1e-9) << "run " << i;
     }
     EXPECT_EQ(upper->GetLongLocal(val::CARCASE_HANGS, 0), 1);
-    EXPECT_FALSE(upper->ExistsDoubleLocal(korpus::WALL_DISTANCE_APPLIED));
+    EXPECT_FALSE(upper->ExistsDoubleLocal(pelvok::val::WALL_DISTANCE_APPLIED));
     EXPECT_EQ(upper->GetChildAt(8544, 4112), nullptr);
     EXPECT_EQ(upper->GetChildAt(845, 154), nullptr);
     EXPECT_FALSE(upper->FeatureExists(kfeat::WANDHALTERUNG_DIMX_D));
@@ -238,7 +238,7 @@ TEST_F(KorpusFilk, DivisionPlacesCompartmentsAndMiddleSides) {
         SCOPED_TRACE(c.division);
         Host().CloseScene();
         CPO_QZ* k = Carcase(0, 0, c.width, 400, 700);
-        k->AddString(korpus::COMPARTMENT_DIVISION, c.division, true);
+        k->AddString(pelvok::val::DEFAULT_HINGE, c.division, true);
         Run(k);
         long count = 0;
         for (CPO_QZ* child : k->GetChildren())
@@ -267,10 +267,10 @@ TEST_F(KorpusFilk, DivisionPlacesCompartmentsAndMiddleSides) {
 
 TEST_F(KorpusFilk, NarrowerDivisionDropsCompartmentsAndPositions) {
     CPO_QZ* k = Carcase(0, 0, 1200);
-    k->AddString(korpus::COMPARTMENT_DIVISION, "400#400#400", true);
+    k->AddString(pelvok::val::DEFAULT_HINGE, "400#400#400", true);
     Run(k);
     ASSERT_NE(k->GetChildAt(8401, 2001), nullptr);
-    k->AddString(korpus::COMPARTMENT_DIVISION, "1200", true);
+    k->AddString(pelvok::val::DEFAULT_HINGE, "1200", true);
     Run(k);
     EXPECT_EQ(k->GetChildAt(8401, 2001), nullptr);
     EXPECT_EQ(k->GetChildAt(8410, 2010), nullptr);
@@ -285,7 +285,7 @@ TEST_F(KorpusFilk, OneCompartmentWiderThan1200IsAConflict) {
     CPO_QZ* k = Carcase(0, 0, 1250);
     Run(k);
     EXPECT_TRUE(HasConflict(k, keys::KORPUS_FACHBREITE_MAXIMUM_UEBERSCHRITTEN));
-    k->AddString(korpus::COMPARTMENT_DIVISION, "625#625", true);
+    k->AddString(pelvok::val::DEFAULT_HINGE, "625#625", true);
     Run(k);
     EXPECT_FALSE(HasConflict(k, keys::KORPUS_FACHBREITE_MAXIMUM_UEBERSCHRITTEN));
 }
@@ -556,7 +556,7 @@ TEST_F(KorpusFilk, DropWithoutAHitDoesNotShift) {
 
 TEST_F(KorpusFilk, SceneOfStandingHangingAndStackedCarcasesSettlesAndRepeats) {
     CPO_QZ* a = Carcase(0, 0, 1238);
-    a->AddString(korpus::COMPARTMENT_DIVISION, "500#738", true);
+    a->AddString(pelvok::val::DEFAULT_HINGE, "500#738", true);
     SetFinish(a, kf::ABDECKPLATTE, "Abdeckplatte_Holz");
     SetFinish(a, kf::RUECKWANDVARIANTE, "Korpus_Sichtrueckwand");
     CPO_QZ* b = Carcase(1238, 0, 800);

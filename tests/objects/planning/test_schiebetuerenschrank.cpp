@@ -67,12 +67,12 @@ TEST_F(Schiebetuerenschrank, RunWritesOffsetsFrontAreaAndOutline) {
     EXPECT_DOUBLE_EQ(s->F_GD(feat::SOCKEL_VERSATZ_DY_D, -1), 40);
     EXPECT_DOUBLE_EQ(s->F_GD(feat::DY_ANPASSUNG_SICHTRUECKWAND_D, -1), 0);
     EXPECT_DOUBLE_EQ(s->GetDoubleLocal(val::SIDE_WALL_DISTANCE, 0), 45);
-    EXPECT_DOUBLE_EQ(s->GetDoubleLocal(val::FRONT_SETBACK, 0), -25);
+    EXPECT_DOUBLE_EQ(s->GetDoubleLocal(val::DRAWN_ADDITION_Y, 0), -25);
     EXPECT_DOUBLE_EQ(s->GetDoubleLocal(val::PLINTH_HEIGHT, -1), 0);
     EXPECT_DOUBLE_EQ(s->GetDoubleLocal(val::PLINTH_HEIGHT_2, -1), 0);
     EXPECT_EQ(s->GetLongLocal(val::CORNER_SIDE_ARTICLE, -1), 0);
     EXPECT_EQ(s->F_GS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, ""), "SWT3");
-    EXPECT_FALSE(s->ExistsDoubleLocal(val::FULL_WIDTH));
+    EXPECT_FALSE(s->ExistsDoubleLocal(val::WIDTH_LOWER));
 
     CPO_QZ* area = s->GetChildAt(84636, 850);
     ASSERT_NE(area, nullptr);
@@ -112,8 +112,8 @@ TEST_F(Schiebetuerenschrank, FullWidthVariantTakesTheLargestWidthOnEveryRun) {
     CPO_QZ* s = PlaceSliding(0, 1800, "STB1");
     Run(s);
     EXPECT_NEAR(s->GetDimX(), 3000, 1e-9);
-    EXPECT_DOUBLE_EQ(s->GetDoubleLocal(val::FULL_WIDTH, 0), 3000);
-    EXPECT_DOUBLE_EQ(s->GetDoubleLocal(val::FULL_WIDTH_2, 0), 3000);
+    EXPECT_DOUBLE_EQ(s->GetDoubleLocal(val::WIDTH_LOWER, 0), 3000);
+    EXPECT_DOUBLE_EQ(s->GetDoubleLocal(val::WIDTH_UPPER, 0), 3000);
     s->SetDimX(1200);
     Run(s);
     EXPECT_NEAR(s->GetDimX(), 3000, 1e-9);
@@ -122,8 +122,8 @@ TEST_F(Schiebetuerenschrank, FullWidthVariantTakesTheLargestWidthOnEveryRun) {
     s->SetDimX(1200);
     Run(s);
     EXPECT_NEAR(s->GetDimX(), 1200, 1e-9);
-    EXPECT_FALSE(s->ExistsDoubleLocal(val::FULL_WIDTH));
-    EXPECT_FALSE(s->ExistsDoubleLocal(val::FULL_WIDTH_2));
+    EXPECT_FALSE(s->ExistsDoubleLocal(val::WIDTH_LOWER));
+    EXPECT_FALSE(s->ExistsDoubleLocal(val::WIDTH_UPPER));
 }
 
 TEST_F(Schiebetuerenschrank, SideExtensionBySideModeWidthAndLength) {

@@ -59,7 +59,7 @@ TEST_F(ShelfUnit, ConstructorsWriteKeyAndTheHostMode) {
         CPO_QZ* s = QzHost::Instance().PlacePiece(id, names::MANUFACTURER);
         ASSERT_NE(s, nullptr);
         EXPECT_TRUE(s->IfIsKey(id));
-        EXPECT_EQ(s->GetLongLocal(val::SHELF_UNIT_MODE, 0), 2);
+        EXPECT_EQ(s->GetLongLocal(val::PLACEMENT_MODE, 0), 2);
     }
 }
 

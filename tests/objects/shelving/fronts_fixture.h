@@ -23,7 +23,6 @@ using pelvok_test::HasConflict;
 
 inline constexpr long MODEL_NUMBER = 1000;  // finish keys of V1 are 1000 + finish
 inline long FinishKey(long finishNumber) { return MODEL_NUMBER + finishNumber; }
-inline constexpr long VARIANT_MODE = 10782;  // a non-empty text: the part is in variant mode
 inline constexpr double BOARD = 25.0;        // board thickness of the catalogue
 
 inline const std::string ARTICLES_HEAD =

@@ -13,7 +13,6 @@
 namespace shelving_test {
 
 namespace cls = pelvok::cls;
-namespace sval = pelvok::shelving::val;
 
 inline const std::string MODEL = "VAZ";
 constexpr long MODEL_NR = 3000;  // finish keys are MODEL_NR + finish number
@@ -49,9 +48,9 @@ protected:
     }
     static void Variant(CPO_QZ* p, bool on = true) {
         if (on)
-            p->AddString(sval::CONSTRUCTION_MODE, "Variante", true);
+            p->AddString(pelvok::val::FITTING_WIDTH, "Variante", true);
         else
-            p->DelString(sval::CONSTRUCTION_MODE);
+            p->DelString(pelvok::val::FITTING_WIDTH);
     }
     static void Run(CPO_QZ* p) { QzHost::Instance().RunObject(p); }
     // Runs the object twice: the second run must change nothing.

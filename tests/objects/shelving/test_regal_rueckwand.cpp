@@ -82,7 +82,7 @@ TEST_F(RegalRueckwand, NeedsPartsAllRoundAndNoPanelBehind) {
     Settle();
     EXPECT_FALSE(pelvok_test::HasConflict(panel, keys::BENOETIGT_ALLSEITIG_ELEMENTE));
     EXPECT_FALSE(pelvok_test::HasConflict(panel, keys::REGAL_RUECKWAND_VORNE_HINTEN_KONSTRUKTIV_NICHT_ERLAUBT));
-    EXPECT_EQ(panel->GetStringLocal(sval::ARTICLE, ""), "RW-625");
+    EXPECT_EQ(panel->GetStringLocal(pelvok::val::ARTICLE_NUMBER, ""), "RW-625");
     EXPECT_TRUE(panel->IfIsKey(pelvok::mark::BACK_PANEL));
 
     // a second panel 10 behind this one
@@ -98,7 +98,7 @@ TEST_F(RegalRueckwand, NeedsPartsAllRoundAndNoPanelBehind) {
     RunTwiceSame(alone);
     EXPECT_TRUE(pelvok_test::HasConflict(alone, keys::BENOETIGT_ALLSEITIG_ELEMENTE));
     // Not the size of the grid: no article, none kept from before.
-    EXPECT_FALSE(alone->ExistsStringLocal(sval::ARTICLE));
+    EXPECT_FALSE(alone->ExistsStringLocal(pelvok::val::ARTICLE_NUMBER));
     EXPECT_TRUE(pelvok_test::HasConflict(alone, keys::ARTIKELNICHTGEFUNDEN));
 }
 

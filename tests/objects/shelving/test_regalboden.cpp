@@ -85,7 +85,7 @@ TEST_F(Regalboden, SupportsAndBevelsInBothModes) {
         EXPECT_EQ(Feature(board, BEVEL), c.bevel);
         EXPECT_EQ(GenlineKeys(board), c.plinthGenline ? std::vector<std::string>{"VAZ_Sockel_100"}
                                                        : std::vector<std::string>{});
-        EXPECT_DOUBLE_EQ(board->GetDoubleLocal(sval::PLINTH_HEIGHT, -1), PLINTH);
+        EXPECT_DOUBLE_EQ(board->GetDoubleLocal(pelvok::val::PLINTH_HEIGHT, -1), PLINTH);
         EXPECT_EQ(board->F_GS(pelvok::keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, ""), "Typ");
         EXPECT_EQ(AssemblyName(board, 1, 0), "Grafik_Typ");
     }
@@ -104,11 +104,11 @@ TEST_F(Regalboden, ArticleIsLookedUpByTheGridWidth) {
         CPO_QZ* board = Board(100, 500, c.width);
         if (c.variant) Variant(board);
         // an article from an earlier size must not outlive a size without one
-        board->AddString(sval::ARTICLE, "ALT", true);
+        board->AddString(pelvok::val::ARTICLE_NUMBER, "ALT", true);
         RunTwiceSame(board);
-        EXPECT_EQ(board->GetStringLocal(sval::ARTICLE, ""), c.article);
+        EXPECT_EQ(board->GetStringLocal(pelvok::val::ARTICLE_NUMBER, ""), c.article);
         EXPECT_EQ(pelvok_test::HasConflict(board, keys::ARTIKELNICHTGEFUNDEN), *c.article == '\0');
-        EXPECT_EQ(board->GetStringLocal(sval::ARTICLE_BLANK, ""), " ");
+        EXPECT_EQ(board->GetStringLocal(pelvok::val::ARTICLE_BLANK, ""), " ");
     }
 }
 
@@ -137,7 +137,7 @@ TEST_F(Regalboden, SidesInBasicModeLengthenTheBoardWhereTheirOptionIsOn) {
         ASSERT_NE(g, nullptr);
         EXPECT_DOUBLE_EQ(g->GetDimX(), c.drawn);
         EXPECT_DOUBLE_EQ(g->GetPosX(), c.offset);
-        EXPECT_DOUBLE_EQ(board->GetDoubleLocal(sval::DRAWN_X, -1), c.drawn - W);
+        EXPECT_DOUBLE_EQ(board->GetDoubleLocal(pelvok::val::DRAWN_ADDITION_X, -1), c.drawn - W);
         const auto& v = board->GetOutline()->Vertices();
         ASSERT_EQ(v.size(), 2u);
         EXPECT_DOUBLE_EQ(v[0].x, c.offset);
@@ -188,7 +188,7 @@ TEST_F(Regalboden, ABoardDroppedAtTheEndOverlapsAndTheHitBoardStepsDown) {
     EXPECT_EQ(Feature(hit, feat::SOCKEL_EINSTAND_RECHTS_D), "<none>");  // a double: read it as one
     EXPECT_DOUBLE_EQ(hit->F_GD(feat::SOCKEL_EINSTAND_RECHTS_D, -1, 0, true), 5.0);
     // The article keeps the board's own grid width.
-    EXPECT_EQ(hit->GetStringLocal(sval::ARTICLE, ""), "RB-775");
+    EXPECT_EQ(hit->GetStringLocal(pelvok::val::ARTICLE_NUMBER, ""), "RB-775");
 
     // In variant mode the overlap is not looked for, and the inset goes with it.
     Variant(hit);

@@ -60,10 +60,10 @@ TEST_F(RegalfrontDrehtuer, ADoorBetweenSidesAndBoardsTakesTheOpeningAndItsArticl
     EXPECT_DOUBLE_EQ(f->GetDimY(), 400);
     EXPECT_TRUE(f->RedBoxGetEntries().empty()) << f->RedBoxGetEntries().front();
     EXPECT_EQ(f->GetStringLocal(val::ARTICLE_NUMBER, ""), "DT-L");
-    EXPECT_EQ(f->GetLongLocal(fval::HAS_ARTICLE, 0), 1);
-    EXPECT_DOUBLE_EQ(f->GetDoubleLocal(shelving::val::DRAWN_Y, 0), -(400 - 19));
-    EXPECT_EQ(f->GetStringLocal(shelving::val::ARTICLE_BLANK, ""), " ");
-    EXPECT_EQ(f->GetLongLocal(shelving::val::UPRIGHT, 0), 2);
+    EXPECT_EQ(f->GetLongLocal(pelvok::val::HAS_ARTICLE, 0), 1);
+    EXPECT_DOUBLE_EQ(f->GetDoubleLocal(pelvok::val::DRAWN_ADDITION_Y, 0), -(400 - 19));
+    EXPECT_EQ(f->GetStringLocal(pelvok::val::ARTICLE_BLANK, ""), " ");
+    EXPECT_EQ(f->GetLongLocal(pelvok::val::PLACEMENT_MODE, 0), 2);
     EXPECT_DOUBLE_EQ(f->F_GD(ffeat::DIMY_D, 0), 19);
     EXPECT_EQ(f->GetStringLocal(val::HINGE_LETTER, ""), "L");
     EXPECT_TRUE(f->IfIsKey(opt::DOOR_HINGE));
@@ -160,14 +160,14 @@ TEST_F(RegalfrontDrehtuer, WidthDecidesSingleOrDoubleDoor) {
         EXPECT_EQ(f->ExistsStringLocal(val::HINGE_LETTER), single);
         if (single) {
             EXPECT_EQ(RightLeaf(f), nullptr);
-            EXPECT_FALSE(f->ExistsDoubleLocal(shelving::val::DRAWN_X));
+            EXPECT_FALSE(f->ExistsDoubleLocal(pelvok::val::DRAWN_ADDITION_X));
             continue;
         }
         ASSERT_NE(RightLeaf(f), nullptr);
         EXPECT_EQ(RightLeaf(f)->GetStringTemp(val::TMP_ARTICLE, ""), "DTD-R");
         EXPECT_EQ(RightLeaf(f)->GetLongTemp(val::TMP_COUNT, 0), c.leafCount);
         EXPECT_DOUBLE_EQ(RightLeaf(f)->GetDoubleTemp(val::TMP_DIM_X, 0), c.width / 2);
-        EXPECT_DOUBLE_EQ(f->GetDoubleLocal(shelving::val::DRAWN_X, 0), -350);
+        EXPECT_DOUBLE_EQ(f->GetDoubleLocal(pelvok::val::DRAWN_ADDITION_X, 0), -350);
     }
 }
 
@@ -306,7 +306,7 @@ TEST_F(RegalfrontDrehtuer, AFrontWithoutArticleDropsItsArticleNumber) {
         b.front->AddString(val::CONSTRUCTION_TYPE, "RF_UNBEKANNT", true);
         Settle();
         EXPECT_FALSE(b.front->ExistsStringLocal(val::ARTICLE_NUMBER));
-        EXPECT_FALSE(b.front->ExistsLongLocal(fval::HAS_ARTICLE));
+        EXPECT_FALSE(b.front->ExistsLongLocal(pelvok::val::HAS_ARTICLE));
         EXPECT_TRUE(HasConflict(b.front, c.conflict));
     }
 }
@@ -457,7 +457,7 @@ TEST_F(RegalfrontDrehtuer, OtherViewsAndSuppressedFrontsPrintNothing) {
     Settle();
     EXPECT_EQ(PrintTexts(b.front), std::vector<std::string>{"DTL/RW"});
     EXPECT_TRUE(PrintTexts(b.front, 51).empty());
-    b.front->AddLong(fval::PRINT_SUPPRESSED, 1, true);
+    b.front->AddLong(pelvok::val::PRINT_SUPPRESSED, 1, true);
     EXPECT_TRUE(PrintTexts(b.front).empty());
 }
 
@@ -489,7 +489,7 @@ TEST_F(RegalfrontDrehtuer, DropOnABoardSnapsToTheGrid) {
         if (!c.grid) f.erase("grids.csv");
         ModuleTest::LoadCatalogue(f);
         CPO_QZ* board = Board(1000, 0, 800);
-        if (c.variant) board->AddString(VARIANT_MODE, "V", true);
+        if (c.variant) board->AddString(pelvok::val::FITTING_WIDTH, "V", true);
         CPO_QZ* front = Place(DOOR, 0, 0, 500, 600, 19, 350, "RF_DT");
         Run(front);  // its grid names come from its runs
         QzDropContext& ctx = QzHost::Instance().DropContext();

@@ -43,8 +43,8 @@ TEST_F(SlidingScene, ALoneFrontCarriesItsArticleRailsAndFittingArea) {
     EXPECT_TRUE(f->RedBoxGetEntries().empty());
     EXPECT_EQ(f->GetStringLocal(val::ARTICLE_NUMBER, ""), "ST-1");
     EXPECT_EQ(f->GetLongLocal(val::PRICE_GROUP, 0), 1);
-    EXPECT_DOUBLE_EQ(f->GetDoubleTemp(shelving::val::DRAWN_X, 0), 800);
-    EXPECT_FALSE(f->ExistsLongLocal(fval::STACK_MEMBER));
+    EXPECT_DOUBLE_EQ(f->GetDoubleTemp(pelvok::val::TMP_FRONT_WIDTH, 0), 800);
+    EXPECT_FALSE(f->ExistsLongLocal(pelvok::val::STACK_MEMBER));
     EXPECT_EQ(f->F_GS(ffeat::GRAFIK_ZUSATZ_FRONT_S, ""), "_UG_OG");
     ExpectBox(LowerRail(f), 0, 20, -12.5, 800, 40, 25);
     ExpectBox(UpperRail(f), 0, 20, H - 12.5, 800, 40, 25);
@@ -73,11 +73,11 @@ TEST_F(SlidingScene, TheLowestFrontOfAStackCountsItAndTheUpperOnesCarryNothing) 
     for (CPO_QZ* member : {upper, top}) {
         EXPECT_FALSE(member->ExistsStringLocal(val::ARTICLE_NUMBER));
         EXPECT_FALSE(member->ExistsLongLocal(val::PRICE_GROUP));
-        EXPECT_FALSE(member->ExistsDoubleTemp(shelving::val::DRAWN_X));
-        EXPECT_EQ(member->GetLongLocal(fval::STACK_MEMBER, 0), 1);
+        EXPECT_FALSE(member->ExistsDoubleTemp(pelvok::val::TMP_FRONT_WIDTH));
+        EXPECT_EQ(member->GetLongLocal(pelvok::val::STACK_MEMBER, 0), 1);
         EXPECT_EQ(LowerRail(member), nullptr);
         ASSERT_NE(UpperRail(member), nullptr);
-        for (CPO_QZ* child : *member) EXPECT_EQ(child->GetLongLocal(fval::STACK_MEMBER, -1), 0);
+        for (CPO_QZ* child : *member) EXPECT_EQ(child->GetLongLocal(pelvok::val::STACK_MEMBER, -1), 0);
         EXPECT_TRUE(member->RedBoxGetEntries().empty());
     }
     EXPECT_EQ(upper->F_GS(ffeat::GRAFIK_ZUSATZ_FRONT_S, ""), "_UK_OK");
@@ -90,8 +90,8 @@ TEST_F(SlidingScene, TheLowestFrontOfAStackCountsItAndTheUpperOnesCarryNothing) 
     Settle();
     EXPECT_EQ(upper->GetStringLocal(val::ARTICLE_NUMBER, ""), "ST-1");
     EXPECT_EQ(upper->GetLongLocal(val::PRICE_GROUP, 0), 2);
-    EXPECT_FALSE(upper->ExistsLongLocal(fval::STACK_MEMBER));
-    for (CPO_QZ* child : *upper) EXPECT_FALSE(child->ExistsLongLocal(fval::STACK_MEMBER));
+    EXPECT_FALSE(upper->ExistsLongLocal(pelvok::val::STACK_MEMBER));
+    for (CPO_QZ* child : *upper) EXPECT_FALSE(child->ExistsLongLocal(pelvok::val::STACK_MEMBER));
 }
 
 TEST_F(SlidingScene, ANarrowerFrontAboveIsNoStackMemberButStillMeetsTheRail) {
@@ -102,7 +102,7 @@ TEST_F(SlidingScene, ANarrowerFrontAboveIsNoStackMemberButStillMeetsTheRail) {
     CPO_QZ* upper = Front(1);
     Settle();
     ASSERT_DOUBLE_EQ(upper->GetDimX(), 799);
-    EXPECT_EQ(upper->GetLongLocal(fval::STACK_MEMBER, 0), 1);
+    EXPECT_EQ(upper->GetLongLocal(pelvok::val::STACK_MEMBER, 0), 1);
     EXPECT_EQ(lower->GetLongLocal(val::PRICE_GROUP, 0), 1);
     EXPECT_EQ(lower->F_GS(ffeat::GRAFIK_ZUSATZ_FRONT_S, ""), "_UG_OK");
 }
@@ -119,8 +119,8 @@ TEST_F(SlidingScene, WidthIsTheNarrowestBoardAndGrowsByTwoBoardsInVariantMode) {
         CPO_QZ* a = Board(0, 0, 800);
         CPO_QZ* b = Board(0, H, 790);
         if (c.variant) {
-            a->AddString(VARIANT_MODE, "V", true);
-            b->AddString(VARIANT_MODE, "V", true);
+            a->AddString(pelvok::val::FITTING_WIDTH, "V", true);
+            b->AddString(pelvok::val::FITTING_WIDTH, "V", true);
         }
         CPO_QZ* f = Front(0, 300);
         Run(f);
@@ -176,6 +176,6 @@ TEST_F(SlidingScene, ABoardOnTopOfTheStackIsNoMember) {
     CPO_QZ* upper = Front(1);
     Place(cls::C_PO_VAZ_REGALBODEN, 0, -60, 2 * H + BOARD / 2, 800, 400, BOARD);  // on the upper door's top
     Settle();
-    ASSERT_EQ(upper->GetLongLocal(fval::STACK_MEMBER, 0), 1);
+    ASSERT_EQ(upper->GetLongLocal(pelvok::val::STACK_MEMBER, 0), 1);
     EXPECT_EQ(lower->GetLongLocal(val::PRICE_GROUP, 0), 2);
 }

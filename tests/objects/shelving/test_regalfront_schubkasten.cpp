@@ -64,7 +64,7 @@ TEST_F(DrawerScene, GapsBelowAndAboveComeFromShortProbes) {
         EXPECT_DOUBLE_EQ(d->F_GD(ffeat::GENLINE_POSZ_UNTERSTE_ANPASSUNG_D, 99), c.bottomShift);
         EXPECT_DOUBLE_EQ(d->F_GD(ffeat::FRONT_DIMZ_ANPASSUNG_D, 99), c.extra);
         EXPECT_DOUBLE_EQ(d->F_GD(ffeat::GENLINE_DIMZ_ANPASSUNG_D, 0), 3);
-        EXPECT_DOUBLE_EQ(d->GetDoubleLocal(shelving::val::DRAWN_Z, 99), c.extra);
+        EXPECT_DOUBLE_EQ(d->GetDoubleLocal(pelvok::val::DRAWN_ADDITION_Z, 99), c.extra);
         EXPECT_EQ(HasConflict(d, keys::BENOETIGT_OBEN_WEITEREN_SCHUBKASTEN), c.needsDrawer);
         EXPECT_EQ(HasConflict(d, keys::BENOETIGT_OBEN_UNTEN_REGALBODEN), c.needsBoard);
         EXPECT_FALSE(HasConflict(d, keys::BENOETIGT_LINKS_RECHTS_BEFESTIGUNG));
@@ -176,7 +176,7 @@ TEST_F(DrawerScene, DropsOnABoardADrawerAndASide) {
     CQzMath3D::Translation(5, 6, 7, m);
     EXPECT_TRUE(d->SetAlignByDrop(0, m));  // basic mode: the host's drop
     EXPECT_DOUBLE_EQ(d->GetPosX(), 5);
-    side->AddString(VARIANT_MODE, "V", true);
+    side->AddString(pelvok::val::FITTING_WIDTH, "V", true);
     EXPECT_TRUE(d->SetAlignByDrop(0, m));
     EXPECT_DOUBLE_EQ(d->GetPosX(), 2000 + 25);
     EXPECT_DOUBLE_EQ(d->GetPosZ(), 3);

@@ -69,7 +69,7 @@ TEST_F(Regalseite, SupportsAndBevelsInBothModes) {
             if (pelvok_test::HasConflict(side, k)) conflicts.push_back(k);
         EXPECT_EQ(conflicts, c.conflicts);
         EXPECT_EQ(Feature(side, BEVEL), c.bevel);
-        EXPECT_EQ(side->GetLongLocal(sval::UPRIGHT, 0), 2);
+        EXPECT_EQ(side->GetLongLocal(pelvok::val::PLACEMENT_MODE, 0), 2);
         EXPECT_EQ(AssemblyName(side, 1, 0), "Grafik_Typ");
         EXPECT_TRUE(HostData(side).genlines.Requests().empty());  // above the plinth
     }
@@ -86,9 +86,9 @@ TEST_F(Regalseite, ArticleByHeightAndThePlinthGenline) {
         QzHost::Instance().CloseScene();
         CPO_QZ* side = Side(X, PLINTH, c.height);
         if (c.variant) Variant(side);
-        side->AddString(sval::ARTICLE, "ALT", true);
+        side->AddString(pelvok::val::ARTICLE_NUMBER, "ALT", true);
         RunTwiceSame(side);
-        EXPECT_EQ(side->GetStringLocal(sval::ARTICLE, ""), c.article);
+        EXPECT_EQ(side->GetStringLocal(pelvok::val::ARTICLE_NUMBER, ""), c.article);
         EXPECT_EQ(pelvok_test::HasConflict(side, keys::ARTIKELNICHTGEFUNDEN), *c.article == '\0');
         const auto& requests = HostData(side).genlines.Requests();
         ASSERT_EQ(requests.size(), 1u);
@@ -131,7 +131,7 @@ TEST_F(Regalseite, ExtensionsPastBasicBoardsAndInsetsAtVariantBoards) {
         ASSERT_NE(Graphic(side), nullptr);
         EXPECT_DOUBLE_EQ(Graphic(side)->GetDimZ(), c.drawn);
         EXPECT_DOUBLE_EQ(Graphic(side)->GetPosZ(), c.offset);
-        EXPECT_DOUBLE_EQ(side->GetDoubleLocal(sval::DRAWN_Z, -1), c.drawn - SH);
+        EXPECT_DOUBLE_EQ(side->GetDoubleLocal(pelvok::val::DRAWN_ADDITION_Z, -1), c.drawn - SH);
         const auto& v = side->GetOutline()->Vertices();
         ASSERT_EQ(v.size(), 2u);
         EXPECT_DOUBLE_EQ(v[0].z, c.offset);

@@ -46,14 +46,14 @@ TEST_F(ShelvingFamily, ConstructorWritesMaskFilterAndValuesOfItsClass) {
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->GetClassId(), c.classId);
         EXPECT_TRUE(p->IfIsKey(c.classId));
-        EXPECT_EQ(p->GetLongLocal(sval::PIECE_MASK, -1), c.mask);
+        EXPECT_EQ(p->GetLongLocal(pelvok::val::PIECE_KIND_CODE, -1), c.mask);
         EXPECT_EQ(HostData(p).neighbourFilter, c.filter);
         EXPECT_EQ(shelving::TouchFilter(c.classId), c.filter);
-        EXPECT_EQ(p->ExistsLongLocal(sval::MOVE_MODE), c.moveMode);
+        EXPECT_EQ(p->ExistsLongLocal(pelvok::val::MOVE_MODE), c.moveMode);
         if (c.moveMode) {
-            EXPECT_EQ(p->GetLongLocal(sval::MOVE_MODE, -1), 0);
+            EXPECT_EQ(p->GetLongLocal(pelvok::val::MOVE_MODE, -1), 0);
         }
-        EXPECT_EQ(p->GetLongLocal(sval::ADDON_ON, 0), c.addOn ? 1 : 0);
+        EXPECT_EQ(p->GetLongLocal(pelvok::val::PIECE_ADDON_ON, 0), c.addOn ? 1 : 0);
         EXPECT_EQ(p->IfIsKey(pelvok::mark::BACK_PANEL), c.addOn);
     }
     // The fronts' filters are part of the same table.
@@ -116,9 +116,9 @@ TEST_F(ShelvingFamily, CornersAreSeenInTheFrameOfTheTopmostPiece) {
 TEST_F(ShelvingFamily, ConstructionModeIsTheInheritedText) {
     CPO_QZ* board = Part(cls::C_PO_VAZ_REGALBODEN, 0, 0, 0, 800, 400, 25);
     EXPECT_FALSE(shelving::IsVariant(*board));
-    GetQzMc()->PointerGetScenePointer()->AddString(sval::CONSTRUCTION_MODE, "V", true);
+    GetQzMc()->PointerGetScenePointer()->AddString(pelvok::val::FITTING_WIDTH, "V", true);
     EXPECT_TRUE(shelving::IsVariant(*board));
-    GetQzMc()->PointerGetScenePointer()->DelString(sval::CONSTRUCTION_MODE);
+    GetQzMc()->PointerGetScenePointer()->DelString(pelvok::val::FITTING_WIDTH);
     Variant(board);
     EXPECT_TRUE(shelving::IsVariant(*board));
 }
@@ -131,9 +131,9 @@ TEST_F(ShelvingFamily, GridNamesFollowTheModelAndTheGridLevel) {
     EXPECT_FALSE(shelving::SnapRounded(*board, 0, 9999, 333.0, untouched));
     EXPECT_DOUBLE_EQ(untouched, 333.0);
     shelving::WriteGridNames(*board);
-    EXPECT_EQ(board->GetStringLocal(sval::GRID_125, ""), "VAZ_Raster_125");
-    EXPECT_EQ(board->GetStringLocal(sval::GRID_250, ""), "VAZ_Raster_250");
-    EXPECT_EQ(board->GetStringLocal(sval::GRID_375, ""), "VAZ_Raster_375");
+    EXPECT_EQ(board->GetStringLocal(pelvok::val::GRID_125, ""), "VAZ_Raster_125");
+    EXPECT_EQ(board->GetStringLocal(pelvok::val::GRID_250, ""), "VAZ_Raster_250");
+    EXPECT_EQ(board->GetStringLocal(pelvok::val::GRID_375, ""), "VAZ_Raster_375");
     struct Case {
         long level;
         double value;
@@ -157,15 +157,15 @@ TEST_F(ShelvingFamily, AMissingArticleTakesTheOldOneAlong) {
     CPO_QZ* board = Part(cls::C_PO_VAZ_REGALBODEN, 0, 0, 0, 800, 400, 25);
     const shelving::ArticleQuery found{"pelvok", MODEL, 775, 400, 25, 0, "Rasterteil", ""};
     EXPECT_EQ(shelving::Article(*board, found), "RB-800");
-    EXPECT_EQ(board->GetStringLocal(sval::ARTICLE, ""), "RB-800");
-    EXPECT_EQ(board->GetStringLocal(sval::ARTICLE_BLANK, ""), " ");
+    EXPECT_EQ(board->GetStringLocal(pelvok::val::ARTICLE_NUMBER, ""), "RB-800");
+    EXPECT_EQ(board->GetStringLocal(pelvok::val::ARTICLE_BLANK, ""), " ");
     EXPECT_FALSE(pelvok_test::HasConflict(board, pelvok::keys::ARTIKELNICHTGEFUNDEN));
 
     shelving::ArticleQuery missing = found;
     missing.width = 875;
     EXPECT_EQ(shelving::Article(*board, missing), "");
-    EXPECT_FALSE(board->ExistsStringLocal(sval::ARTICLE));
-    EXPECT_EQ(board->GetStringLocal(sval::ARTICLE_BLANK, ""), " ");
+    EXPECT_FALSE(board->ExistsStringLocal(pelvok::val::ARTICLE_NUMBER));
+    EXPECT_EQ(board->GetStringLocal(pelvok::val::ARTICLE_BLANK, ""), " ");
     EXPECT_TRUE(pelvok_test::HasConflict(board, pelvok::keys::ARTIKELNICHTGEFUNDEN));
 }
 
@@ -180,7 +180,7 @@ TEST_F(ShelvingFamily, PlaceOnHitUsesTheHitsFrameAndTurn) {
     EXPECT_NEAR(board->GetPosZ(), 30, 1e-9);
     EXPECT_DOUBLE_EQ(board->GetRotZ(), 90);
     // It ran: its grid names are there.
-    EXPECT_EQ(board->GetStringLocal(sval::GRID_125, ""), "VAZ_Raster_125");
+    EXPECT_EQ(board->GetStringLocal(pelvok::val::GRID_125, ""), "VAZ_Raster_125");
 }
 
 TEST_F(ShelvingFamily, MoveSnapsTheHeightAboveThePlinth) {

@@ -78,9 +78,9 @@ TEST_F(SlimDividers, BoardStretchesAcrossSmallGapsAndStandsBeforeABackPanel) {
         EXPECT_DOUBLE_EQ(Graphic(board)->GetDimY(), c.drawnDepth);
         EXPECT_DOUBLE_EQ(Element(board)->GetDimX(), drawn);
         EXPECT_EQ(Feature(board, NAME), c.graphicName);
-        EXPECT_NEAR(board->GetDoubleLocal(sval::DRAWN_X, -1), c.right, 1e-9);
-        EXPECT_DOUBLE_EQ(board->GetDoubleLocal(sval::DRAWN_Y, -1), c.drawnDepth - SD);
-        EXPECT_EQ(board->GetStringLocal(sval::ARTICLE, ""), c.article);
+        EXPECT_NEAR(board->GetDoubleLocal(pelvok::val::DRAWN_ADDITION_X, -1), c.right, 1e-9);
+        EXPECT_DOUBLE_EQ(board->GetDoubleLocal(pelvok::val::DRAWN_ADDITION_Y, -1), c.drawnDepth - SD);
+        EXPECT_EQ(board->GetStringLocal(pelvok::val::ARTICLE_NUMBER, ""), c.article);
         EXPECT_FALSE(pelvok_test::HasConflict(board, keys::BENOETIGT_LINKS_RECHTS_BEFESTIGUNG));
         ASSERT_FALSE(board->GetContactBoxes().empty());
         EXPECT_DOUBLE_EQ(board->GetContactBoxes()[0].dx, drawn);
@@ -179,11 +179,11 @@ TEST_F(SlimDividers, SideStretchesUpToTheBoardAbove) {
         EXPECT_DOUBLE_EQ(Graphic(side)->GetDimZ(), 300 + c.top);
         EXPECT_DOUBLE_EQ(Graphic(side)->GetPosY(), 5);
         EXPECT_DOUBLE_EQ(Graphic(side)->GetDimX(), T);
-        EXPECT_NEAR(side->GetDoubleLocal(sval::DRAWN_Z, -1), c.top, 1e-9);
-        EXPECT_EQ(side->GetLongLocal(sval::UPRIGHT, 0), 2);
+        EXPECT_NEAR(side->GetDoubleLocal(pelvok::val::DRAWN_ADDITION_Z, -1), c.top, 1e-9);
+        EXPECT_EQ(side->GetLongLocal(pelvok::val::PLACEMENT_MODE, 0), 2);
         EXPECT_EQ(pelvok_test::HasConflict(side, keys::BENOETIGT_OBEN_UNTEN_REGALBODEN), c.conflict);
         // sized by the drawn height first
-        EXPECT_EQ(side->GetStringLocal(sval::ARTICLE, ""), c.top == 10 ? "TS-S-310" : "");
+        EXPECT_EQ(side->GetStringLocal(pelvok::val::ARTICLE_NUMBER, ""), c.top == 10 ? "TS-S-310" : "");
     }
 }
 
@@ -195,9 +195,9 @@ TEST_F(SlimDividers, SetIsDrawnByItsConstructionTypeWithoutArticle) {
     EXPECT_DOUBLE_EQ(Graphic(set)->GetDimY(), SD - 22);
     EXPECT_DOUBLE_EQ(Element(set)->GetPosY(), 5);
     EXPECT_EQ(Feature(set, NAME), "_V");
-    EXPECT_FALSE(set->ExistsStringLocal(sval::ARTICLE));
-    EXPECT_FALSE(set->ExistsStringLocal(sval::GRID_125));
-    EXPECT_EQ(set->GetStringLocal(sval::ARTICLE_BLANK, ""), " ");
+    EXPECT_FALSE(set->ExistsStringLocal(pelvok::val::ARTICLE_NUMBER));
+    EXPECT_FALSE(set->ExistsStringLocal(pelvok::val::GRID_125));
+    EXPECT_EQ(set->GetStringLocal(pelvok::val::ARTICLE_BLANK, ""), " ");
     EXPECT_FALSE(pelvok_test::HasConflict(set, keys::ARTIKELNICHTGEFUNDEN));
 }
 
