@@ -235,7 +235,7 @@ void CDaUtil::PruefungBodenDurchbiegung(CPO_QZ* boden) {
         } else if (HasTrait(partId, Trait::SHELF_BACK)) {
             into = &backs;
         } else if (HasTrait(partId, Trait::SHELF_BACK_BY_FINISH)) {
-            const std::string backWall = GetAusfuehrung(part, finish::VAZ_FRONT_RUECKWAND, false);
+            const std::string backWall = GetAusfuehrung(part, finish::VAZ_FRONTTYP, false);
             if (backWall == FRONT_WITH_BACK_WALL || backWall == FRONT_REAR_WITH_BACK_WALL) into = &backs;
         }
         if (into == nullptr) continue;

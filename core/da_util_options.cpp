@@ -144,7 +144,8 @@ double CtpDouble(CPO_QZ* object, const std::string& column, double def, const st
 // as the carcase. Empty when the wall keeps its own colour.
 std::string VisibleWallColour(CPO_QZ* wardrobe) {
     CDaUtil* util = GetDaUtil();
-    if (util->GetAusfuehrung(wardrobe, finish::RUECKWANDFARBE, false) != AS_OUTER_SIDE) return {};
+    // A wardrobe's rear-wall variant "Aussenseitenfarbe" asks for the outer sides' colour.
+    if (util->GetAusfuehrung(wardrobe, finish::RUECKWANDVARIANTE, false) != AS_OUTER_SIDE) return {};
     std::string colour = util->GetAusfuehrung(wardrobe, finish::AUSSENSEITENFARBE, false);
     if (colour == AS_CARCASE) colour = util->GetAusfuehrung(wardrobe, finish::KORPUSFARBE, false);
     return colour;
@@ -152,7 +153,8 @@ std::string VisibleWallColour(CPO_QZ* wardrobe) {
 
 void SetOrClearColour(CPO_QZ* target, const std::string& colour) {
     if (target == nullptr) return;
-    const long index = GetDaUtil()->GetAusfuehrungKey(target, finish::RUECKWANDFARBE);
+    // The panel holds the colour itself in its rear-wall finish.
+    const long index = GetDaUtil()->GetAusfuehrungKey(target, finish::RUECKWANDVARIANTE);
     if (colour.empty())
         target->DelString(index);
     else

@@ -331,34 +331,73 @@ inline const std::string GRAFIKNAME_TISCH_UNTERGESTELL_S = "PELVOK_GRAFIKNAME_TI
 }  // namespace feat
 
 // Finish numbers (Ausfuehrung) of a model; GetAusfuehrungKey turns them into
-// value indexes.
+// value indexes. A number means what the model makes of it, so one name per
+// number fits the model it is named for; a class whose model gives a number
+// another meaning says so beside its use.
 namespace finish {
-inline constexpr long AUSSENSEITENFARBE = 500;       // text "Korpusfarbe": as finish 505
-inline constexpr long RUECKWANDFARBE = 501;          // text "Aussenseitenfarbe": as finish 500
+inline constexpr long AUSSENSEITENFARBE = 500;       // outer-side colour; "Korpusfarbe": as finish 505
+inline constexpr long RUECKWANDVARIANTE = 501;       // rear-wall variant ("Korpus_Standard", ...); on a wardrobe
+                                                     // "Aussenseitenfarbe" takes finish 500
+inline constexpr long SOCKELVARIANTE = 502;          // plinth variant: row of the plinth's height and side inset
 inline constexpr long SOCKELFARBE = 503;             // "Aussenseitenfarbe" or "Korpusfarbe": settled by the plinth
-inline constexpr long SOCKELVARIANTE = 502;          // row of the plinth's side inset
-inline constexpr long KORPUSFARBE = 505;
-inline constexpr long GRIFFMODELL = 511;
+inline constexpr long WANDMONTAGE = 504;             // wall-mounting variant
+inline constexpr long KORPUSFARBE = 505;             // carcase colour
+inline constexpr long ABDECKPLATTE = 506;            // cover-plate variant
+inline constexpr long ABDECKPLATTE_FARBE = 507;      // cover-plate finish
+inline constexpr long FRONTFARBE = 508;              // front colour
+inline constexpr long GLASFARBE = 509;               // front colour of a glass front, offered instead of 508
+inline constexpr long AKUSTIK = 510;                 // offered on an acoustic flap only
+inline constexpr long GRIFFMODELL = 511;             // handle model
+inline constexpr long GRIFFFARBE = 512;              // handle colour
+inline constexpr long REGALFARBE = 513;              // shelf colour; its family picks the colour combination
+inline constexpr long RUECKWANDFARBE = 514;          // rear-wall colour
+inline constexpr long DOPPELTE_RUECKWAND = 515;
+inline constexpr long KORPUSINNENFARBE = 516;        // carcase interior colour; "Korpusfarbe": as finish 505
 inline constexpr long FRONTTYP = 517;                // "Ohne_Front", "Front_Tuer" or another front type
+inline constexpr long ABDECKPLATTE_GLAS = 518;       // further choice of a glass cover plate
+inline constexpr long OBERFLAECHE = 520;             // front colour variant (surface), as the picker names it
 inline constexpr long FRONTVARIANTE = 521;           // front variant of a sliding-door wardrobe, e.g. "STB1"
 inline constexpr long SEITENVERLAENGERUNG = 522;     // "Vorlaufend_1" (left), "Vorlaufend_2" (right) or none
-inline constexpr long FRONTFARBE = 508;
-inline constexpr long DOPPELTE_RUECKWAND = 515;
-inline constexpr long VAZ_FARBE = 528;
+inline constexpr long SCHIEBETUER_GRIFFMODELL = 523; // handle model of a sliding door
+inline constexpr long SCHIEBETUER_GRIFFFARBE = 524;  // handle colour of a sliding door
+inline constexpr long INNENFARBE = 525;              // inner colour; "Korpusinnenfarbe": as finish 505
+inline constexpr long REGALFARBE_SOCKEL = 526;       // shelf colour a plinth genline takes for "Regalfarbe"
+inline constexpr long VAZ_FRONT = 527;               // front finish; its family decides veneer and texture
+inline constexpr long VAZ_FARBE = 528;               // colour (back panel); its family picks the genline keys
+inline constexpr long VAZ_FARBE_2 = 529;             // a further finish beside 528; its meaning is the catalogue's
 inline constexpr long VAZ_HOCHGLANZ = 530;
 inline constexpr long VAZ_FURNIER = 531;
-inline constexpr long VAZ_FRONT_RUECKWAND = 533;     // "Front_mit_Rueckwand", "Front_hinten_mit_Rueckwand"
-inline constexpr long VAZ_SCHIEBETUER_FURNIERRICHTUNG = 534;
-inline constexpr long FURNIERRICHTUNG = 538;
-// compartments and middle bottom
-inline constexpr long INNENFARBE = 525;              // inner colour; "Korpusinnenfarbe": as finish 505
-inline constexpr long TV_HALTERUNG = 564;            // TV bracket variant
-inline constexpr long TV_PLATTE_VARIANTE = 566;      // TV plate variant (row of its height)
-inline constexpr long TV_PLATTE_ZUSATZ = 575;        // further text of the TV plate article
-// shelf units, wall board, metal structure and table system
-inline constexpr long REGALFARBE = 513;              // shelf colour; its family picks the colour combination
+inline constexpr long VAZ_FRONTTYP = 533;            // "Front_mit_Rueckwand", "Front_hinten_mit_Rueckwand", ...
+inline constexpr long VAZ_FURNIERRICHTUNG = 534;     // veneer direction of the shelving fronts
+inline constexpr long FARBWAEHLER_MODUS = 535;       // colour-picker mode, held on the scene
+inline constexpr long RUECKWANDFARBE_MATT = 536;     // matt rear-wall colour
+inline constexpr long FURNIERRICHTUNG = 538;         // veneer direction
+inline constexpr long FRONTFARBE_ZUSATZ = 540;       // a further front finish offered on a door leaf
+// beds
+inline constexpr long LIEGEFLAECHE_BREITE = 541;     // lying-surface width, a number as text
+inline constexpr long LIEGEFLAECHE_LAENGE = 542;     // lying-surface length, a number as text
+inline constexpr long BETTRAHMEN = 543;              // frame: row of the frame and bed height
+inline constexpr long BETTFUSS = 544;                // foot
+inline constexpr long FUSSTEIL = 545;                // foot end
+inline constexpr long KOPFTEIL = 546;                // head part
+inline constexpr long BETT_FAMILIE = 547;            // its family is the price-group search's
+inline constexpr long POLSTER = 548;                 // upholstery
+inline constexpr long TRAVERSE_POSITION = 549;       // part key of the cross-bar positions
+inline constexpr long BETTHOEHE = 550;               // part key of the bed and cross-bar height
+inline constexpr long ECKWINKEL = 551;               // corner bracket ("BettEckwinkel") or cross bars
+inline constexpr long KOPFTEIL_ZUSATZ = 552;         // row of the head-height addition
+inline constexpr long FUSSHOEHE = 553;               // foot height, a number as text
+inline constexpr long BETTFUSS_TEXTUR = 554;         // foot texture row
+inline constexpr long SEITENABLAGE_LINKS = 555;      // left side shelf variant
+inline constexpr long SEITENABLAGE_RECHTS = 556;     // right side shelf variant
+inline constexpr long SEITENABLAGE_FARBE = 557;      // colour of a bed side shelf
+inline constexpr long SEITENABLAGE_FARBE_2 = 559;    // second colour of a bed side shelf, where its variant has one
+// compartments, shelf units, metal structure and table system
 inline constexpr long STRUKTURFARBE = 561;           // colour of the metal structure
 inline constexpr long STRUKTUR_DESIGN = 562;         // design of the metal structure; "Standard_Design"
+inline constexpr long TV_HALTERUNG = 564;            // TV bracket variant
+inline constexpr long SOCKELFARBE_SIDEBOARD = 565;   // plinth colour of the sideboard
+inline constexpr long TV_PLATTE_VARIANTE = 566;      // TV plate variant (row of its height)
 inline constexpr long TISCHVARIANTE = 567;           // table variant: graphics and top thickness
 inline constexpr long TISCHPLATTE = 568;             // table-top finish
 inline constexpr long UNTERGESTELL = 569;            // underframe finish
@@ -366,6 +405,9 @@ inline constexpr long TISCH_BREITE = 570;            // width in millimetres
 inline constexpr long TISCH_TIEFE = 571;             // depth in millimetres
 inline constexpr long TISCH_HOEHE = 572;             // height in millimetres
 inline constexpr long TISCH_ERWEITERUNG = 573;       // extension variant: its row adds a width
+inline constexpr long KLEIDERLIFT_FARBE = 574;       // colour of the clothes lift
+inline constexpr long TV_PLATTE_ZUSATZ = 575;        // further text of the TV plate article
+inline constexpr long SCHUBKASTEN_RUECKENTEIL = 576; // back piece of a drawer box
 }  // namespace finish
 
 }  // namespace pelvok

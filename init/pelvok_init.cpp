@@ -18,8 +18,6 @@ const std::string FAMILY_METALLIC = "Metallic";
 
 constexpr long MSG_BUILD_ORDER = 100;
 constexpr double SCENE_MARK_VALUE = 4.5;
-// The scene value that holds a model's colour-picker mode: model number + 535.
-constexpr long COLOUR_MODE_FINISH = 535;
 
 // Registration is process-wide: the host keeps the callback for as long as the
 // library is loaded, so handing over the controller again must not add it twice.
@@ -60,9 +58,10 @@ void EnterModelAccessories(CPO_QZ* scene, const std::string& model) {
     std::string name = ACC_COLOUR;
     const long modelNumber =
         GetQzInfoCenter()->ProgInfoGetInfoValue(manufacturer, model, pelvok::keys::DA_MODELL_NR_L, 0, 1);
-    // A model number whose finish key leaves the range of long has no colour mode.
+    // The scene holds a model's colour-picker mode at model number + its finish
+    // number; a model number whose key leaves the range of long has no mode.
     long modeKey = 0;
-    if (scene && !__builtin_add_overflow(modelNumber, COLOUR_MODE_FINISH, &modeKey) &&
+    if (scene && !__builtin_add_overflow(modelNumber, pelvok::finish::FARBWAEHLER_MODUS, &modeKey) &&
         scene->GetStringGlobal(modeKey, "", 0) == COLOUR_SAMPLE_MODE)
         name += ACC_COLOUR_SAMPLE_SUFFIX;
     // Entered also with quantity 0, so an earlier count is replaced.

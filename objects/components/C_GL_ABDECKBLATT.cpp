@@ -15,11 +15,6 @@ namespace val = pelvok::val;
 
 constexpr long BG_MAIN = 6844, BG_SUB = 545;
 constexpr long SURCHARGE_MAIN = 8746, SURCHARGE_SUB = 5454;
-// Finishes of the cover plate: its variant (the assembly and article type),
-// its colour, and one more carried along.
-constexpr long FINISH_VARIANT = 506;
-constexpr long FINISH_COLOUR = 507;
-constexpr long FINISH_518 = 518;
 // The owner took its cover height from the table row of variant and colour
 // family; then the family names the finish and the part keeps its height.
 constexpr long HEIGHT_FROM_OWNER = 1;
@@ -41,15 +36,15 @@ void C_GL_ABDECKBLATT::Run() {
         double height = GetDimZ();
 
         CDaUtil* util = GetDaUtil();
-        const long variantKey = util->GetAusfuehrungKey(owner, FINISH_VARIANT);
-        const std::string variant = gl::CopyOwnerFinish(this, owner, FINISH_VARIANT);
-        gl::CopyOwnerFinish(this, owner, FINISH_COLOUR);
-        gl::CopyOwnerFinish(this, owner, FINISH_518);
+        const long variantKey = util->GetAusfuehrungKey(owner, pelvok::finish::ABDECKPLATTE);
+        const std::string variant = gl::CopyOwnerFinish(this, owner, pelvok::finish::ABDECKPLATTE);
+        gl::CopyOwnerFinish(this, owner, pelvok::finish::ABDECKPLATTE_FARBE);
+        gl::CopyOwnerFinish(this, owner, pelvok::finish::ABDECKPLATTE_GLAS);
 
         C_MASTER_RV::Run();
 
         // Read after the copy, so a colour change counts in this run.
-        const std::string family = gl::FinishFamily(this, FINISH_COLOUR);
+        const std::string family = gl::FinishFamily(this, pelvok::finish::ABDECKPLATTE_FARBE);
         CQzInfoCenter* info = GetQzInfoCenter();
         F_SS(TEXTURE_FEATURE, info->CtpTableGetInfoValue(this, pelvok::keys::KORPUS_SONDER_FARBKOMBI_JE_FARBTYP_S, "",
                                                           family, "", true));

@@ -17,7 +17,6 @@ namespace val = pelvok::val;
 
 constexpr long BG_MAIN = 78784, BG_SUB = 12521;
 constexpr long SURCHARGE_MAIN = 7847, SURCHARGE_SUB = 45542;
-constexpr long FINISH_529 = 529;
 // The back wall is priced as the shelving back panel, 25 larger each way.
 constexpr long BACK_PANEL_CLASS = pelvok::cls::C_PO_VAZ_REGAL_RUECKWAND;
 constexpr double ARTICLE_ALLOWANCE = 25.0;
@@ -93,7 +92,7 @@ void C_GL_RUECKWAND::TakeFinishes(RunState& run) {
         pelvok::names::MANUFACTURER, run.programme.model, util->GetAusfuehrungKey(this, finish::VAZ_FARBE), colour,
         false, FAMILY_QUERY_MODE);
     util->SetAusfuehrung(this, finish::VAZ_FARBE, colour);
-    gl::CopyOwnerFinish(this, run.owner, FINISH_529);
+    gl::CopyOwnerFinish(this, run.owner, finish::VAZ_FARBE_2);
     run.gloss = gl::CopyOwnerFinish(this, run.owner, finish::VAZ_HOCHGLANZ);
 }
 
@@ -102,7 +101,7 @@ void C_GL_RUECKWAND::VeneerDirection(RunState& run) {
     // the one it inherits.
     CDaUtil* util = GetDaUtil();
     run.veneer = run.family == FAMILY_FURNIER;
-    run.direction = util->GetAusfuehrung(run.owner, finish::VAZ_SCHIEBETUER_FURNIERRICHTUNG, false);
+    run.direction = util->GetAusfuehrung(run.owner, finish::VAZ_FURNIERRICHTUNG, false);
     if (run.veneer) {
         const std::string own = util->GetAusfuehrung(run.owner, finish::VAZ_FURNIER, true);
         if (!own.empty()) run.direction = own;

@@ -12,10 +12,6 @@ namespace feat = pelvok::feat;
 namespace keys = pelvok::keys;
 namespace da_util = pelvok::da_util;
 
-// Colour options of the shelf (finish numbers).
-constexpr long COLOUR = 557;
-constexpr long SECOND_COLOUR = 559;
-
 constexpr da_util::ChildPair ASSEMBLY{5445, 21};
 constexpr da_util::ChildPair SURCHARGE{86, 121};
 constexpr long PLAIN_PICK_BOX = 1;
@@ -44,12 +40,12 @@ void C_RV_BETT_SEITENABLAGE::Run() {
         const std::string variant = F_GS(feat::BETT_SEITENABLAGE_VARIANTE_S, "", 0, false, false);
         const std::string side = F_GS(feat::BETT_SEITENABLAGE_POSITION_S, "", 0, false, false);
 
-        const long colourKey = util->GetAusfuehrungKey(this, COLOUR);
+        const long colourKey = util->GetAusfuehrungKey(this, pelvok::finish::SEITENABLAGE_FARBE);
         const std::string colourFamily = Family(this, colourKey);
         AddKey(colourKey);
 
         // The second colour is offered only for the variants the table names.
-        const long secondKey = util->GetAusfuehrungKey(this, SECOND_COLOUR);
+        const long secondKey = util->GetAusfuehrungKey(this, pelvok::finish::SEITENABLAGE_FARBE_2);
         std::string secondFamily;
         if (GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::KEY_RELEVANT_L, 0L, variant, Qz2String(secondKey),
                                                     true) != 0) {

@@ -12,7 +12,6 @@ using namespace pelvok;
 
 constexpr long BG_MAIN = 856465, BG_SUB = 651;
 constexpr long PLAIN_PICK_BOX = 1;
-constexpr long SECOND_FRONT_FINISH = 540;  // a further front finish offered on the leaf
 
 }  // namespace
 
@@ -24,7 +23,7 @@ void C_RV_DREHTUER_FILK::Run() {
         const std::string bgName = doors::LeafAssemblyName(*this);
         const double w = GetDimX(), d = GetDimY(), h = GetDimZ();
         const doors::FrontColour front = doors::OfferFrontColour(*this);
-        AddKey(util->GetAusfuehrungKey(this, SECOND_FRONT_FINISH));
+        AddKey(util->GetAusfuehrungKey(this, finish::FRONTFARBE_ZUSATZ));
 
         C_MASTER_RV::Run();
 

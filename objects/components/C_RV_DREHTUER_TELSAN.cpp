@@ -12,7 +12,6 @@ namespace {
 
 using namespace pelvok;
 
-constexpr long HANDLE_COLOUR = 512;  // finish
 constexpr long BG_MAIN = 87489485, BG_SUB = 651;
 constexpr long PLAIN_PICK_BOX = 1;
 constexpr long SINGLE = 1;
@@ -98,7 +97,7 @@ void C_RV_DREHTUER_TELSAN::Read(RunState& run) {
 
     AddKey(util->GetAusfuehrungKey(this, finish::FRONTFARBE));
     run.handleModel = util->GetAusfuehrung(this, finish::GRIFFMODELL, false);
-    run.handleColour = util->GetAusfuehrung(this, HANDLE_COLOUR, false);
+    run.handleColour = util->GetAusfuehrung(this, finish::GRIFFFARBE, false);
     run.frontKind = sides::CabinetFinish(run.cabinet, finish::FRONTTYP);
 }
 

@@ -23,7 +23,6 @@ const std::string DEFAULT_VARIANT = "ST1";
 // Three doors run in a combination of their own whatever the finish says.
 const std::string THREE_DOORS = "3";
 const std::string THREE_DOOR_COMBINATION = "3erKombi";
-constexpr long RUNNING_DIRECTION = 522;  // finish of the cabinet
 
 constexpr long BG_MAIN = 1, BG_SUB = 0;
 constexpr long SURCHARGE_MAIN = 5546, SURCHARGE_SUB = 66;
@@ -94,7 +93,8 @@ void C_RV_FRONTBEREICH_SCHIEBETUEREN::Run() {
 
         F_SS(FRONTTYP_S, SLIDING_DOOR);
         const std::string variant = F_GS(feat::FRONTVARIANTE_S, DEFAULT_VARIANT);
-        std::string direction = pelvok::sides::CabinetFinish(cabinet, RUNNING_DIRECTION);
+        // The side that runs ahead ("Vorlaufend_1", "Vorlaufend_2") is the doors' running direction.
+        std::string direction = pelvok::sides::CabinetFinish(cabinet, pelvok::finish::SEITENVERLAENGERUNG);
         if (cabinet != nullptr)
             cabinet->F_SS(SCHIEBETUER_LAUFRICHTUNG_S, doorCount == THREE_DOORS ? THREE_DOOR_COMBINATION : direction);
 

@@ -70,9 +70,9 @@ void C_RV_GRIFF::RunBody() {
 void C_RV_GRIFF::Read(RunState& run) {
     CDaUtil* util = GetDaUtil();
     run.hinge = GetQzInfoCenter()->BgApDataTableGetInfoValue(this, val::HINGE_CODE, "", 0);
-    run.handleModel = util->GetAusfuehrung(this, handle::MODEL, false);
+    run.handleModel = util->GetAusfuehrung(this, finish::GRIFFMODELL, false);
     F_SS(handle::GRAFIKNAME_S, run.handleModel);
-    run.colour = util->GetAusfuehrung(this, handle::COLOUR, false);
+    run.colour = util->GetAusfuehrung(this, finish::GRIFFFARBE, false);
 }
 
 void C_RV_GRIFF::Size(RunState& run) {
@@ -141,7 +141,7 @@ void C_RV_GRIFF::PlaceByNeighbours(Place& place, const std::string& handleModel)
         CPO_QZ* front = other->GetFirstChild();
         // Hinged doors open away from the front beside them; they never share its handle line.
         if (front->GetClassId() == cls::C_FI_DREHTUER) continue;
-        if (util->GetAusfuehrung(front, handle::MODEL, false) != handleModel) continue;
+        if (util->GetAusfuehrung(front, finish::GRIFFMODELL, false) != handleModel) continue;
         if (CQzMath3D::Equal(other->GetPosX() + other->GetDimX(), left, FLUSH_GAP))
             leftNeighbour = true;
         else if (CQzMath3D::Equal(other->GetPosX(), right, FLUSH_GAP))

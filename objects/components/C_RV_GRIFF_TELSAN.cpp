@@ -36,8 +36,8 @@ void C_RV_GRIFF_TELSAN::Run() {
             QZSubstr(label, static_cast<long>(label.size()) - HINGE_CODE_LENGTH, HINGE_CODE_LENGTH, ""), 0, false,
             false);
         const std::string frontFamily = telsan::Family(this, finish::FRONTFARBE);
-        const std::string colourFamily = telsan::Family(this, handle::COLOUR);
-        const std::string handleModel = util->GetAusfuehrung(this, handle::MODEL, false);
+        const std::string colourFamily = telsan::Family(this, finish::GRIFFFARBE);
+        const std::string handleModel = util->GetAusfuehrung(this, finish::GRIFFMODELL, false);
 
         std::string graphicName = handleModel;
         if (handle::TableLong(this, keys::GRAFIK_NOTWENDIG_L, 0, handleModel, ROW_WITH_HINGE) == 1)
@@ -68,7 +68,8 @@ void C_RV_GRIFF_TELSAN::Run() {
             handle::PlaceAssembly(this, telsan::GRAPHIC_NAME, handle::GRAPHIC, w, d, h, x, y, z);
         util->ErstelleBaugruppe(this, assembly, telsan::OWN_ASSEMBLY.main, telsan::OWN_ASSEMBLY.sub);
 
-        telsan::SellAndCheck(this, w, d, h, handleModel, colourFamily, frontFamily, 1, handle::SLIDING_COLOUR);
+        telsan::SellAndCheck(this, w, d, h, handleModel, colourFamily, frontFamily, 1,
+                             finish::SCHIEBETUER_GRIFFFARBE);
         ChildRun(0);
     });
 }

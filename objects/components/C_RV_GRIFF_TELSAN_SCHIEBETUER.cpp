@@ -12,7 +12,6 @@ namespace {
 using namespace pelvok;
 namespace telsan = handle::telsan;
 
-constexpr long FRONT_VARIANT = 521;  // finish
 constexpr da_util::ChildPair SECOND_GRAPHIC{8716, 7877};
 const std::string HINGE_DEFAULT = "_L", HINGE_LEFT = "_L", HINGE_RIGHT = "_R", HINGE_MIDDLE = "_M";
 constexpr size_t HINGE_CODE_LENGTH = 2;
@@ -69,7 +68,7 @@ void C_RV_GRIFF_TELSAN_SCHIEBETUER::RunBody() {
     Graphics(run);
     OwnAssembly(run);
     telsan::SellAndCheck(this, run.w, run.d, run.h, run.handleModel, run.colourFamily, run.frontFamily, run.count,
-                         handle::COLOUR);
+                         finish::GRIFFFARBE);
     ChildRun(0);
 }
 
@@ -79,10 +78,10 @@ void C_RV_GRIFF_TELSAN_SCHIEBETUER::Read(RunState& run) {
     run.hinge = GetQzInfoCenter()->BgApDataTableGetInfoValue(this, val::HINGE_CODE, HINGE_DEFAULT, 0);
     AddKey(util->GetAusfuehrungKey(this, finish::FRONTFARBE));
     run.frontFamily = telsan::Family(this, finish::FRONTFARBE);
-    run.colourFamily = telsan::Family(this, handle::COLOUR);
-    run.variant = util->GetAusfuehrung(this, FRONT_VARIANT, false);
-    run.handleModel = util->GetAusfuehrung(this, handle::SLIDING_MODEL, false);
-    run.colour = util->GetAusfuehrung(this, handle::SLIDING_COLOUR, false);
+    run.colourFamily = telsan::Family(this, finish::GRIFFFARBE);
+    run.variant = util->GetAusfuehrung(this, finish::FRONTVARIANTE, false);
+    run.handleModel = util->GetAusfuehrung(this, finish::SCHIEBETUER_GRIFFMODELL, false);
+    run.colour = util->GetAusfuehrung(this, finish::SCHIEBETUER_GRIFFFARBE, false);
 }
 
 void C_RV_GRIFF_TELSAN_SCHIEBETUER::GraphicFeatures(RunState& run) {

@@ -25,8 +25,8 @@ void C_RV_GRIFF_TELSAN_SCHUBKASTEN::Run() {
         CDaUtil* util = GetDaUtil();
         const std::string assembly = GetStringGlobal(val::COMPONENT_BG_NAME, "", 0);
         const std::string frontFamily = telsan::Family(this, finish::FRONTFARBE);
-        const std::string colourFamily = telsan::Family(this, handle::COLOUR);
-        const std::string handleModel = util->GetAusfuehrung(this, handle::MODEL, false);
+        const std::string colourFamily = telsan::Family(this, finish::GRIFFFARBE);
+        const std::string handleModel = util->GetAusfuehrung(this, finish::GRIFFMODELL, false);
         const std::string frontKind = util->GetAusfuehrung(this, finish::FRONTTYP, false);
         F_SS(handle::GRAFIKNAME_S, handleModel + DRAWER_SUFFIX);
 
@@ -55,7 +55,8 @@ void C_RV_GRIFF_TELSAN_SCHUBKASTEN::Run() {
             handle::PlaceAssembly(this, telsan::GRAPHIC_NAME, handle::GRAPHIC, w, d, h, x, y, z);
         handle::PlaceAssembly(this, assembly, telsan::OWN_ASSEMBLY, W, D + extraDepth, fullHeight, 0, -extraDepth, 0);
 
-        telsan::SellAndCheck(this, w, d, h, handleModel, colourFamily, frontFamily, 1, handle::SLIDING_COLOUR);
+        telsan::SellAndCheck(this, w, d, h, handleModel, colourFamily, frontFamily, 1,
+                             finish::SCHIEBETUER_GRIFFFARBE);
         ChildRun(0);
     });
 }

@@ -47,8 +47,8 @@ void C_RV_SCHUBKASTEN_TELSAN::Run() {
             F_SS(FURNIER_RICHTUNG_S, "_" + veneer);
         else
             FeatureDelFeature(FURNIER_RICHTUNG_S);
-        const std::string handleModel = util->GetAusfuehrung(this, handle::MODEL, false);
-        const std::string handleColour = util->GetAusfuehrung(this, handle::COLOUR, false);
+        const std::string handleModel = util->GetAusfuehrung(this, finish::GRIFFMODELL, false);
+        const std::string handleColour = util->GetAusfuehrung(this, finish::GRIFFFARBE, false);
 
         C_MASTER_RV::Run();
         GetRvPolygonHelper()->PPQuader12(this, 0, 0, 0, GetDimX(), GetDimY(), GetDimZ(), PLAIN_PICK_BOX, false);

@@ -8,7 +8,6 @@ namespace pelvok::drawer_box {
 
 namespace {
 
-constexpr long BACK_PIECE_FINISH = 576;
 constexpr da_util::ChildPair TOP_ASSEMBLY{546, 21}, TOP_SURCHARGE{7565, 21};
 // A top part without a table row: a bar this deep and high.
 constexpr double TOP_DEPTH_DEFAULT = 17.0, TOP_HEIGHT_DEFAULT = 20.0;
@@ -50,7 +49,8 @@ void TopPartOf(CPO_QZ* box) {
 }
 
 void BackPieceOf(CPO_QZ* box, const BackPiece& piece) {
-    const long finishKey = piece.carriesFinishKey ? GetDaUtil()->GetAusfuehrungKey(box, BACK_PIECE_FINISH) : 0;
+    const long finishKey =
+        piece.carriesFinishKey ? GetDaUtil()->GetAusfuehrungKey(box, finish::SCHUBKASTEN_RUECKENTEIL) : 0;
     const std::string name = da_util::OptionChoice(box, opt::DRAWER_BACK_PIECE);
     if (name.empty()) {
         if (piece.carriesFinishKey) box->DelKey(finishKey);

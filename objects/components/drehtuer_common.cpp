@@ -8,7 +8,6 @@ namespace pelvok::doors {
 
 namespace {
 
-constexpr long COLOUR_VARIANT = 520;  // finish: the front colour as the picker names it
 constexpr long FAMILY_LOOKUP_MODE = 7;
 const std::string HIGH_GLOSS = "HG";
 const std::string MATT = "MATT";
@@ -36,9 +35,9 @@ FrontColour OfferFrontColour(CPO_QZ& door) {
 void SettleColourVariant(CPO_QZ& door, const FrontColour& front) {
     CDaUtil* util = GetDaUtil();
     if (GetRvTools()->CheckIfIsColorPickerValue(front.colour))
-        util->SetAusfuehrung(&door, COLOUR_VARIANT, JXReplaceString(front.colour, HIGH_GLOSS, MATT));
+        util->SetAusfuehrung(&door, finish::OBERFLAECHE, JXReplaceString(front.colour, HIGH_GLOSS, MATT));
     else
-        door.DelString(util->GetAusfuehrungKey(&door, COLOUR_VARIANT));
+        door.DelString(util->GetAusfuehrungKey(&door, finish::OBERFLAECHE));
 }
 
 void SettleVeneerDirection(CPO_QZ& door, const FrontColour& front) {

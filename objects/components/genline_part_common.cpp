@@ -107,7 +107,7 @@ SettledColour SettleColour(CPO_QZ* owner, const std::string& choice) {
             s.colour = util->GetAusfuehrung(owner, finish::KORPUSFARBE, false);
             break;
         case ColourRef::Regalfarbe:
-            s.colour = util->GetAusfuehrung(owner, finish_nr::REGALFARBE, false);
+            s.colour = util->GetAusfuehrung(owner, finish::REGALFARBE_SOCKEL, false);
             break;
     }
     return s;

@@ -15,12 +15,6 @@
 
 namespace pelvok::genline {
 
-// Finish numbers the genline parts take from their owner, beyond those of
-// core/module_numbers.h.
-namespace finish_nr {
-inline constexpr long REGALFARBE = 526;  // shelf colour
-}  // namespace finish_nr
-
 // Texts of a colour choice that name another finish of the owner.
 using sides::REF_AUSSENSEITENFARBE;
 using sides::REF_KORPUSFARBE;

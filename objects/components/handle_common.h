@@ -13,13 +13,6 @@ inline const std::string GRAFIK_ZUSATZ_FRONT_S = "PELVOK_GRAFIK_ZUSATZ_FRONT_S";
 inline const std::string GRAFIK_ANSCHLAG_ZUSATZ_S = "PELVOK_GRAFIK_ANSCHLAG_ZUSATZ_S";
 inline const std::string BG_TEXTURES_GRIFF_ZUSATZ_S = "PELVOK_BG_TEXTURES_GRIFF_ZUSATZ_S";
 
-// Finishes of the handles: the general lines' model and colour, the sliding
-// doors' model and colour.
-inline constexpr long MODEL = 511;
-inline constexpr long COLOUR = 512;
-inline constexpr long SLIDING_MODEL = 523;
-inline constexpr long SLIDING_COLOUR = 524;
-
 // The first handle graphic and the handle's surcharge.
 inline constexpr da_util::ChildPair GRAPHIC{8715, 7875};
 inline constexpr da_util::ChildPair SURCHARGE{8754, 8454};

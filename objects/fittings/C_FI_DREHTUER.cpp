@@ -18,9 +18,6 @@ namespace {
 // Wider than this, a door is always a double door.
 constexpr double DOUBLE_DOOR_FROM = 790.0;
 
-constexpr long FINISH_GLASS = 509;
-constexpr long FINISH_HANDLE_COLOUR = 512;
-
 using Pair = ChildPair;
 constexpr Pair DOOR_SURCHARGE{7848, 211};
 
@@ -148,24 +145,24 @@ C_FI_DREHTUER::Front C_FI_DREHTUER::ReadFront(const fitting::Context& context) {
     if (front.glass) {
         AddLong(val::GLASS_FRONT, 1, true);
         AddKey(mark::GLASS_FRONT);
-        fitting::OfferFinish(*this, FINISH_GLASS);
+        fitting::OfferFinish(*this, finish::GLASFARBE);
         fitting::WithdrawFinish(*this, finish::FRONTFARBE);
     } else {
         DelKey(mark::GLASS_FRONT);
         DelLong(val::GLASS_FRONT);
-        fitting::WithdrawFinish(*this, FINISH_GLASS);
+        fitting::WithdrawFinish(*this, finish::GLASFARBE);
     }
     front.handle = fitting::Finish(*this, finish::GRIFFMODELL);
     fitting::OfferFinish(*this, finish::GRIFFMODELL);
-    fitting::OfferFinish(*this, FINISH_HANDLE_COLOUR);
+    fitting::OfferFinish(*this, finish::GRIFFFARBE);
     return front;
 }
 
 void C_FI_DREHTUER::TextureSuffix(const fitting::Context& context, const Front& front) {
     RvTools* tools = GetRvTools();
     const std::string family =
-        front.glass ? tools->GetAusfFamilie_VonProgproperties(this, GetDaUtil()->GetAusfuehrungKey(this, FINISH_GLASS),
-                                                              0, false)
+        front.glass ? tools->GetAusfFamilie_VonProgproperties(
+                          this, GetDaUtil()->GetAusfuehrungKey(this, finish::GLASFARBE), 0, false)
                     : tools->GetAusfFamilie_VonProgproperties(names::MANUFACTURER, context.model, front.colourIndex,
                                                               front.colour, false, FAMILY_SOURCE);
     F_SS(features::BG_TEXTURES_FRONT_ZUSATZ_S,

@@ -51,7 +51,7 @@ void C_FI_EINLEGEBODEN_VAZ::Run() {
                               {SURCHARGE_MAIN, SURCHARGE_SUB, width - 2 * SIDE_INSET, depth - setBack, thickness,
                                fitting::PropertyKeys::Plain, SIZED_ORDER});
 
-        if (glass && GetDaUtil()->GetAusfuehrung(c.cabinet, pelvok::finish::VAZ_FRONT_RUECKWAND, false) ==
+        if (glass && GetDaUtil()->GetAusfuehrung(c.cabinet, pelvok::finish::VAZ_FRONTTYP, false) ==
                          FRONT_WITHOUT_BACK)
             RedBoxAddEntry(pelvok::keys::GLASBODEN_OHNE_RUECKWAND_FRONT_NICHT_PLATZIERBAR);
     });

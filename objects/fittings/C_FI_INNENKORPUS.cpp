@@ -28,7 +28,7 @@ void C_FI_INNENKORPUS::Run() {
     interior::RunOrStop(*this, __LINE__, "C_FI_INNENKORPUS::Run", fitting::NEEDS_ALL, [&](const fitting::Context& c) {
         CDaUtil* util = GetDaUtil();
         const std::string cabinetInterior =
-            util->GetAusfuehrung(c.cabinet, interior::FINISH_CARCASE_INTERIOR, false);
+            util->GetAusfuehrung(c.cabinet, pelvok::finish::KORPUSINNENFARBE, false);
         const std::string ownCarcase = fitting::Finish(*this, pelvok::finish::KORPUSFARBE);
 
         C_MASTER_RV::Run();

@@ -81,7 +81,7 @@ void C_FI_INNENSCHUBLADE_TELSAN::Run() {
     fitting::Run(*this, __LINE__, "C_FI_INNENSCHUBLADE_TELSAN::Run", fitting::NEEDS_ALL, [&](const fitting::Context& c) {
         const std::string frontVariant = pullout::StartRun(*this);
         pelvok::interior::SettleCarcaseInterior(
-            *this, fitting::Finish(*c.cabinet, pelvok::interior::FINISH_CARCASE_INTERIOR),
+            *this, fitting::Finish(*c.cabinet, pelvok::finish::KORPUSINNENFARBE),
             fitting::Finish(*this, pelvok::finish::KORPUSFARBE));
         pullout::ContactBoxes(*this, true);
 

@@ -44,7 +44,7 @@ void C_FI_KABELDURCHLASS::Run() {
                 y = COVER_SET_BACK;
                 depth -= COVER_SHORTENING;
             }
-        } else if (util->GetAusfuehrung(c.cabinet, interior::FINISH_CARCASE_VARIANT, false) == VISIBLE_BACK_WALL) {
+        } else if (util->GetAusfuehrung(c.cabinet, pelvok::finish::RUECKWANDVARIANTE, false) == VISIBLE_BACK_WALL) {
             depth += INTO_BACK_WALL;
         }
 

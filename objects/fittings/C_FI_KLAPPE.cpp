@@ -81,12 +81,12 @@ void C_FI_KLAPPE::Options(RunState& run) {
 
     run.colour = front::OfferFrontColour(*this, run.c.model);
     if (run.acoustic)
-        fitting::OfferFinish(*this, front::FINISH_AKUSTIK);
+        fitting::OfferFinish(*this, finish::AKUSTIK);
     else
-        fitting::WithdrawFinish(*this, front::FINISH_AKUSTIK);
+        fitting::WithdrawFinish(*this, finish::AKUSTIK);
     run.handleModel = fitting::Finish(*this, finish::GRIFFMODELL);
     fitting::OfferFinish(*this, finish::GRIFFMODELL);
-    fitting::OfferFinish(*this, front::FINISH_GRIFFFARBE);
+    fitting::OfferFinish(*this, finish::GRIFFFARBE);
     run.veneer = fitting::Finish(*this, finish::FURNIERRICHTUNG);
     F_SS(pelvok::feat::FI_FRONT_ANSCHLAG_S, HINGE_TOP);
 }

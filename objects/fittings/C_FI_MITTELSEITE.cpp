@@ -35,7 +35,7 @@ void C_FI_MITTELSEITE::Run() {
     const unsigned needs = fitting::NEEDS_CABINET | fitting::NEEDS_INSERT_MASTER;
     fitting::Run(*this, __LINE__, "C_FI_MITTELSEITE::Run", needs, [&](const fitting::Context& c) {
         CDaUtil* util = GetDaUtil();
-        const std::string variant = util->GetAusfuehrung(c.cabinet, interior::FINISH_CARCASE_VARIANT, false);
+        const std::string variant = util->GetAusfuehrung(c.cabinet, pelvok::finish::RUECKWANDVARIANTE, false);
 
         C_MASTER_RV::Run();
         util->ErzeugeDummyObjektImVerlinktenFitting(this, GetClassId());

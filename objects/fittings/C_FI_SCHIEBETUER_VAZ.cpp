@@ -15,7 +15,6 @@ namespace val = pelvok::val;
 constexpr long ASSEMBLY_MAIN = 845654, ASSEMBLY_SUB = 5454;
 constexpr long SURCHARGE_MAIN = 5445, SURCHARGE_SUB = 5415;
 
-constexpr long FINISH_FRONT = 527;
 constexpr long FAMILY_LOOKUP_MODE = 7;
 const std::string FAMILY_VENEER = "Furnier";
 const std::string VENEER_LYING = "Furnierrichtung_Liegend";
@@ -67,18 +66,18 @@ void C_FI_SCHIEBETUER_VAZ::Run() {
                                                                          CTP_THICKNESS, CTP_THICKNESS_PART, true);
         const double width = GetDimX() - DOOR_LESS, depth = GetDimY(), height = GetDimZ() - DOOR_LESS;
 
-        const long frontIndex = fitting::OfferFinish(*this, FINISH_FRONT);
-        const std::string front = fitting::Finish(*this, FINISH_FRONT);
+        const long frontIndex = fitting::OfferFinish(*this, finish::VAZ_FRONT);
+        const std::string front = fitting::Finish(*this, finish::VAZ_FRONT);
         const std::string family = GetRvTools()->GetAusfFamilie_VonProgproperties(
             pelvok::names::MANUFACTURER, c.model, frontIndex, front, false, FAMILY_LOOKUP_MODE);
-        const std::string veneer = fitting::Finish(*this, finish::VAZ_SCHIEBETUER_FURNIERRICHTUNG);
+        const std::string veneer = fitting::Finish(*this, finish::VAZ_FURNIERRICHTUNG);
 
         C_MASTER_RV::Run();
 
         if (family == FAMILY_VENEER)
-            fitting::OfferFinish(*this, finish::VAZ_SCHIEBETUER_FURNIERRICHTUNG);
+            fitting::OfferFinish(*this, finish::VAZ_FURNIERRICHTUNG);
         else
-            fitting::WithdrawFinish(*this, finish::VAZ_SCHIEBETUER_FURNIERRICHTUNG);
+            fitting::WithdrawFinish(*this, finish::VAZ_FURNIERRICHTUNG);
         if (family == FAMILY_VENEER && veneer != VENEER_LYING)
             F_SS(fitting::features::FRONT_FURNIER_RICHTUNG_S, "_" + veneer);
         else
@@ -116,6 +115,6 @@ void C_FI_SCHIEBETUER_VAZ::Run() {
 bool C_FI_SCHIEBETUER_VAZ::EvaluateData4Print(CQzExportViewData* view, double m[4][4]) {
     if (pelvok::DrawsIntoFrontView(*this, view))
         GetDaUtil()->FurnierVerlaufAndruck2DZeichnung(
-            this, view, GetDaUtil()->GetAusfuehrungKey(this, finish::VAZ_SCHIEBETUER_FURNIERRICHTUNG), m, 0.0, 0.0);
+            this, view, GetDaUtil()->GetAusfuehrungKey(this, finish::VAZ_FURNIERRICHTUNG), m, 0.0, 0.0);
     return CPO_RV::EvaluateData4Print(view, m);
 }

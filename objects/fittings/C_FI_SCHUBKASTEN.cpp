@@ -39,7 +39,7 @@ void C_FI_SCHUBKASTEN::Run() {
         const front::FrontColour colour = front::OfferFrontColour(*this, c.model);
         const std::string handleModel = fitting::Finish(*this, finish::GRIFFMODELL);
         fitting::OfferFinish(*this, finish::GRIFFMODELL);
-        fitting::OfferFinish(*this, front::FINISH_GRIFFFARBE);
+        fitting::OfferFinish(*this, finish::GRIFFFARBE);
         const std::string veneer = fitting::Finish(*this, finish::FURNIERRICHTUNG);
 
         front::BaseRunAndBoxes(*this, colour, veneer);

@@ -33,7 +33,6 @@ constexpr long WHOLE_PICK_BOX = 1;
 constexpr long SINGLE = 1;
 
 // A colour-picker colour's surface: the matt twin of a high-gloss colour.
-constexpr long FINISH_SURFACE = 520;
 const std::string PICKER_GLOSS = "HG";
 const std::string PICKER_MATT = "MATT";
 
@@ -232,13 +231,13 @@ std::string SettleSurface(CPO_QZ& fitting, const std::string& frontColour) {
     CDaUtil* util = GetDaUtil();
     if (GetRvTools()->CheckIfIsColorPickerValue(frontColour)) {
         const std::string surface = JXReplaceString(frontColour, PICKER_GLOSS, PICKER_MATT);
-        util->SetAusfuehrung(&fitting, FINISH_SURFACE, surface);
+        util->SetAusfuehrung(&fitting, finish::OBERFLAECHE, surface);
         return surface;
     }
     // The surface is never offered to the user: one of the fitting's own can
     // only stem from an earlier picker colour.
-    fitting.DelString(util->GetAusfuehrungKey(&fitting, FINISH_SURFACE));
-    return util->GetAusfuehrung(&fitting, FINISH_SURFACE, false);
+    fitting.DelString(util->GetAusfuehrungKey(&fitting, finish::OBERFLAECHE));
+    return util->GetAusfuehrung(&fitting, finish::OBERFLAECHE, false);
 }
 
 CPO_QZ* FrontSurcharge(CPO_QZ& fitting, const std::string& article, const SurchargeSpec& order) {

@@ -10,11 +10,6 @@
 
 namespace pelvok::front_fitting {
 
-// Finish numbers of the fronts besides those of pelvok::finish.
-inline constexpr long FINISH_AKUSTIK = 510;      // offered on an acoustic flap only
-inline constexpr long FINISH_GRIFFFARBE = 512;   // handle colour
-inline constexpr long FINISH_OBERFLAECHE = 520;  // front colour variant (surface)
-
 // The veneer direction that draws no direction mark.
 inline const std::string VENEER_LYING = "Furnierrichtung_Liegend";
 

@@ -59,9 +59,9 @@ CPO_QZ* OrderArticle(CPO_QZ& fitting, const fitting::ArticleQuery& query, const 
 void SettleCarcaseInterior(CPO_QZ& fitting, const std::string& cabinetInterior, const std::string& ownCarcase) {
     CDaUtil* util = GetDaUtil();
     if (cabinetInterior == AS_CARCASE_COLOUR)
-        util->SetAusfuehrung(&fitting, FINISH_CARCASE_INTERIOR, ownCarcase);
+        util->SetAusfuehrung(&fitting, finish::KORPUSINNENFARBE, ownCarcase);
     else
-        fitting.DelString(util->GetAusfuehrungKey(&fitting, FINISH_CARCASE_INTERIOR));
+        fitting.DelString(util->GetAusfuehrungKey(&fitting, finish::KORPUSINNENFARBE));
 }
 
 void LiftOrDivisionBody(C_MASTER_RV& fitting, const fitting::Context& context, const std::string& secondSearch) {

@@ -60,9 +60,7 @@ void SettleCarcaseInterior(CPO_QZ& fitting, const std::string& cabinetInterior, 
 // ordered at the pair both use.
 void LiftOrDivisionBody(C_MASTER_RV& fitting, const fitting::Context& context, const std::string& secondSearch);
 
-inline constexpr long FINISH_CARCASE_INTERIOR = 516;
-// The carcase variant ("Korpus_Standard", "Korpus_Sichtrueckwand", ...).
-inline constexpr long FINISH_CARCASE_VARIANT = 501;
+// The carcase interior colour that follows the fitting's own carcase colour.
 inline const std::string AS_CARCASE_COLOUR = "Korpusfarbe";
 
 }  // namespace pelvok::interior

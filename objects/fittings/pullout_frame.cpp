@@ -43,14 +43,11 @@ constexpr double OPEN_A = 500.0, OPEN_B = 1500.0, OPEN_C = 3.0;
 // What val::PULLOUT_MARK holds on a pull-out.
 constexpr long PULLOUT_MARK_VALUE = 3;
 
-// Construction values of the plain parts.
-constexpr long FINISH_CARCASE_VARIANT = 501;
-
 }  // namespace
 
 std::string StartRun(C_MASTER_RV& pullOut) {
     GetDaUtil()->FittingSnappingAuszugselemente(&pullOut);
-    const std::string frontVariant = fitting::Finish(pullOut, FINISH_FRONT_VARIANT);
+    const std::string frontVariant = fitting::Finish(pullOut, finish::FRONTVARIANTE);
     pullOut.C_MASTER_RV::Run();
     return frontVariant;
 }
@@ -206,7 +203,7 @@ Allowances SideAllowances(CPO_QZ& part, const fitting::MiddleSides& sides) {
 }
 
 double DepthAddition(CPO_QZ& part, CPO_QZ& cabinet, const std::string& typeCode) {
-    const std::string variant = fitting::Finish(cabinet, FINISH_CARCASE_VARIANT);
+    const std::string variant = fitting::Finish(cabinet, finish::RUECKWANDVARIANTE);
     return GetQzInfoCenter()->CtpTableGetInfoValue(&part, keys::DIMY_D, 0.0, typeCode, variant, true);
 }
 

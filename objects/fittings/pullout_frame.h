@@ -86,9 +86,6 @@ void SideBlocks(CPO_QZ& pullOut, const CPO_QZ& cabinet, const std::string& front
 CPO_QZ* Body(CPO_QZ& pullOut, const std::string& name, ChildPair pair, const Insets& insets, double depth,
              double height, double z);
 
-// The finish that holds the front variant of a pull-out.
-inline constexpr long FINISH_FRONT_VARIANT = 521;
-
 // --- plain interior parts (tray, inner drawer) ---------------------------------
 
 // What a part reaches beyond its fitting on each side: the material thickness

@@ -32,9 +32,6 @@ constexpr double ASSEMBLY_LESS = 1.0;
 // An extra part fits on boards less deep than this.
 constexpr double EXTRA_PART_MAX_DEPTH = 401.0;
 
-// Finishes read on the cabinet.
-constexpr long CABINET_INNER_COLOUR = finish::KORPUSFARBE;
-constexpr long CABINET_VARIANT = finish::RUECKWANDFARBE;
 const std::string INNER_COLOUR = "Korpusinnenfarbe";
 const std::string INNER_COLOUR_SUFFIX = "_Innenfarbe_";
 
@@ -133,9 +130,10 @@ void ReadColours(BoardRun& run) {
     CDaUtil* util = GetDaUtil();
     run.colourIndex = fitting::OfferFinish(run.shelf, run.line.colourFinish);
     run.colour = fitting::Finish(run.shelf, run.line.colourFinish);
+    // The cabinet's carcase colour is what "Korpusinnenfarbe" shows inside it.
     if (run.line.innerColourFromCabinet)
-        run.innerColour = util->GetAusfuehrung(run.c.cabinet, CABINET_INNER_COLOUR, false);
-    if (run.line.depthAddition) run.variant = util->GetAusfuehrung(run.c.cabinet, CABINET_VARIANT, false);
+        run.innerColour = util->GetAusfuehrung(run.c.cabinet, finish::KORPUSFARBE, false);
+    if (run.line.depthAddition) run.variant = util->GetAusfuehrung(run.c.cabinet, finish::RUECKWANDVARIANTE, false);
 }
 
 // The texture by colour group; "Korpusinnenfarbe" shows the cabinet's.

@@ -18,24 +18,6 @@ constexpr double TOL = 0.001;
 constexpr double NO_SIZE = 1.0;
 constexpr long PLAIN_PICK_BOX = 1;
 
-// Finish numbers of the bed's options.
-constexpr long F_LYING_WIDTH = 541;
-constexpr long F_LYING_LENGTH = 542;
-constexpr long F_FRAME = 543;
-constexpr long F_FOOT = 544;
-constexpr long F_FOOT_END = 545;
-constexpr long F_HEAD = 546;
-constexpr long F_FAMILY = 547;
-constexpr long F_UPHOLSTERY = 548;
-constexpr long F_CROSS_BAR_ROW = 549;
-constexpr long F_HEIGHT_ROW = 550;
-constexpr long F_BRACKET = 551;
-constexpr long F_HEAD_ADD_ROW = 552;
-constexpr long F_FOOT_HEIGHT = 553;
-constexpr long F_FOOT_TEXTURE = 554;
-constexpr long F_SHELF_LEFT = 555;
-constexpr long F_SHELF_RIGHT = 556;
-
 // The lower end of the bed's width range is its width less this, or less the
 // narrow margin for the narrowest lying surface; the lower end of its depth
 // range is its depth less 100.
@@ -224,22 +206,22 @@ void C_PO_BETT::Read(RunState& run) {
 
     run.model = GetStringLocal(val::MODEL, "");
     run.type = GetStringLocal(val::TYPE, "");
-    run.lyingWidth = finishText(F_LYING_WIDTH);
-    run.lyingLength = finishText(F_LYING_LENGTH);
-    run.frame = finishText(F_FRAME);
-    run.foot = finishText(F_FOOT);
-    run.footEnd = finishText(F_FOOT_END);
-    run.head = finishText(F_HEAD);
-    run.family = finishText(F_FAMILY);
-    run.upholstery = finishText(F_UPHOLSTERY);
-    run.crossBarRow = finishText(F_CROSS_BAR_ROW);
-    run.heightRow = finishText(F_HEIGHT_ROW);
-    run.bracket = finishText(F_BRACKET);
-    run.headAddRow = finishText(F_HEAD_ADD_ROW);
-    run.footHeight = finishText(F_FOOT_HEIGHT);
-    run.footTexture = finishText(F_FOOT_TEXTURE);
-    run.shelfLeft = finishText(F_SHELF_LEFT);
-    run.shelfRight = finishText(F_SHELF_RIGHT);
+    run.lyingWidth = finishText(finish::LIEGEFLAECHE_BREITE);
+    run.lyingLength = finishText(finish::LIEGEFLAECHE_LAENGE);
+    run.frame = finishText(finish::BETTRAHMEN);
+    run.foot = finishText(finish::BETTFUSS);
+    run.footEnd = finishText(finish::FUSSTEIL);
+    run.head = finishText(finish::KOPFTEIL);
+    run.family = finishText(finish::BETT_FAMILIE);
+    run.upholstery = finishText(finish::POLSTER);
+    run.crossBarRow = finishText(finish::TRAVERSE_POSITION);
+    run.heightRow = finishText(finish::BETTHOEHE);
+    run.bracket = finishText(finish::ECKWINKEL);
+    run.headAddRow = finishText(finish::KOPFTEIL_ZUSATZ);
+    run.footHeight = finishText(finish::FUSSHOEHE);
+    run.footTexture = finishText(finish::BETTFUSS_TEXTUR);
+    run.shelfLeft = finishText(finish::SEITENABLAGE_LINKS);
+    run.shelfRight = finishText(finish::SEITENABLAGE_RECHTS);
 
     run.lx = Number(run.lyingWidth);
     run.ly = Number(run.lyingLength);
@@ -501,8 +483,8 @@ void C_PO_BETT::PriceGroup(const RunState& run) {
         DelLong(val::PRICE_GROUP);
         return;
     }
-    const std::string family =
-        GetRvTools()->GetAusfFamilie_VonProgproperties(this, util->GetAusfuehrungKey(this, F_FAMILY), 0, false);
+    const std::string family = GetRvTools()->GetAusfFamilie_VonProgproperties(
+        this, util->GetAusfuehrungKey(this, finish::BETT_FAMILIE), 0, false);
     util->PreisgruppeUeberTabelleSuchen(this, PRICE_GROUP_TABLE, family, run.foot, run.footTexture);
 }
 

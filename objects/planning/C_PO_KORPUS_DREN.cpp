@@ -88,7 +88,7 @@ void C_PO_KORPUS_DREN::RunBody() {
 
     util->ErstelleBaugruppe(this, in.constructionType, MAIN_ASSEMBLY.main, MAIN_ASSEMBLY.sub);
     util->PruefungSchubladenFurnierrichtungGleichheitAnPo(
-        this, cls::C_FI_SCHUBKASTEN_DREN, util->GetAusfuehrungKey(this, finishes::FURNIERRICHTUNG));
+        this, cls::C_FI_SCHUBKASTEN_DREN, util->GetAusfuehrungKey(this, finish::FURNIERRICHTUNG));
     PieceArticle(*this, in.manufacturer, in.model, cls::C_PO_KORPUS_DREN, in.constructionType);
     Outline(*this, placement, 0.0, 0.0);
     ChildRun(0);

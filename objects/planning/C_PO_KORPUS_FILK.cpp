@@ -147,22 +147,23 @@ void C_PO_KORPUS_FILK::Prepare(RunState& run) {
     run.manufacturer = GetStringLocal(val::MANUFACTURER, "");
     run.model = GetStringLocal(val::MODEL, "");
     run.type = GetStringLocal(val::TYPE, "");
-    run.bodyColour = util->GetAusfuehrung(this, finishes::KORPUSFARBE_BASIS, false);
-    run.rearVariant = util->GetAusfuehrung(this, finishes::RUECKWANDVARIANTE, false);
-    run.plinthVariant = util->GetAusfuehrung(this, finishes::SOCKELVARIANTE, false);
-    run.wallMounting = util->GetAusfuehrung(this, finishes::WANDMONTAGE, false);
-    run.coverVariant = util->GetAusfuehrung(this, finishes::ABDECKPLATTE, false);
-    run.rearColour = util->GetAusfuehrung(this, finishes::RUECKWANDFARBE, false);
+    // A carcase's outer-side colour is its body colour.
+    run.bodyColour = util->GetAusfuehrung(this, finish::AUSSENSEITENFARBE, false);
+    run.rearVariant = util->GetAusfuehrung(this, finish::RUECKWANDVARIANTE, false);
+    run.plinthVariant = util->GetAusfuehrung(this, finish::SOCKELVARIANTE, false);
+    run.wallMounting = util->GetAusfuehrung(this, finish::WANDMONTAGE, false);
+    run.coverVariant = util->GetAusfuehrung(this, finish::ABDECKPLATTE, false);
+    run.rearColour = util->GetAusfuehrung(this, finish::RUECKWANDFARBE, false);
     // No variant chosen is no plate.
     run.noCover = run.coverVariant.empty() || run.coverVariant == COVER_NONE;
-    run.keyBody = util->GetAusfuehrungKey(this, finishes::KORPUSFARBE_BASIS);
-    run.keyRearVariant = util->GetAusfuehrungKey(this, finishes::RUECKWANDVARIANTE);
-    run.keyPlinthColour = util->GetAusfuehrungKey(this, finishes::SOCKELFARBE);
-    run.keyWallMounting = util->GetAusfuehrungKey(this, finishes::WANDMONTAGE);
-    run.keyCoverFinish = util->GetAusfuehrungKey(this, finishes::ABDECKPLATTE_FARBE);
-    run.keyRearColour = util->GetAusfuehrungKey(this, finishes::RUECKWANDFARBE);
-    run.keyCoverGlass = util->GetAusfuehrungKey(this, finishes::ABDECKPLATTE_GLAS);
-    run.keyVeneer = util->GetAusfuehrungKey(this, finishes::FURNIERRICHTUNG);
+    run.keyBody = util->GetAusfuehrungKey(this, finish::AUSSENSEITENFARBE);
+    run.keyRearVariant = util->GetAusfuehrungKey(this, finish::RUECKWANDVARIANTE);
+    run.keyPlinthColour = util->GetAusfuehrungKey(this, finish::SOCKELFARBE);
+    run.keyWallMounting = util->GetAusfuehrungKey(this, finish::WANDMONTAGE);
+    run.keyCoverFinish = util->GetAusfuehrungKey(this, finish::ABDECKPLATTE_FARBE);
+    run.keyRearColour = util->GetAusfuehrungKey(this, finish::RUECKWANDFARBE);
+    run.keyCoverGlass = util->GetAusfuehrungKey(this, finish::ABDECKPLATTE_GLAS);
+    run.keyVeneer = util->GetAusfuehrungKey(this, finish::FURNIERRICHTUNG);
     run.familyBody = rv->GetAusfFamilie_VonProgproperties(this, run.keyBody, 0, false);
     run.familyRearColour = rv->GetAusfFamilie_VonProgproperties(this, run.keyRearColour, 0, false);
 }
@@ -368,7 +369,7 @@ void C_PO_KORPUS_FILK::OffWallMode(RunState& run) {
 void C_PO_KORPUS_FILK::RearWallColour(RunState& run) {
     const bool colourPicker = GetRvTools()->CheckIfIsColorPickerValue(run.rearColour);
     run.mappedRearColour = GetDaTools()->MapAusfuehrungLokal(
-        this, finishes::RUECKWANDFARBE,
+        this, finish::RUECKWANDFARBE,
         [&](const std::string& offered, bool) { return RueckwandfarbeLokalAbbilden(run, offered, colourPicker); });
 }
 
@@ -461,16 +462,16 @@ void C_PO_KORPUS_FILK::ConnectionScrews(const RunState& run) {
 void C_PO_KORPUS_FILK::Colours(const RunState& run) {
     CDaUtil* util = GetDaUtil();
     RvTools* rv = GetRvTools();
-    const long keyCarcaseColour = util->GetAusfuehrungKey(this, finishes::KORPUSFARBE);
+    const long keyCarcaseColour = util->GetAusfuehrungKey(this, finish::KORPUSFARBE);
     if (rv->CheckIfIsColorPickerValue(run.bodyColour)) {
         const std::string derived = JXReplaceString(run.bodyColour, GLOSS, MATT);
-        util->SetAusfuehrung(this, finishes::KORPUSFARBE, derived);
+        util->SetAusfuehrung(this, finish::KORPUSFARBE, derived);
         F_SS(features::KORPUSFARBE_ABGELEITET_S, derived);
     } else if (FeatureExists(features::KORPUSFARBE_ABGELEITET_S)) {
         if (GetStringLocal(keyCarcaseColour, "") == F_GS(features::KORPUSFARBE_ABGELEITET_S, "", 0, true))
             DelString(keyCarcaseColour);
         FeatureDelFeature(features::KORPUSFARBE_ABGELEITET_S);
     }
-    util->SetAusfuehrung(this, finishes::RUECKWANDFARBE_MATT,
+    util->SetAusfuehrung(this, finish::RUECKWANDFARBE_MATT,
                          Matt(run.mappedRearColour, rv->CheckIfIsColorPickerValue(run.mappedRearColour)));
 }

@@ -15,8 +15,6 @@ namespace {
 constexpr long PLAIN_PICK_BOX = 1;
 const std::string ALIGN_TYPE_GROUP = "Nachttisch";
 
-constexpr long F_CARCASE_COLOUR = 500;
-constexpr long F_FRONT_COLOUR = 508;
 const std::string FEAT_TEXTURES_FRONT = "PELVOK_BG_TEXTURES_FRONT_ZUSATZ_S";
 
 constexpr long MAIN_ASSEMBLY_MAIN = 2, MAIN_ASSEMBLY_SUB = 1;
@@ -50,8 +48,9 @@ void C_PO_NACHTTISCH::RunBody() {
         return info->CtpTableGetInfoValue(this, keys::BG_TEXTURE_ZUSATZ_S, "",
                                           util->GetAusfuehrung(this, finishNumber, false), "", true);
     };
-    F_SS(feat::BG_TEXTURES_ZUSATZ_S, textureSuffix(F_CARCASE_COLOUR));
-    F_SS(FEAT_TEXTURES_FRONT, textureSuffix(F_FRONT_COLOUR));
+    // The outer-side colour is the bedside table's carcase colour.
+    F_SS(feat::BG_TEXTURES_ZUSATZ_S, textureSuffix(finish::AUSSENSEITENFARBE));
+    F_SS(FEAT_TEXTURES_FRONT, textureSuffix(finish::FRONTFARBE));
 
     C_MASTER_PO::Run();
     const std::string constructionType = GetStringGlobal(val::CONSTRUCTION_TYPE, type, 0);

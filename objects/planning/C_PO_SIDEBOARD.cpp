@@ -38,18 +38,19 @@ void C_PO_SIDEBOARD::RunBody() {
     const std::string manufacturer = GetStringLocal(val::MANUFACTURER, "");
     const std::string model = GetStringLocal(val::MODEL, "");
     const std::string type = GetStringLocal(val::TYPE, "");
-    const long keyBody = util->GetAusfuehrungKey(this, finishes::KORPUSFARBE_BASIS);
-    const long keyFront = util->GetAusfuehrungKey(this, finishes::FRONTFARBE);
-    const long keyVeneer = util->GetAusfuehrungKey(this, finishes::FURNIERRICHTUNG);
-    const std::string bodyColour = util->GetAusfuehrung(this, finishes::KORPUSFARBE_BASIS, false);
-    const std::string frontColour = util->GetAusfuehrung(this, finishes::FRONTFARBE, false);
+    // The sideboard's outer-side colour is its body colour.
+    const long keyBody = util->GetAusfuehrungKey(this, finish::AUSSENSEITENFARBE);
+    const long keyFront = util->GetAusfuehrungKey(this, finish::FRONTFARBE);
+    const long keyVeneer = util->GetAusfuehrungKey(this, finish::FURNIERRICHTUNG);
+    const std::string bodyColour = util->GetAusfuehrung(this, finish::AUSSENSEITENFARBE, false);
+    const std::string frontColour = util->GetAusfuehrung(this, finish::FRONTFARBE, false);
     const std::string bodyFamilyOfModel =
         rv->GetAusfFamilie_VonProgproperties(manufacturer, model, keyBody, bodyColour, false, FAMILY_BY_MANUFACTURER);
     const std::string frontFamilyOfModel =
         rv->GetAusfFamilie_VonProgproperties(manufacturer, model, keyFront, frontColour, false, FAMILY_BY_MANUFACTURER);
-    const std::string carcaseColour = util->GetAusfuehrung(this, finishes::KORPUSFARBE, false);
-    const std::string veneer = util->GetAusfuehrung(this, finishes::FURNIERRICHTUNG, false);
-    const std::string plinthColour = util->GetAusfuehrung(this, finishes::SOCKELFARBE_SIDEBOARD, false);
+    const std::string carcaseColour = util->GetAusfuehrung(this, finish::KORPUSFARBE, false);
+    const std::string veneer = util->GetAusfuehrung(this, finish::FURNIERRICHTUNG, false);
+    const std::string plinthColour = util->GetAusfuehrung(this, finish::SOCKELFARBE_SIDEBOARD, false);
 
     // The sideboard stands on the floor: no plinth height.
     AddDouble(val::PLINTH_HEIGHT, 0.0, true);

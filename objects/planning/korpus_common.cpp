@@ -168,8 +168,8 @@ void Outline(CPO_QZ& piece, const Placement& placement, double extraDepth, doubl
 }
 
 void WithdrawPlinthKeys(CPO_QZ& piece) {
-    piece.DelKey(GetDaUtil()->GetAusfuehrungKey(&piece, finishes::SOCKELVARIANTE));
-    piece.DelKey(GetDaUtil()->GetAusfuehrungKey(&piece, finishes::SOCKELFARBE));
+    piece.DelKey(GetDaUtil()->GetAusfuehrungKey(&piece, finish::SOCKELVARIANTE));
+    piece.DelKey(GetDaUtil()->GetAusfuehrungKey(&piece, finish::SOCKELFARBE));
 }
 
 double MaxHangingWidth(CPO_QZ& piece, double byDefault) {
@@ -183,9 +183,9 @@ DrenInputs ReadDrenInputs(CPO_QZ& piece) {
     in.manufacturer = piece.GetStringLocal(val::MANUFACTURER, "");
     in.model = piece.GetStringLocal(val::MODEL, "");
     in.constructionType = piece.GetStringGlobal(val::CONSTRUCTION_TYPE, piece.GetStringLocal(val::TYPE, ""), 0);
-    in.plinthVariant = util->GetAusfuehrung(&piece, finishes::SOCKELVARIANTE, false);
+    in.plinthVariant = util->GetAusfuehrung(&piece, finish::SOCKELVARIANTE, false);
     const std::string plinthColourFamily = GetRvTools()->GetAusfFamilie_VonProgproperties(
-        &piece, util->GetAusfuehrungKey(&piece, finishes::SOCKELFARBE), 0, false);
+        &piece, util->GetAusfuehrungKey(&piece, finish::SOCKELFARBE), 0, false);
     in.plinthGenlineSuffix =
         info->CtpTableGetInfoValue(&piece, keys::DIMX_D, std::string(), plinthColourFamily, PART_GENLINE_SUFFIX, true);
     in.plinthHeight = info->CtpTableGetInfoValue(&piece, keys::DIMZ_D, 0.0, in.plinthVariant, "", true);

@@ -14,24 +14,6 @@ namespace pelvok::korpus {
 // What val::PLACEMENT_MODE holds for a piece wider than it may hang.
 inline constexpr long PLACEMENT_TOO_WIDE = 2;
 
-// Finish numbers of the carcases and sideboards.
-namespace finishes {
-inline constexpr long KORPUSFARBE_BASIS = 500;     // body colour
-inline constexpr long RUECKWANDVARIANTE = 501;     // rear-wall variant
-inline constexpr long SOCKELVARIANTE = 502;        // plinth variant
-inline constexpr long SOCKELFARBE = 503;           // plinth colour
-inline constexpr long WANDMONTAGE = 504;           // wall-mounting variant
-inline constexpr long KORPUSFARBE = 505;           // carcase colour
-inline constexpr long ABDECKPLATTE = 506;          // cover-plate variant
-inline constexpr long ABDECKPLATTE_FARBE = 507;    // cover-plate finish
-inline constexpr long FRONTFARBE = 508;            // front colour
-inline constexpr long RUECKWANDFARBE = 514;        // rear-wall colour
-inline constexpr long ABDECKPLATTE_GLAS = 518;     // further choice of a glass cover plate
-inline constexpr long RUECKWANDFARBE_MATT = 536;   // matt rear-wall colour
-inline constexpr long FURNIERRICHTUNG = 538;       // veneer direction
-inline constexpr long SOCKELFARBE_SIDEBOARD = 565; // plinth colour of the sideboard
-}  // namespace finishes
-
 // Features the pieces write for their children, genlines and graphics.
 namespace features {
 inline const std::string MATERIALSTAERKE = "PELVOK_MATERIALSTAERKE";

@@ -12,9 +12,6 @@ using namespace pelvok::shelving;
 
 namespace {
 
-// A second finish of the panel, read with the high-gloss side; its option
-// goes when no high-gloss side is chosen.
-constexpr long FINISH_SECOND = 529;
 constexpr long FAMILY_MODE = 7;
 const std::string FAMILY_VENEER = "Furnier";
 const std::string FAMILY_HIGH_GLOSS = "Lack_hochglanz";
@@ -118,7 +115,8 @@ void C_PO_VAZ_REGAL_RUECKWAND::FinishOptions(RunState& run) {
         F_SS(HG_SIDE_S, "_" + run.highGloss);
     } else {
         FeatureDelFeature(HG_SIDE_S);
-        DelKey(util->GetAusfuehrungKey(this, FINISH_SECOND));
+        // The further finish is read with the high-gloss side only.
+        DelKey(util->GetAusfuehrungKey(this, finish::VAZ_FARBE_2));
     }
     run.veneerSuffix = run.family == FAMILY_VENEER && run.veneer != VENEER_UPRIGHT ? "_" + run.veneer : "";
 }

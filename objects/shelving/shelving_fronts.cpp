@@ -27,14 +27,14 @@ Finishes ReadFinishes(CPO_QZ* front, bool veneerLocal) {
     Finishes f;
     f.model = front->GetStringLocal(val::MODEL, "");
     f.type = front->GetStringLocal(val::TYPE, "");
-    f.frontKey = util->GetAusfuehrungKey(front, ffinish::FRONT);
-    f.front = util->GetAusfuehrung(front, ffinish::FRONT, false);
+    f.frontKey = util->GetAusfuehrungKey(front, finish::VAZ_FRONT);
+    f.front = util->GetAusfuehrung(front, finish::VAZ_FRONT, false);
     f.frontFamily = Family(f.model, f.frontKey, f.front);
-    f.veneerKey = util->GetAusfuehrungKey(front, ffinish::VENEER);
-    f.veneer = util->GetAusfuehrung(front, ffinish::VENEER, veneerLocal);
-    f.frontType = util->GetAusfuehrung(front, ffinish::FRONT_TYPE, false);
-    const long backKey = util->GetAusfuehrungKey(front, ffinish::BACK_PANEL);
-    f.backFamily = Family(f.model, backKey, util->GetAusfuehrung(front, ffinish::BACK_PANEL, false));
+    f.veneerKey = util->GetAusfuehrungKey(front, finish::VAZ_FURNIERRICHTUNG);
+    f.veneer = util->GetAusfuehrung(front, finish::VAZ_FURNIERRICHTUNG, veneerLocal);
+    f.frontType = util->GetAusfuehrung(front, finish::VAZ_FRONTTYP, false);
+    const long backKey = util->GetAusfuehrungKey(front, finish::VAZ_FARBE);
+    f.backFamily = Family(f.model, backKey, util->GetAusfuehrung(front, finish::VAZ_FARBE, false));
     return f;
 }
 
@@ -123,8 +123,8 @@ void DrawFrontCode(CPO_QZ* front, CQzExportViewData* view, double matrix[4][4], 
     CGraphicText text = view->GetGraphicObject()->AddText(matrix, at, front->GetP2() + offset,
                                                           front->GetP3() + offset, print.code, TEXT_ALIGN, style);
     text.SetTextSize(TEXT_SIZE);
-    GetDaUtil()->FurnierVerlaufAndruck2DZeichnung(front, view, GetDaUtil()->GetAusfuehrungKey(front, ffinish::VENEER),
-                                                  matrix, 0.0, 0.0);
+    GetDaUtil()->FurnierVerlaufAndruck2DZeichnung(
+        front, view, GetDaUtil()->GetAusfuehrungKey(front, finish::VAZ_FURNIERRICHTUNG), matrix, 0.0, 0.0);
 }
 
 bool DropOnBoard(CPO_QZ* front, CPO_QZ* board, double lift) {

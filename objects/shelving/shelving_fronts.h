@@ -12,14 +12,6 @@
 
 namespace pelvok::shelving_fronts {
 
-// Finish numbers of the fronts.
-namespace ffinish {
-inline constexpr long FRONT = 527;       // front finish; its family decides veneer and texture
-inline constexpr long BACK_PANEL = 528;  // back-panel finish; its family picks the genline keys
-inline constexpr long FRONT_TYPE = 533;  // one of the front types below
-inline constexpr long VENEER = 534;      // veneer direction; its key is the veneer option
-}  // namespace ffinish
-
 inline const std::string FAMILY_VENEER = "Furnier";
 inline const std::string FAMILY_GLOSS = "Lack_hochglanz";
 inline const std::string VENEER_LYING = "Furnierrichtung_Liegend";

@@ -369,7 +369,7 @@ TEST_F(DaUtilChecks, ShelfBoardNeedsSupportUnderSpansWiderThanItsMaximum) {
         board->AddString(val::MODEL, c.model);
         for (const Under& u : c.parts) {
             CPO_QZ* part = Below(u.classId, u.x, u.w);
-            if (!u.backWall.empty()) part->AddString(pelvok::finish::VAZ_FRONT_RUECKWAND, u.backWall);
+            if (!u.backWall.empty()) part->AddString(pelvok::finish::VAZ_FRONTTYP, u.backWall);
         }
         FindNeighbours(board);
         GetDaUtil()->PruefungBodenDurchbiegung(board);

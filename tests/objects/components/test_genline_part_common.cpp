@@ -180,7 +180,7 @@ TEST_F(GenlineCommonTest, ColourReferencesSettleAgainstTheOwner) {
         CPO_QZ* owner = Owner(++main);
         SetFinish(owner, finish::AUSSENSEITENFARBE, c.outer);
         SetFinish(owner, finish::KORPUSFARBE, "Weiss");
-        SetFinish(owner, gl::finish_nr::REGALFARBE, "Buche");
+        SetFinish(owner, finish::REGALFARBE_SOCKEL, "Buche");
         if (*c.sideColour) {
             // the outer side hangs below a level between, as in a wardrobe
             CPO_QZ* level = GetQzMc()->CreateOrGetChildLO(7, 0, owner, pelvok::kind::PLACEHOLDER, "_global", nullptr);

@@ -540,7 +540,7 @@ TEST_F(PlinthTest, ColourReferencesBecomeTheCabinetsFinish) {
         SetFinish(cabinet, finish::SOCKELFARBE, c.choice);
         SetFinish(cabinet, finish::AUSSENSEITENFARBE, "Eiche");
         SetFinish(cabinet, finish::KORPUSFARBE, "Weiss");
-        SetFinish(cabinet, pelvok::genline::finish_nr::REGALFARBE, "Buche");
+        SetFinish(cabinet, finish::REGALFARBE_SOCKEL, "Buche");
         CPO_QZ* plinth = Plinth({cabinet}, main);
         RunTwiceSame(plinth);
         EXPECT_EQ(plinth->GetStringLocal(FinishKey(finish::SOCKELFARBE), ""), c.colour);

@@ -18,7 +18,6 @@ namespace korpus_test {
 
 using Files = std::map<std::string, std::string>;
 using namespace pelvok;
-namespace kf = pelvok::korpus::finishes;
 namespace kfeat = pelvok::korpus::features;
 
 inline constexpr long MODEL_NUMBER = 1000;  // finish keys of K1 are 1000 + finish

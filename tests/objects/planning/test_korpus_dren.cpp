@@ -22,7 +22,7 @@ protected:
     }
     static CPO_QZ* Piece(long classId, double x, double z, double w = 1000, double d = 400, double h = 700) {
         CPO_QZ* p = Place(classId, x, 0, z, w, d, h);
-        SetFinish(p, kf::SOCKELVARIANTE, "S100");
+        SetFinish(p, finish::SOCKELVARIANTE, "S100");
         return p;
     }
 };

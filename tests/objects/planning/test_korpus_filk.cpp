@@ -21,7 +21,7 @@ protected:
     }
     static CPO_QZ* Carcase(double x, double z, double w = 1000, double d = 400, double h = 700) {
         CPO_QZ* c = Place(cls::C_PO_KORPUS_FILK, x, 0, z, w, d, h);
-        SetFinish(c, kf::SOCKELVARIANTE, "S100");
+        SetFinish(c, finish::SOCKELVARIANTE, "S100");
         return c;
     }
 };
@@ -81,7 +81,7 @@ TEST_F(KorpusFilk, StandingCarcaseFollowsAChangedPlinth) {
     CPO_QZ* k = Carcase(0, 0);
     Run(k);
     ASSERT_NEAR(k->GetPosZ(), 100, 1e-9);
-    SetFinish(k, kf::SOCKELVARIANTE, "S60");
+    SetFinish(k, finish::SOCKELVARIANTE, "S60");
     Run(k);
     EXPECT_NEAR(k->GetPosZ(), 60, 1e-9);
     EXPECT_DOUBLE_EQ(k->GetDoubleLocal(val::PLINTH_HEIGHT_LAST, 0), 60);
@@ -90,7 +90,7 @@ TEST_F(KorpusFilk, StandingCarcaseFollowsAChangedPlinth) {
 
 TEST_F(KorpusFilk, WallDistanceIsAppliedOnceAndUndoneOnce) {
     CPO_QZ* k = Carcase(0, 1200);
-    SetFinish(k, kf::WANDMONTAGE, "WM40");
+    SetFinish(k, finish::WANDMONTAGE, "WM40");
     Run(k);
     EXPECT_NEAR(k->GetPosY(), -40, 1e-9);
     EXPECT_DOUBLE_EQ(k->GetDoubleLocal(pelvok::val::WALL_DISTANCE_APPLIED, 0), 40);
@@ -110,9 +110,9 @@ TEST_F(KorpusFilk, WallDistanceIsAppliedOnceAndUndoneOnce) {
 // way back to the floor ends where it started.
 TEST_F(KorpusFilk, ChangedWallDistanceMovesByTheDifferenceAndUndoesExactly) {
     CPO_QZ* k = Carcase(0, 1200);
-    SetFinish(k, kf::WANDMONTAGE, "WM40");
+    SetFinish(k, finish::WANDMONTAGE, "WM40");
     Run(k);
-    SetFinish(k, kf::WANDMONTAGE, "WM60");
+    SetFinish(k, finish::WANDMONTAGE, "WM60");
     Run(k);
     EXPECT_NEAR(k->GetPosY(), -60, 1e-9);
     EXPECT_DOUBLE_EQ(k->GetDoubleLocal(pelvok::val::WALL_DISTANCE_APPLIED, 0), 60);
@@ -125,11 +125,11 @@ TEST_F(KorpusFilk, ChangedWallDistanceMovesByTheDifferenceAndUndoesExactly) {
 // keeps no wall distance and does not creep forward run by run.
 TEST_F(KorpusFilk, RaisedCarcaseOnAnotherCarcaseDoesNotMove) {
     CPO_QZ* lower = Carcase(0, 0);
-    SetFinish(lower, kf::WANDMONTAGE, "WM40");
+    SetFinish(lower, finish::WANDMONTAGE, "WM40");
     Run(lower);
     ASSERT_NEAR(lower->GetPosZ(), 100, 1e-9);
     CPO_QZ* upper = Carcase(0, 800);
-    SetFinish(upper, kf::WANDMONTAGE, "WM40");
+    SetFinish(upper, finish::WANDMONTAGE, "WM40");
     for (int i = 0; i < 3; ++i) {
         Run(upper);
         EXPECT_NEAR(upper->GetPosY(), 0, 1e-9) << "run " << i;
@@ -144,8 +144,8 @@ TEST_F(KorpusFilk, RaisedCarcaseOnAnotherCarcaseDoesNotMove) {
 
 TEST_F(KorpusFilk, HangingCarcaseGetsBracketSurchargeAndWallHungVariant) {
     CPO_QZ* k = Carcase(0, 1200, 1000, 400, 700);
-    SetFinish(k, kf::WANDMONTAGE, "WM40");
-    SetFinish(k, kf::RUECKWANDVARIANTE, "Korpus_Offen");
+    SetFinish(k, finish::WANDMONTAGE, "WM40");
+    SetFinish(k, finish::RUECKWANDVARIANTE, "Korpus_Offen");
     Run(k);
     EXPECT_EQ(SurchargeArticle(k->GetChildAt(845, 154)), "WH-1");
     EXPECT_DOUBLE_EQ(k->F_GD(kfeat::WANDHALTERUNG_DIMX_D, 0), 50);
@@ -155,27 +155,27 @@ TEST_F(KorpusFilk, HangingCarcaseGetsBracketSurchargeAndWallHungVariant) {
     // (1000 - 2 x 50, 40 + 30, 80) at (50, 400 - 30, 700 - 80 - 80): the
     // bracket's height and its distance from the top share the table's cell.
     ExpectBox(bracket, 50, 370, 540, 900, 70, 80);
-    EXPECT_TRUE(k->IfIsKey(FinishKey(kf::WANDMONTAGE)));
+    EXPECT_TRUE(k->IfIsKey(FinishKey(finish::WANDMONTAGE)));
     EXPECT_EQ(k->F_GS(kfeat::GRAFIK_ZUSATZ_S, ""), "_Korpus_Sichtrueckwand_Wandhalterung");
-    EXPECT_EQ(k->GetStringLocal(FinishKey(kf::RUECKWANDVARIANTE), ""), "Korpus_Sichtrueckwand");
+    EXPECT_EQ(k->GetStringLocal(FinishKey(finish::RUECKWANDVARIANTE), ""), "Korpus_Sichtrueckwand");
     EXPECT_EQ(k->F_GS(kfeat::AUSF_SICHTRUECKWAND_VORHER_S, "<none>"), "Korpus_Offen");
 
     // Back on the floor the user's variant returns and nothing of the
     // hanging stays.
     k->SetPosZ(0);
     Run(k);
-    EXPECT_EQ(k->GetStringLocal(FinishKey(kf::RUECKWANDVARIANTE), ""), "Korpus_Offen");
+    EXPECT_EQ(k->GetStringLocal(FinishKey(finish::RUECKWANDVARIANTE), ""), "Korpus_Offen");
     EXPECT_FALSE(k->FeatureExists(kfeat::AUSF_SICHTRUECKWAND_VORHER_S));
     EXPECT_FALSE(k->FeatureExists(kfeat::AUSF_RUECKWANDFARBE_VORHER_S));
     EXPECT_FALSE(k->FeatureExists(kfeat::WANDHALTERUNG_DIMX_D));
-    EXPECT_FALSE(k->IfIsKey(FinishKey(kf::WANDMONTAGE)));
+    EXPECT_FALSE(k->IfIsKey(FinishKey(finish::WANDMONTAGE)));
     EXPECT_EQ(k->GetChildAt(8544, 4112), nullptr);
     EXPECT_EQ(k->GetChildAt(845, 154), nullptr);
 }
 
 TEST_F(KorpusFilk, MissingWallHangingArticleIsAConflictWithoutSurcharge) {
     CPO_QZ* k = Carcase(0, 1200);
-    SetFinish(k, kf::WANDMONTAGE, "WM_UNBEKANNT");
+    SetFinish(k, finish::WANDMONTAGE, "WM_UNBEKANNT");
     Run(k);
     EXPECT_TRUE(HasConflict(k, keys::ARTIKELNICHTGEFUNDENWANDAUFHAENGUNG));
     EXPECT_EQ(k->GetChildAt(845, 154), nullptr);
@@ -186,31 +186,31 @@ TEST_F(KorpusFilk, MissingWallHangingArticleIsAConflictWithoutSurcharge) {
 // it may hang keeps the backup of the variant chosen before the wall.
 TEST_F(KorpusFilk, ForcedVariantsKeepTheUsersChoiceOnce) {
     CPO_QZ* k = Carcase(0, 1200);
-    SetFinish(k, kf::WANDMONTAGE, "WM40");
-    SetFinish(k, kf::RUECKWANDVARIANTE, "Korpus_Offen");
+    SetFinish(k, finish::WANDMONTAGE, "WM40");
+    SetFinish(k, finish::RUECKWANDVARIANTE, "Korpus_Offen");
     Run(k);
     Run(k);
-    ASSERT_EQ(k->GetStringLocal(FinishKey(kf::RUECKWANDVARIANTE), ""), "Korpus_Sichtrueckwand");
+    ASSERT_EQ(k->GetStringLocal(FinishKey(finish::RUECKWANDVARIANTE), ""), "Korpus_Sichtrueckwand");
     k->SetPosZ(0);
     k->SetDimX(3300);
     Run(k);
-    EXPECT_EQ(k->GetStringLocal(FinishKey(kf::RUECKWANDVARIANTE), ""), "Korpus_Standard");
+    EXPECT_EQ(k->GetStringLocal(FinishKey(finish::RUECKWANDVARIANTE), ""), "Korpus_Standard");
     EXPECT_EQ(k->F_GS(kfeat::AUSF_SICHTRUECKWAND_VORHER_S, ""), "Korpus_Offen");
     k->SetDimX(1000);
     Run(k);
-    EXPECT_EQ(k->GetStringLocal(FinishKey(kf::RUECKWANDVARIANTE), ""), "Korpus_Offen");
+    EXPECT_EQ(k->GetStringLocal(FinishKey(finish::RUECKWANDVARIANTE), ""), "Korpus_Offen");
 }
 
 // An inherited variant replaced by the standard one comes back as inherited.
 TEST_F(KorpusFilk, TooWideCarcaseTakesTheStandardVariantAndGivesItBack) {
     CPO_QZ* k = Carcase(0, 0, 3300);
-    Root()->AddString(FinishKey(kf::RUECKWANDVARIANTE), "Korpus_Sichtrueckwand", true);
+    Root()->AddString(FinishKey(finish::RUECKWANDVARIANTE), "Korpus_Sichtrueckwand", true);
     Run(k);
-    EXPECT_EQ(k->GetStringLocal(FinishKey(kf::RUECKWANDVARIANTE), ""), "Korpus_Standard");
+    EXPECT_EQ(k->GetStringLocal(FinishKey(finish::RUECKWANDVARIANTE), ""), "Korpus_Standard");
     k->SetDimX(1000);
     Run(k);
-    EXPECT_FALSE(k->ExistsStringLocal(FinishKey(kf::RUECKWANDVARIANTE)));
-    EXPECT_EQ(k->GetStringGlobal(FinishKey(kf::RUECKWANDVARIANTE), "", 0), "Korpus_Sichtrueckwand");
+    EXPECT_FALSE(k->ExistsStringLocal(FinishKey(finish::RUECKWANDVARIANTE)));
+    EXPECT_EQ(k->GetStringGlobal(FinishKey(finish::RUECKWANDVARIANTE), "", 0), "Korpus_Sichtrueckwand");
 }
 
 TEST_F(KorpusFilk, DivisionPlacesCompartmentsAndMiddleSides) {
@@ -293,7 +293,7 @@ TEST_F(KorpusFilk, OneCompartmentWiderThan1200IsAConflict) {
 // The rear wall's depth correction reaches the compartments one run later.
 TEST_F(KorpusFilk, VisibleRearWallDeepensTheCompartmentsOnTheNextRun) {
     CPO_QZ* k = Carcase(0, 0);
-    SetFinish(k, kf::RUECKWANDVARIANTE, "Korpus_Sichtrueckwand");
+    SetFinish(k, finish::RUECKWANDVARIANTE, "Korpus_Sichtrueckwand");
     Run(k);
     EXPECT_DOUBLE_EQ(k->F_GD(kfeat::DY_ANPASSUNG_SICHTRUECKWAND_D, -1), 10);
     Run(k);
@@ -316,10 +316,10 @@ TEST_F(KorpusFilk, CoverPlateOffersItsFinishAndBuildsItsGenline) {
         SCOPED_TRACE(c.variant);
         Host().CloseScene();
         CPO_QZ* k = Carcase(0, 0);
-        SetFinish(k, kf::ABDECKPLATTE, c.variant);
+        SetFinish(k, finish::ABDECKPLATTE, c.variant);
         Run(k);
-        EXPECT_EQ(k->IfIsKey(FinishKey(kf::ABDECKPLATTE_FARBE)), c.finishKey);
-        EXPECT_EQ(k->IfIsKey(FinishKey(kf::ABDECKPLATTE_GLAS)), c.glassKey);
+        EXPECT_EQ(k->IfIsKey(FinishKey(finish::ABDECKPLATTE_FARBE)), c.finishKey);
+        EXPECT_EQ(k->IfIsKey(FinishKey(finish::ABDECKPLATTE_GLAS)), c.glassKey);
         EXPECT_EQ(HasGenline(k, c.variant), c.genline);
         EXPECT_EQ(GenlineKeys(k).size(), c.genline ? 2u : 1u);  // with the plinth's
         EXPECT_DOUBLE_EQ(k->F_GD(feat::ABDECKPLATTE_DZ_D, -1), c.height);
@@ -328,7 +328,7 @@ TEST_F(KorpusFilk, CoverPlateOffersItsFinishAndBuildsItsGenline) {
 
 TEST_F(KorpusFilk, CarcaseStandingOnTopTakesTheCoverPlate) {
     CPO_QZ* lower = Carcase(0, 0);
-    SetFinish(lower, kf::ABDECKPLATTE, "Abdeckplatte_Holz");
+    SetFinish(lower, finish::ABDECKPLATTE, "Abdeckplatte_Holz");
     Run(lower);
     ASSERT_TRUE(HasGenline(lower, "Abdeckplatte_Holz"));
     CPO_QZ* upper = Carcase(0, 800);
@@ -342,12 +342,12 @@ TEST_F(KorpusFilk, CoverHeightFromTheFinishRowMarksThePart) {
     LoadCatalogue({{"ctp.csv", Ctp("Abdeckplatte_Holz", "Eiche", "DIMZ_D", "22")},
                    {"families.csv", "manufacturer;model;finish;text;family\npelvok;*;507;EicheFurnier;Eiche\n"}});
     CPO_QZ* k = Carcase(0, 0);
-    SetFinish(k, kf::ABDECKPLATTE, "Abdeckplatte_Holz");
-    SetFinish(k, kf::ABDECKPLATTE_FARBE, "EicheFurnier");
+    SetFinish(k, finish::ABDECKPLATTE, "Abdeckplatte_Holz");
+    SetFinish(k, finish::ABDECKPLATTE_FARBE, "EicheFurnier");
     Run(k);
     EXPECT_DOUBLE_EQ(k->F_GD(feat::ABDECKPLATTE_DZ_D, -1), 22);
     EXPECT_EQ(k->GetLongLocal(val::COVER_TOP_FROM_PART, 0), 1);
-    SetFinish(k, kf::ABDECKPLATTE_FARBE, "Weiss");
+    SetFinish(k, finish::ABDECKPLATTE_FARBE, "Weiss");
     Run(k);
     EXPECT_DOUBLE_EQ(k->F_GD(feat::ABDECKPLATTE_DZ_D, -1), 16);
     EXPECT_FALSE(k->ExistsLongLocal(val::COVER_TOP_FROM_PART));
@@ -359,13 +359,13 @@ TEST_F(KorpusFilk, PlinthGenlineWhileStandingAndPlinthKeysWithdrawnWhileHanging)
     EXPECT_TRUE(HasGenline(k, "S100"));
     EXPECT_DOUBLE_EQ(k->F_GD(feat::DIMZ_D, 0), 100);
     EXPECT_EQ(k->F_GS(kfeat::ZUSATZ_GENLINE_GUID_S, ""), "_FILK");
-    k->AddKey(FinishKey(kf::SOCKELVARIANTE));
-    k->AddKey(FinishKey(kf::SOCKELFARBE));
+    k->AddKey(FinishKey(finish::SOCKELVARIANTE));
+    k->AddKey(FinishKey(finish::SOCKELFARBE));
     k->SetPosZ(1200);
     Run(k);
     EXPECT_FALSE(HasGenline(k, "S100"));
-    EXPECT_FALSE(k->IfIsKey(FinishKey(kf::SOCKELVARIANTE)));
-    EXPECT_FALSE(k->IfIsKey(FinishKey(kf::SOCKELFARBE)));
+    EXPECT_FALSE(k->IfIsKey(FinishKey(finish::SOCKELVARIANTE)));
+    EXPECT_FALSE(k->IfIsKey(FinishKey(finish::SOCKELFARBE)));
 }
 
 TEST_F(KorpusFilk, VisibleRearWallSurchargeCarriesColourTextAndPriceGroup) {
@@ -381,8 +381,8 @@ TEST_F(KorpusFilk, VisibleRearWallSurchargeCarriesColourTextAndPriceGroup) {
         SCOPED_TRACE(c.colour);
         Host().CloseScene();
         CPO_QZ* k = Carcase(0, 0);
-        SetFinish(k, kf::RUECKWANDVARIANTE, "Korpus_Sichtrueckwand");
-        SetFinish(k, kf::RUECKWANDFARBE, c.colour);
+        SetFinish(k, finish::RUECKWANDVARIANTE, "Korpus_Sichtrueckwand");
+        SetFinish(k, finish::RUECKWANDFARBE, c.colour);
         Run(k);
         CPO_QZ* s = k->GetChildAt(454, 455);
         EXPECT_EQ(SurchargeArticle(s), "SRW-1");
@@ -406,24 +406,24 @@ TEST_F(KorpusFilk, RearWallColourOfAWallHungCarcaseIsMappedToMatt) {
         SCOPED_TRACE(c.offered);
         Host().CloseScene();
         CPO_QZ* k = Carcase(0, 1200);
-        SetFinish(k, kf::KORPUSFARBE_BASIS, "Lack_hochglanz_weiss");
-        SetFinish(k, kf::RUECKWANDFARBE, c.offered);
+        SetFinish(k, finish::AUSSENSEITENFARBE, "Lack_hochglanz_weiss");
+        SetFinish(k, finish::RUECKWANDFARBE, c.offered);
         Run(k);
-        EXPECT_EQ(k->GetStringLocal(FinishKey(kf::RUECKWANDFARBE), ""), c.expected);
-        EXPECT_EQ(k->GetStringLocal(FinishKey(kf::RUECKWANDFARBE_MATT), ""), c.expected);
+        EXPECT_EQ(k->GetStringLocal(FinishKey(finish::RUECKWANDFARBE), ""), c.expected);
+        EXPECT_EQ(k->GetStringLocal(FinishKey(finish::RUECKWANDFARBE_MATT), ""), c.expected);
     }
 }
 
 TEST_F(KorpusFilk, StandardModeTakesTheTablesFixedColourElseKeepsTheOffered) {
     CPO_QZ* k = Carcase(0, 0, 3300);
-    SetFinish(k, kf::RUECKWANDFARBE, "Eiche");
+    SetFinish(k, finish::RUECKWANDFARBE, "Eiche");
     Run(k);
     Run(k);
-    EXPECT_EQ(k->GetStringLocal(FinishKey(kf::RUECKWANDFARBE), ""), "Eiche");
+    EXPECT_EQ(k->GetStringLocal(FinishKey(finish::RUECKWANDFARBE), ""), "Eiche");
 
     LoadCatalogue({{"ctp.csv", Ctp("Korpus_Standard", "Standard", "RUECKWANDFARBE_FEST_S", "Grau")}});
     Run(k);
-    EXPECT_EQ(k->GetStringLocal(FinishKey(kf::RUECKWANDFARBE), ""), "Grau");
+    EXPECT_EQ(k->GetStringLocal(FinishKey(finish::RUECKWANDFARBE), ""), "Grau");
 }
 
 TEST_F(KorpusFilk, LightGreyConflictAndTextureSuffixesComeFromTheTable) {
@@ -433,9 +433,9 @@ TEST_F(KorpusFilk, LightGreyConflictAndTextureSuffixesComeFromTheTable) {
                    {"families.csv", "manufacturer;model;finish;text;family\npelvok;*;514;HPL_Lichtgrau;HPL\n"
                                     "pelvok;*;500;Weiss;Hell\n"}});
     CPO_QZ* k = Carcase(0, 0);
-    SetFinish(k, kf::KORPUSFARBE_BASIS, "Weiss");
-    SetFinish(k, kf::RUECKWANDVARIANTE, "Korpus_Sichtrueckwand");
-    SetFinish(k, kf::RUECKWANDFARBE, "HPL_Lichtgrau");
+    SetFinish(k, finish::AUSSENSEITENFARBE, "Weiss");
+    SetFinish(k, finish::RUECKWANDVARIANTE, "Korpus_Sichtrueckwand");
+    SetFinish(k, finish::RUECKWANDFARBE, "HPL_Lichtgrau");
     Run(k);
     EXPECT_TRUE(HasConflict(k, keys::RUECKWANDFARBE_LICHTGRAU_NICHT_MOEGLICH));
     EXPECT_EQ(k->F_GS(feat::BG_TEXTURES_ZUSATZ_S, ""), "_HELL");
@@ -468,13 +468,13 @@ TEST_F(KorpusFilk, ArticleIsWrittenAndGoesWhenNoLongerFound) {
 TEST_F(KorpusFilk, ColourPickerBodyColourGivesAMattCarcaseColour) {
     LoadCatalogue({{"colour_picker.csv", "prefix\nRAL_\n"}});
     CPO_QZ* k = Carcase(0, 0);
-    SetFinish(k, kf::KORPUSFARBE_BASIS, "RAL_9010_HG");
+    SetFinish(k, finish::AUSSENSEITENFARBE, "RAL_9010_HG");
     Run(k);
-    EXPECT_EQ(k->GetStringLocal(FinishKey(kf::KORPUSFARBE), ""), "RAL_9010_MATT");
+    EXPECT_EQ(k->GetStringLocal(FinishKey(finish::KORPUSFARBE), ""), "RAL_9010_MATT");
     // Once the body colour is no colour-picker value, the derived colour goes.
-    SetFinish(k, kf::KORPUSFARBE_BASIS, "Weiss");
+    SetFinish(k, finish::AUSSENSEITENFARBE, "Weiss");
     Run(k);
-    EXPECT_FALSE(k->ExistsStringLocal(FinishKey(kf::KORPUSFARBE)));
+    EXPECT_FALSE(k->ExistsStringLocal(FinishKey(finish::KORPUSFARBE)));
     EXPECT_FALSE(k->FeatureExists(kfeat::KORPUSFARBE_ABGELEITET_S));
 }
 
@@ -483,22 +483,22 @@ TEST_F(KorpusFilk, ColourPickerBodyColourGivesAMattCarcaseColour) {
 TEST_F(KorpusFilk, OwnCarcaseColourStays) {
     LoadCatalogue({{"colour_picker.csv", "prefix\nRAL_\n"}});
     CPO_QZ* k = Carcase(0, 0);
-    SetFinish(k, kf::KORPUSFARBE, "Eiche");
+    SetFinish(k, finish::KORPUSFARBE, "Eiche");
     Run(k);
     Run(k);
-    EXPECT_EQ(k->GetStringLocal(FinishKey(kf::KORPUSFARBE), ""), "Eiche");
+    EXPECT_EQ(k->GetStringLocal(FinishKey(finish::KORPUSFARBE), ""), "Eiche");
     // A derived colour replaced by the user's own is not taken away either.
-    SetFinish(k, kf::KORPUSFARBE_BASIS, "RAL_9010_HG");
+    SetFinish(k, finish::AUSSENSEITENFARBE, "RAL_9010_HG");
     Run(k);
-    SetFinish(k, kf::KORPUSFARBE_BASIS, "Weiss");
-    SetFinish(k, kf::KORPUSFARBE, "Nussbaum");
+    SetFinish(k, finish::AUSSENSEITENFARBE, "Weiss");
+    SetFinish(k, finish::KORPUSFARBE, "Nussbaum");
     Run(k);
-    EXPECT_EQ(k->GetStringLocal(FinishKey(kf::KORPUSFARBE), ""), "Nussbaum");
+    EXPECT_EQ(k->GetStringLocal(FinishKey(finish::KORPUSFARBE), ""), "Nussbaum");
 }
 
 TEST_F(KorpusFilk, OutlineReachesThePlinthTheWallAndTheCover) {
     CPO_QZ* standing = Carcase(0, 0);
-    SetFinish(standing, kf::ABDECKPLATTE, "Abdeckplatte_Holz");
+    SetFinish(standing, finish::ABDECKPLATTE, "Abdeckplatte_Holz");
     Run(standing);
     const auto& a = standing->GetOutline()->Vertices();
     ASSERT_EQ(a.size(), 2u);
@@ -506,7 +506,7 @@ TEST_F(KorpusFilk, OutlineReachesThePlinthTheWallAndTheCover) {
     EXPECT_EQ(a[1], CQzPoint3D(1000, 400, 716));
 
     CPO_QZ* hanging = Carcase(2000, 1200);
-    SetFinish(hanging, kf::WANDMONTAGE, "WM40");
+    SetFinish(hanging, finish::WANDMONTAGE, "WM40");
     Run(hanging);
     const auto& b = hanging->GetOutline()->Vertices();
     ASSERT_EQ(b.size(), 2u);
@@ -557,11 +557,11 @@ TEST_F(KorpusFilk, DropWithoutAHitDoesNotShift) {
 TEST_F(KorpusFilk, SceneOfStandingHangingAndStackedCarcasesSettlesAndRepeats) {
     CPO_QZ* a = Carcase(0, 0, 1238);
     a->AddString(pelvok::val::DEFAULT_HINGE, "500#738", true);
-    SetFinish(a, kf::ABDECKPLATTE, "Abdeckplatte_Holz");
-    SetFinish(a, kf::RUECKWANDVARIANTE, "Korpus_Sichtrueckwand");
+    SetFinish(a, finish::ABDECKPLATTE, "Abdeckplatte_Holz");
+    SetFinish(a, finish::RUECKWANDVARIANTE, "Korpus_Sichtrueckwand");
     CPO_QZ* b = Carcase(1238, 0, 800);
     CPO_QZ* c = Carcase(3000, 1200, 800);
-    SetFinish(c, kf::WANDMONTAGE, "WM40");
+    SetFinish(c, finish::WANDMONTAGE, "WM40");
     CPO_QZ* d = Carcase(0, 1000, 1238);
     (void)b;
     (void)d;

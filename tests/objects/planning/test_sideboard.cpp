@@ -35,8 +35,8 @@ protected:
     }
     static CPO_QZ* Board(const std::string& body, const std::string& front) {
         CPO_QZ* s = Place(cls::C_PO_SIDEBOARD, 0, 0, 0, 1800, 450, 800);
-        SetFinish(s, kf::KORPUSFARBE_BASIS, body);
-        SetFinish(s, kf::FRONTFARBE, front);
+        SetFinish(s, finish::AUSSENSEITENFARBE, body);
+        SetFinish(s, finish::FRONTFARBE, front);
         return s;
     }
 };
@@ -65,9 +65,9 @@ TEST_F(Sideboard, VeneerDirectionIsAChoiceOnlyForAVeneeredFront) {
         SCOPED_TRACE(std::string(c.front) + " " + c.veneer);
         Host().CloseScene();
         CPO_QZ* s = Board("Weiss", c.front);
-        SetFinish(s, kf::FURNIERRICHTUNG, c.veneer);
+        SetFinish(s, finish::FURNIERRICHTUNG, c.veneer);
         Run(s);
-        EXPECT_EQ(s->IfIsKey(FinishKey(kf::FURNIERRICHTUNG)), c.offered);
+        EXPECT_EQ(s->IfIsKey(FinishKey(finish::FURNIERRICHTUNG)), c.offered);
         EXPECT_EQ(s->F_GS(kfeat::FRONT_FURNIER_RICHTUNG_S, ""), c.feature);
         EXPECT_EQ(s->FeatureExists(kfeat::FRONT_FURNIER_RICHTUNG_S), std::string(c.feature) != "");
     }
@@ -75,11 +75,11 @@ TEST_F(Sideboard, VeneerDirectionIsAChoiceOnlyForAVeneeredFront) {
 
 TEST_F(Sideboard, CrossVeneerAboveItsMaximumHeightIsAConflict) {
     CPO_QZ* s = Board("Weiss", "Eiche");
-    SetFinish(s, kf::FURNIERRICHTUNG, "Furnierrichtung_Quer");
+    SetFinish(s, finish::FURNIERRICHTUNG, "Furnierrichtung_Quer");
     Run(s);
     EXPECT_TRUE(HasConflict(s, keys::MAXIMALHOEHE_QUERFURNIER_UEBERSCHRITTEN));
     // A front of the lacquer family withdraws the choice and the feature.
-    SetFinish(s, kf::FRONTFARBE, "Weiss");
+    SetFinish(s, finish::FRONTFARBE, "Weiss");
     Run(s);
     EXPECT_FALSE(HasConflict(s, keys::MAXIMALHOEHE_QUERFURNIER_UEBERSCHRITTEN));
     EXPECT_FALSE(s->FeatureExists(kfeat::FRONT_FURNIER_RICHTUNG_S));
@@ -100,8 +100,8 @@ TEST_F(Sideboard, TextureSuffixFollowsColourCombinationAndFurnitureColours) {
         SCOPED_TRACE(c.suffix);
         Host().CloseScene();
         CPO_QZ* s = Board("Weiss", "Weiss");
-        SetFinish(s, kf::KORPUSFARBE, c.carcase);
-        SetFinish(s, kf::SOCKELFARBE_SIDEBOARD, c.plinth);
+        SetFinish(s, finish::KORPUSFARBE, c.carcase);
+        SetFinish(s, finish::SOCKELFARBE_SIDEBOARD, c.plinth);
         Run(s);
         EXPECT_EQ(s->F_GS(feat::BG_TEXTURES_ZUSATZ_S, ""), c.suffix);
     }

@@ -24,7 +24,7 @@ CPO_QZ* RightLeaf(CPO_QZ* f) { return f->GetChildAt(875454, 232); }
 CPO_QZ* RearDoor(CPO_QZ* f) { return f->GetChildAt(885454, 454); }
 CPO_QZ* RearFlap(CPO_QZ* f) { return f->GetChildAt(884545, 132); }
 
-void SetFrontType(CPO_QZ* f, const std::string& type) { f->AddString(FinishKey(ffinish::FRONT_TYPE), type, true); }
+void SetFrontType(CPO_QZ* f, const std::string& type) { f->AddString(FinishKey(finish::VAZ_FRONTTYP), type, true); }
 
 std::vector<std::string> PrintTexts(CPO_QZ* f, long viewKind = 50) {
     CQzExportViewData view(viewKind);
@@ -238,7 +238,7 @@ TEST_F(RegalfrontDrehtuer, ARearFrontWithBackPanelShowsItsTurnOnlyOnAGlossyBackP
         pelvok_test::ResetHost();
         Bay b = MakeBay(DOOR, "RF_DT", 600, 350);
         SetFrontType(b.front, REAR_WITH_BACK);
-        b.front->AddString(FinishKey(ffinish::BACK_PANEL), back, true);
+        b.front->AddString(FinishKey(finish::VAZ_FARBE), back, true);
         Settle();
         if (std::string(back) == "Weiss_HG")
             EXPECT_EQ(b.front->F_GS(feat::FRONT_GEDREHT_ZUSATZ_S, ""), "_gedreht");
@@ -367,7 +367,7 @@ TEST_F(RegalfrontDrehtuer, AFlapHingesBelowHasAStopAndOneArticle) {
 // door offers its own and checks the height of a crosswise veneer.
 TEST_F(RegalfrontDrehtuer, VeneeredFrontsOfferTheVeneerDirection) {
     LoadCatalogue({{"ctp.csv", "pelvok;*;Furnier;Furnierrichtung_Quer;MAXIMAL_HOEHE_QUERFURNIER_D;300\n"}});
-    const long veneerKey = FinishKey(ffinish::VENEER);
+    const long veneerKey = FinishKey(finish::VAZ_FURNIERRICHTUNG);
     struct Case {
         long id;
         const char* finish;
@@ -390,7 +390,7 @@ TEST_F(RegalfrontDrehtuer, VeneeredFrontsOfferTheVeneerDirection) {
         SCOPED_TRACE(std::to_string(c.id) + c.finish + c.inherited);
         pelvok_test::ResetHost();
         Bay b = MakeBay(c.id, c.id == DOOR ? "RF_DT" : "RF_KL", 600, 350);
-        b.front->AddString(FinishKey(ffinish::FRONT), c.finish, true);
+        b.front->AddString(FinishKey(finish::VAZ_FRONT), c.finish, true);
         if (*c.inherited) Root()->AddString(veneerKey, c.inherited, true);
         if (c.local) b.front->AddString(veneerKey, c.local, true);
         Settle();

@@ -124,7 +124,7 @@ TEST_F(DrawerScene, DepthArticleAndRotationFollowTheSidesAndFrontType) {
         Side(625, 0, 2000, 360);
         Board(25, 0, 600);
         CPO_QZ* d = PlaceDrawer(25, 150);
-        d->AddString(FinishKey(ffinish::FRONT_TYPE), c.type, true);
+        d->AddString(FinishKey(finish::VAZ_FRONTTYP), c.type, true);
         Settle();
         EXPECT_DOUBLE_EQ(d->GetDimY(), 360);
         EXPECT_EQ(d->GetStringLocal(val::ARTICLE_NUMBER, ""), "SK-1");
