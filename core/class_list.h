@@ -21,7 +21,7 @@
     X(22000005, C_RV_INNENBEREICH,                NONE) \
     X(22000006, C_RV_FRONTBEREICH,                NONE) \
     X(22000007, C_FI_MITTELSEITE,                 NONE) \
-    X(22000008, C_FI_DREHTUER,                    NONE) \
+    X(22000008, C_FI_DREHTUER,                    HINGED_DOOR) \
     X(22000009, C_FI_KLAPPE,                      NONE) \
     X(22000010, C_FI_SCHUBKASTEN,                 DRAWER_FRONT) \
     X(22000011, C_RV_GRIFF,                       NONE) \
@@ -30,11 +30,11 @@
     X(22000014, C_FI_AUSZUGSTABLAR,               NONE) \
     X(22000015, C_PO_REGAL,                       NONE) \
     X(22000016, C_PO_BEISTELLTISCH,               NONE) \
-    X(22000017, C_PO_SIDEBOARD,                   NONE) \
+    X(22000017, C_PO_SIDEBOARD,                   SIDEBOARD) \
     X(22000018, C_PO_WANDBOARD,                   NONE) \
     X(22000019, C_FI_KABELDURCHLASS,              NONE) \
     X(22000020, C_RV_FACHBEREICH,                 NONE) \
-    X(22000021, C_PO_DREHTUERENSCHRANK,           NONE) \
+    X(22000021, C_PO_DREHTUERENSCHRANK,           HINGED_DOOR_WARDROBE) \
     X(22000022, C_RV_AUSSENSEITE,                 NONE) \
     X(22000023, C_RV_MITTELSEITE,                 NONE) \
     X(22000024, C_FI_EINLEGEBODEN_TELSAN,         NONE) \
@@ -71,11 +71,11 @@
     X(22000055, C_PO_ORVANEL,                     NONE) \
     X(22000056, C_PO_WANDSPIEGEL,                 NONE) \
     X(22000057, C_PO_REGAL_KASTELIN,              NONE) \
-    X(22000058, C_PO_SIDEBOARD_DREN,              NONE) \
+    X(22000058, C_PO_SIDEBOARD_DREN,              SIDEBOARD) \
     X(22000059, C_RV_FRONT_SCHIEBETUER_SIDEBOARD, NONE) \
     X(22000060, C_RV_FACHBEREICH_DREN,            NONE) \
     X(22000061, C_FI_EINLEGEBODEN_DREN,           NONE) \
-    X(22000062, C_FI_DREHTUER_DREN,               NONE) \
+    X(22000062, C_FI_DREHTUER_DREN,               HINGED_DOOR) \
     X(22000063, C_FI_KLAPPE_DREN,                 NONE) \
     X(22000064, C_FI_SCHUBKASTEN_DREN,            DRAWER_FRONT | STACKING_DRAWER_FRONT) \
     X(22000065, C_RV_DREHTUER_DREN,               NONE) \
@@ -127,6 +127,14 @@ enum class Trait : unsigned {
     // Shelving boards that report a span without support below.
     SHELF_BOARD = 1u << 10,
     SLIM_SHELF_BOARD = 1u << 11,
+    // The straight wardrobe of the hinged-door range (the corner one has its
+    // own trait): its hinges stand in front of the pull-outs, and a piece
+    // dropped on its right keeps clear of its middle side.
+    HINGED_DOOR_WARDROBE = 1u << 12,
+    // A sideboard: the boards in it are ordered the sideboard's way.
+    SIDEBOARD = 1u << 13,
+    // A hinged door fitting: a board behind it may carry the carcase.
+    HINGED_DOOR = 1u << 14,
 };
 
 constexpr Trait operator|(Trait a, Trait b) {
@@ -190,5 +198,24 @@ constexpr bool HasTrait(long classId, Trait trait) {
     return row >= 0 && (static_cast<unsigned>(kClassRows[static_cast<std::size_t>(row)].traits) &
                         static_cast<unsigned>(trait)) != 0;
 }
+
+namespace detail {
+constexpr std::size_t CountWith(Trait trait) {
+    std::size_t n = 0;
+    for (const ClassRow& row : kClassRows) n += HasTrait(row.id, trait) ? 1 : 0;
+    return n;
+}
+}  // namespace detail
+
+// The ids of the classes with the trait, in list order: for a search that
+// takes one class at a time.
+template <Trait trait>
+inline constexpr auto kClassesWith = [] {
+    std::array<long, detail::CountWith(trait)> ids{};
+    std::size_t i = 0;
+    for (const ClassRow& row : kClassRows)
+        if (HasTrait(row.id, trait)) ids[i++] = row.id;
+    return ids;
+}();
 
 }  // namespace pelvok

@@ -116,7 +116,7 @@ void SetFinishKey(CPO_QZ* object, long finishNumber, bool on) {
 
 bool CDaUtil::CheckObBauteilAbgeschaltetWerdenMuss(CPO_QZ* element) {
     const double w = element->GetDimX(), d = element->GetDimY(), h = element->GetDimZ();
-    for (long drawer : {cls::C_FI_SCHUBKASTEN, cls::C_FI_SCHUBKASTEN_DREN})
+    for (long drawer : kClassesWith<Trait::DRAWER_FRONT>)
         if (Strahlsuche(element, drawer, w * 0.5, d, h * 0.5, 0.0, -1.0, 0.0, d + DRAWER_SEARCH_BEYOND)) return true;
     return false;
 }

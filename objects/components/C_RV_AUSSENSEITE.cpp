@@ -53,7 +53,8 @@ void C_RV_AUSSENSEITE::Run() {
         std::string cornerSuffix, lightSuffix;
         if (IsRightSide(*this, bgName)) {
             lightSuffix = F_GS(feat::BELEUCHTUNG_INNENSEITE_ZUSATZ_S, "");
-            if (sides::CabinetClassId(cabinet) == pelvok::cls::C_PO_DREHTUERENSCHRANK_ECK) cornerSuffix = CORNER_SUFFIX;
+            if (pelvok::HasTrait(sides::CabinetClassId(cabinet), pelvok::Trait::CORNER_WARDROBE))
+                cornerSuffix = CORNER_SUFFIX;
         }
         util->ErstelleBaugruppe(this, sides::GRAFIK_PREFIX + type + cornerSuffix + lightSuffix, BG_MAIN, BG_SUB);
 

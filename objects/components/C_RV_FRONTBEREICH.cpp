@@ -60,7 +60,8 @@ bool DrawersOnly(CPO_QZ* area) {
         return false;
     for (const CPO_QZ* insert : fitting->GetChildren()) {
         const CPO_QZ* element = insert->GetFirstChild();
-        if (element != nullptr && element->GetClassId() != pelvok::cls::C_FI_SCHUBKASTEN_DREN) return false;
+        if (element != nullptr && !pelvok::HasTrait(element->GetClassId(), pelvok::Trait::STACKING_DRAWER_FRONT))
+            return false;
     }
     return true;
 }

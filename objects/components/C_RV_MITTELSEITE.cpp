@@ -19,7 +19,7 @@ void C_RV_MITTELSEITE::Run() {
         C_MASTER_RV::Run();
         // The hinged-door wardrobes hand their lighting down in the assembly
         // name; the sliding-door wardrobe keeps it on itself.
-        if (pelvok::sides::CabinetClassId(cabinet) == pelvok::cls::C_PO_SCHIEBETUERENSCHRANK)
+        if (pelvok::HasTrait(pelvok::sides::CabinetClassId(cabinet), pelvok::Trait::SLIDING_DOOR_WARDROBE))
             bgName += pelvok::sides::CabinetFeature(cabinet, pelvok::feat::BELEUCHTUNG_INNENSEITE_ZUSATZ_S);
         GetDaUtil()->ErstelleBaugruppe(this, pelvok::sides::GRAFIK_PREFIX + PART + bgName, BG_MAIN, BG_SUB);
         ChildRun(0);

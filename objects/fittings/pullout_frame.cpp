@@ -161,7 +161,7 @@ void SpacerBlocks(CPO_QZ& pullOut, const StackEnd& stack, bool blockBoxes, const
 
 void SideBlocks(CPO_QZ& pullOut, const CPO_QZ& cabinet, const std::string& frontVariant, const FrameValues& values,
                 const StackEnd& stack, bool blockBoxes, Insets& insets) {
-    if (cabinet.GetClassId() == cls::C_PO_DREHTUERENSCHRANK) {
+    if (HasTrait(cabinet.GetClassId(), Trait::HINGED_DOOR_WARDROBE)) {
         HingeBlocks(pullOut, values, insets);
         return;
     }

@@ -50,11 +50,6 @@ constexpr long LABEL_ALIGN = 4;
 constexpr double MIDDLE_BOTTOM_LABEL_LEFT = 150.0;
 constexpr double MIDDLE_BOTTOM_LABEL_SIZE = 1.5;
 
-bool IsSideboard(const CPO_QZ& cabinet) {
-    const long id = cabinet.GetClassId();
-    return id == cls::C_PO_SIDEBOARD || id == cls::C_PO_SIDEBOARD_DREN;
-}
-
 std::string ColourGroup(CPO_QZ& shelf, const std::string& colour) {
     return GetQzInfoCenter()->CtpTableGetInfoValue(&shelf, keys::FARBGRUPPE_S, std::string(), colour, "", true);
 }
@@ -64,7 +59,6 @@ std::string ColourGroup(CPO_QZ& shelf, const std::string& colour) {
 const Line PLAIN{finish::INNENFARBE,
                  true,
                  {cls::C_FI_DREHTUER, cls::C_FI_KLAPPE, cls::C_FI_SCHUBKASTEN},
-                 cls::C_FI_DREHTUER,
                  0.0,
                  19.0,
                  true,
@@ -75,7 +69,6 @@ const Line PLAIN{finish::INNENFARBE,
 const Line DREN{finish::AUSSENSEITENFARBE,
                 false,
                 {cls::C_FI_SCHUBKASTEN_DREN, cls::C_FI_DREHTUER_DREN, cls::C_FI_KLAPPE_DREN},
-                cls::C_FI_DREHTUER_DREN,
                 13.0,
                 12.4,
                 false,
@@ -159,7 +152,7 @@ void Surroundings(BoardRun& run) {
     const double frontSetBack = front ? run.line.frontSetBack : 0.0;
     // Only a board behind a hinged door, or with nothing in front, may carry
     // the carcase as a middle bottom.
-    run.transfer = !front || (front->GetClassId() == run.line.hingedDoor && !run.glass);
+    run.transfer = !front || (HasTrait(front->GetClassId(), Trait::HINGED_DOOR) && !run.glass);
 
     const double material = fitting::MaterialThickness(shelf, run.line.thicknessDefault);
     const double allowance = run.line.allowanceLessGap ? material - fitting::Gap(shelf) : material;
@@ -216,7 +209,7 @@ void PriceBoard(const BoardRun& run) {
         CQzMath3D::Round1mm(run.width + run.leftAllowance + run.rightAllowance - run.line.articleWidthLess);
     const std::string article = fitting::FindArticle(
         {c.model, articleWidth, CQzMath3D::Round1mm(c.cabinet->GetDimY()), run.thickness, run.search, "", ""});
-    const bool sideboard = IsSideboard(*c.cabinet);
+    const bool sideboard = HasTrait(c.cabinet->GetClassId(), Trait::SIDEBOARD);
     fitting::SurchargeSpec order{SURCHARGE_MAIN, SURCHARGE_SUB, run.boardWidth, run.boardDepth, run.thickness,
                                  fitting::PropertyKeys::None, sideboard ? SIDEBOARD_ORDER : PLAIN_ORDER};
     CPO_QZ* s = ShelfSurcharge(run.shelf, article, order);

@@ -24,7 +24,6 @@ struct Line {
     long colourFinish;              // offered colour: inner colour or carcase colour
     bool innerColourFromCabinet;    // "Korpusinnenfarbe" takes the cabinet's colour
     std::vector<long> fronts;       // front fittings looked for in front of the shelf
-    long hingedDoor;                // the one behind which a board may become a middle bottom
     double frontSetBack;            // distance kept from any front found
     double thicknessDefault;        // material thickness without a table row
     bool allowanceLessGap;          // the side allowance is the thickness less the gap

@@ -213,7 +213,7 @@ bool AlignBesideWardrobe(CPO_MASTERPO& piece, long side, double matrix[4][4]) {
     CPO_QZ* hit = align->SetAlignByDrop_GetCurrentHitPo(&piece);
     const long dropSide = GetVarGlobalTemp()->GetLong(val::DROP_SIDE, 0);
     if (!align->SetAlignByDrop_Masterpo(&piece, side, matrix)) return false;
-    if (dropSide == drop_side::RIGHT && hit && hit->GetClassId() == cls::C_PO_DREHTUERENSCHRANK)
+    if (dropSide == drop_side::RIGHT && hit && HasTrait(hit->GetClassId(), Trait::HINGED_DOOR_WARDROBE))
         piece.MovePOLeftRight(piece.F_GD(keys::CTP_QZ_MITTELSEITE_DICKE_D, DEFAULT_MIDDLE_SIDE));
     return true;
 }

@@ -59,6 +59,32 @@ TEST(ClassList, EachTraitHasExactlyItsClasses) {
     }
 }
 
+// The traits that took the place of comparisons with one or two class ids
+// pick exactly those classes, and a search class by class meets them in
+// list order.
+TEST(ClassList, TraitsForWardrobesSideboardsAndDoorsPickTheirClasses) {
+    struct Case {
+        Trait trait;
+        std::vector<long> classes;
+    };
+    const std::vector<Case> cases = {
+        {Trait::HINGED_DOOR_WARDROBE, {cls::C_PO_DREHTUERENSCHRANK}},
+        {Trait::SIDEBOARD, {cls::C_PO_SIDEBOARD, cls::C_PO_SIDEBOARD_DREN}},
+        {Trait::HINGED_DOOR, {cls::C_FI_DREHTUER, cls::C_FI_DREHTUER_DREN}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<unsigned>(c.trait));
+        for (const pelvok::ClassRow& row : pelvok::kClassRows) {
+            const bool expected = std::find(c.classes.begin(), c.classes.end(), row.id) != c.classes.end();
+            EXPECT_EQ(HasTrait(row.id, c.trait), expected) << row.name;
+        }
+    }
+    const auto& drawers = pelvok::kClassesWith<Trait::DRAWER_FRONT>;
+    EXPECT_EQ(std::vector<long>(drawers.begin(), drawers.end()),
+              (std::vector<long>{cls::C_FI_SCHUBKASTEN, cls::C_FI_SCHUBKASTEN_DREN}));
+    EXPECT_TRUE(pelvok::kClassesWith<Trait::NONE>.empty());
+}
+
 // The traits are usable where only constants are.
 static_assert(HasTrait(cls::C_PO_SCHIEBETUERENSCHRANK, Trait::SLIDING_DOOR_WARDROBE));
 static_assert(!HasTrait(cls::C_PO_DREHTUERENSCHRANK, Trait::CORNER_WARDROBE));
