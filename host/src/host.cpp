@@ -5,12 +5,10 @@
 #include <unordered_map>
 
 #include "host_internal.h"
+#include "text_util.h"
 
 namespace {
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
+using qzi::Lower;
 
 CPO_QZ* Root() { return GetQzMc()->PointerGetScenePointer(); }
 

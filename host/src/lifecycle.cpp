@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "host_internal.h"
+#include "text_util.h"
 
 namespace {
 struct QzHostState {
@@ -23,10 +24,7 @@ QzWorkspace& Workspace() { return State().workspace; }
 QzSceneState& Scene() { return State().scene; }
 
 namespace {
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
+using qzi::Lower;
 
 void MarkSubtreeDeleted(CPO_QZ* obj) {
     QzObjectData& d = HostData(obj);

@@ -3,6 +3,7 @@
 // the same as one the user planned by hand.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -11,12 +12,14 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
 
 #include "host_internal.h"
+#include "text_util.h"
 #include "utf8.h"
 
 using nlohmann::json;
@@ -59,20 +62,24 @@ bool IsGuidForm(const std::string& g) {
     return true;
 }
 
+// Hex digits already checked, at most 16 of them.
+unsigned long long Hex(std::string_view digits) {
+    unsigned long long v = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), v, 16);
+    return v;
+}
+
 // The number behind a GUID of the host's counter form
 // "{XXXXXXXX-0000-4000-8000-XXXXXXXXXXXX}", or nothing. A first group beyond
 // what the counter ever writes cannot meet one of its GUIDs: nothing as well.
 std::optional<unsigned long long> CounterOf(const std::string& g) {
     if (!IsGuidForm(g) || g.compare(9, 16, "-0000-4000-8000-") != 0) return std::nullopt;
-    const unsigned long long high = std::stoull(g.substr(1, 8), nullptr, 16);
+    const unsigned long long high = Hex(std::string_view(g).substr(1, 8));
     if (high > kCounterHighMax) return std::nullopt;
-    return (high << 48) | std::stoull(g.substr(25, 12), nullptr, 16);
+    return (high << 48) | Hex(std::string_view(g).substr(25, 12));
 }
 
-std::string Upper(std::string g) {
-    for (char& c : g) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return g;
-}
+using qzi::Upper;
 
 // "line L, column C (byte B)" of a byte offset (0-based) into the text.
 std::string Place(const std::string& text, size_t offset) {
@@ -168,10 +175,6 @@ json ParseScene(const std::string& text, const std::string& file) {
     if (!json::sax_parse(text, &sax) || sax.is_errored())
         throw QzSceneError(file + ": " + Place(text, sax.Offset()) + ": " + sax.Reason());
     return doc;
-}
-
-bool EndsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // ---------------------------------------------------------------- loading
@@ -270,8 +273,9 @@ private:
         size_t start = !key.empty() && key[0] == '-' ? 1 : 0;
         bool ok = key.size() > start && key.size() - start <= 18;
         for (size_t i = start; ok && i < key.size(); ++i) ok = std::isdigit(static_cast<unsigned char>(key[i])) != 0;
-        if (!ok) Fail(path, "'" + key + "' is not a value index");
-        return std::stol(key);
+        long long index = 0;
+        if (!ok || !qzi::ParseWhole(key, index)) Fail(path, "'" + key + "' is not a value index");
+        return static_cast<long>(index);
     }
 
     std::string Guid(const json& j, const std::string& path) const {
@@ -416,10 +420,10 @@ private:
             } else if (v->is_string()) {
                 type = "text";
             } else if (v->is_number()) {
-                if (EndsWith(name, "_S")) Fail(p, "a text feature (_S) needs a text");
-                if (EndsWith(name, "_D"))
+                if (name.ends_with("_S")) Fail(p, "a text feature (_S) needs a text");
+                if (name.ends_with("_D"))
                     type = "double";
-                else if (EndsWith(name, "_L"))
+                else if (name.ends_with("_L"))
                     type = "long";
                 else
                     type = v->is_number_integer() ? "long" : "double";
@@ -754,11 +758,11 @@ ojson SaveValues(const QzObjectData& d, const std::set<long>& skipDoubles, const
 ojson SaveFeature(const std::string& name, const QzFeatureValue& v) {
     if (auto s = std::get_if<std::string>(&v)) return *s;
     if (auto l = std::get_if<long>(&v)) {
-        if (EndsWith(name, "_D") || EndsWith(name, "_S")) return ojson{{"long", *l}};
+        if (name.ends_with("_D") || name.ends_with("_S")) return ojson{{"long", *l}};
         return *l;
     }
     double x = std::get<double>(v);
-    if (EndsWith(name, "_L") || EndsWith(name, "_S")) return ojson{{"double", x}};
+    if (name.ends_with("_L") || name.ends_with("_S")) return ojson{{"double", x}};
     return x;
 }
 
