@@ -30,7 +30,7 @@ using QzFeatureValue = std::variant<std::string, long, double>;
 struct QzObjectData;
 
 // The parts of an object's state that a pass can change, each tracked on its
-// own so that a write copies only its group aside.
+// own so that a look fingerprints only the groups written since the last one.
 enum class QzGroup {
     Strings, Longs, Doubles, StringsTemp, LongsTemp, DoublesTemp, Keys, Features, Geometry, Tables,
     RedBox, OrderTexts, ContactBoxes, PickBoxes, Genlines, Graphic, Outline
@@ -289,8 +289,9 @@ std::string VFormat(const char* format, va_list ap);
 std::vector<CPO_QZ*> SceneObjects();
 // Deletes every object of the scene (the root last), each through its module.
 void TearDownScene();
-// Change tracking. Touch keeps a group aside before its first write after a
-// look; Bump counts a change of identity, pair, origin or children at once.
+// Change tracking. Touch marks a group as written (a group's first write ever
+// also takes its fingerprint, for the next look to compare with); Bump counts
+// a change of identity, pair, origin or children at once.
 void Touch(QzObjectData& d, QzGroup group);
 void Bump(QzObjectData& d);
 // Looks at the object: a group that differs from what it was at the last
