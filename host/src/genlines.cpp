@@ -10,27 +10,37 @@
 #include <numeric>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 
 #include "geo_util.h"
 #include "host_internal.h"
+#include "text_util.h"
 
 namespace {
 
-// The features a genline part is placed by: insets and height, for the
-// parts below and on top of the owner and for the top filler.
-const char* const kInsetFeatures[] = {
-    "PELVOK_EINSTAND_SEITLICH_L_D", "PELVOK_EINSTAND_SEITLICH_R_D", "PELVOK_EINSTAND_VORNE_D",
-    "PELVOK_EINSTAND_HINTEN_D", "PELVOK_DIMZ_D", "PELVOK_BLENDE_OBEN_EINSTAND_SEITLICH_L_D",
-    "PELVOK_BLENDE_OBEN_EINSTAND_SEITLICH_R_D", "PELVOK_BLENDE_OBEN_EINSTAND_VORNE_D",
-    "PELVOK_BLENDE_OBEN_EINSTAND_HINTEN_D", "PELVOK_BLENDE_OBEN_DIMZ_D"};
+// A request is placed by insets and a height that its owner writes as
+// features named after its manufacturer: "<MANUFACTURER>_" + one of these for
+// the parts below and on top of it, "<MANUFACTURER>_BLENDE_OBEN_" + one of
+// these for the top filler. A host serves any manufacturer's module this way.
+enum InsetName { kLeftInset, kRightInset, kFrontInset, kBackInset, kHeight };
+constexpr std::array<const char*, 5> kInsetNames = {"EINSTAND_SEITLICH_L_D", "EINSTAND_SEITLICH_R_D",
+                                                     "EINSTAND_VORNE_D", "EINSTAND_HINTEN_D", "DIMZ_D"};
+constexpr const char* kTopFillerForm = "BLENDE_OBEN_";
+
+std::string InsetFeature(const CPO_QZ* owner, bool topFiller, InsetName name) {
+    return qzi::Upper(qzi::ModuleManufacturer(owner)) + "_" + (topFiller ? kTopFillerForm : "") + kInsetNames[name];
+}
 
 }  // namespace
 
 void RvGenTools::AddGenlineByKey(CPO_QZ* obj, const std::string& key, const std::string& extra) {
     if (!obj) return;
     std::map<std::string, double> insets;
-    for (const char* name : kInsetFeatures)
-        if (obj->FeatureExists(name)) insets[name] = obj->F_GD(name, 0.0, 0, true);
+    for (bool topFiller : {false, true})
+        for (InsetName name : {kLeftInset, kRightInset, kFrontInset, kBackInset, kHeight}) {
+            const std::string feature = InsetFeature(obj, topFiller, name);
+            if (obj->FeatureExists(feature)) insets[feature] = obj->F_GD(feature, 0.0, 0, true);
+        }
     obj->GetGenLines()->Add(key, extra, std::move(insets));
 }
 
@@ -45,14 +55,16 @@ constexpr double kMaxGap = 25.0;
 constexpr double kEps = 1e-9;
 
 const char* const kOwnerTable = "QZ_GENLINE_PART_OWNER";
-const char* const kEckL = "_Eck_L";
-const char* const kEckR = "_Eck_R";
 
-// The L-shaped corner wardrobe: its "_Eck_L" / "_Eck_R" requests lie along its
-// legs, sized by the leg features its run writes.
-constexpr long kCornerWardrobe = 22000083;
-const char* const kLeftLegDepth = "PELVOK_CFT_RV_D";
-const char* const kRightLegWidth = "PELVOK_CFT_CR_D";
+// The corner endings: an owner that asks for one key with both endings is
+// L-shaped, and those two requests lie along its legs.
+constexpr std::string_view kLeftLegEnding = "_Eck_L";
+constexpr std::string_view kRightLegEnding = "_Eck_R";
+
+// The host's cabinet form of an L-shaped piece: the depth of its left leg
+// (along the back) and the width of its right leg (along the side).
+const std::string kLeftLegDepth = "QZ_CFT_RV";
+const std::string kRightLegWidth = "QZ_CFT_CR";
 constexpr double kQuarterTurn = -90.0;
 
 enum class Leg { None, Left, Right };
@@ -92,23 +104,23 @@ double Dot(const double m[4][4], int col, const CQzPoint3D& p) {
     return m[0][col] * p.x + m[1][col] * p.y + m[2][col] * p.z;
 }
 
-bool EndsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+std::string WithoutCornerEnding(const std::string& key) { return key.substr(0, key.size() - kLeftLegEnding.size()); }
+
+std::string WithEnding(const std::string& key, std::string_view ending) {
+    return WithoutCornerEnding(key) + std::string(ending);
 }
 
-std::string WithoutCornerEnding(const std::string& key) { return key.substr(0, key.size() - std::strlen(kEckL)); }
-
-Leg LegOf(const CPO_QZ* obj, const std::string& key) {
-    if (obj->GetClassId() != kCornerWardrobe) return Leg::None;
-    if (EndsWith(key, kEckL)) return Leg::Left;
-    if (EndsWith(key, kEckR)) return Leg::Right;
+// The leg a request lies along, given every key its owner asked for.
+Leg LegOf(const std::string& key, const std::set<std::string>& ownerKeys) {
+    if (key.ends_with(kLeftLegEnding) && ownerKeys.count(WithEnding(key, kRightLegEnding))) return Leg::Left;
+    if (key.ends_with(kRightLegEnding) && ownerKeys.count(WithEnding(key, kLeftLegEnding))) return Leg::Right;
     return Leg::None;
 }
 
-// A leg feature that is missing or not positive leaves the leg the whole
-// wardrobe, as the wardrobe itself reads it; a leg never outgrows the wardrobe.
-double LegSize(const CPO_QZ* obj, const char* feature, double whole) {
-    const double v = obj->F_GD(feature, 0.0, 0, true);
+// Read as the piece reads its own cabinet form: a feature that is missing or
+// not positive leaves the leg the whole piece; a leg never outgrows the piece.
+double LegSize(const CPO_QZ* obj, const std::string& feature, double whole) {
+    const double v = obj->F_GD(feature, whole, 0, false, false);
     return v > 0 ? std::min(v, whole) : whole;
 }
 
@@ -258,8 +270,8 @@ std::vector<std::vector<Owner*>> JoinRows(std::vector<Owner>& owners) {
         });
         rows.push_back(members);
     }
-    // A corner wardrobe may lead two rows of one group (both legs); its left
-    // leg asked first.
+    // A corner piece may lead two rows of one group (both legs); its left leg
+    // asked first.
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
         return a.front()->order < b.front()->order;
     });
@@ -272,19 +284,19 @@ struct Insets {
 
 // What the owner wrote for its request; a feature it wrote only after
 // asking is read as it stands now.
-double InsetOf(const Owner& o, const std::string& name) {
-    const auto it = o.insets->find(name);
-    return it != o.insets->end() ? it->second : o.obj->F_GD(name, 0.0, 0, true);
+double InsetOf(const Owner& o, bool topFiller, InsetName name) {
+    const std::string feature = InsetFeature(o.obj, topFiller, name);
+    const auto it = o.insets->find(feature);
+    return it != o.insets->end() ? it->second : o.obj->F_GD(feature, 0.0, 0, true);
 }
 
-Insets ReadInsets(const Owner& first, const Owner& last, bool top) {
-    const std::string p = top ? "PELVOK_BLENDE_OBEN_" : "PELVOK_";
+Insets ReadInsets(const Owner& first, const Owner& last, bool topFiller) {
     Insets in;
-    in.left = InsetOf(first, p + "EINSTAND_SEITLICH_L_D");
-    in.right = InsetOf(last, p + "EINSTAND_SEITLICH_R_D");
-    in.front = InsetOf(first, p + "EINSTAND_VORNE_D");
-    in.back = InsetOf(first, p + "EINSTAND_HINTEN_D");
-    in.height = InsetOf(first, p + "DIMZ_D");
+    in.left = InsetOf(first, topFiller, kLeftInset);
+    in.right = InsetOf(last, topFiller, kRightInset);
+    in.front = InsetOf(first, topFiller, kFrontInset);
+    in.back = InsetOf(first, topFiller, kBackInset);
+    in.height = InsetOf(first, topFiller, kHeight);
     return in;
 }
 
@@ -342,16 +354,11 @@ void EndBits(const Row& row, const std::vector<Row>& rows, long& leftBits, long&
     leftBits = rightBits = 0;
     const Owner& first = *row.owners.front();
     const Owner& last = *row.owners.back();
-    if (EndsWith(last.key, kEckL) && RowWithEnd(rows, last.obj, WithoutCornerEnding(last.key) + kEckR, true))
+    if (last.key.ends_with(kLeftLegEnding) && RowWithEnd(rows, last.obj, WithEnding(last.key, kRightLegEnding), true))
         rightBits = kEndMeetsCorner;
-    if (EndsWith(first.key, kEckR) && RowWithEnd(rows, first.obj, WithoutCornerEnding(first.key) + kEckL, false))
+    if (first.key.ends_with(kRightLegEnding) &&
+        RowWithEnd(rows, first.obj, WithEnding(first.key, kLeftLegEnding), false))
         leftBits = kEndMeetsCorner;
-}
-
-std::string PartManufacturer(const CPO_QZ* owner) {
-    std::string m = owner->GetManufacturerName();
-    if (m.empty() || m == "_global" || m == "_scene") return "pelvok";
-    return m;
 }
 
 }  // namespace
@@ -389,28 +396,31 @@ void QzHost::BuildGenlines() {
     QzWorkspace& h = Workspace();
 
     // Requests by key, owners in tree order (an owner counts once per key). A
-    // corner wardrobe's leg request joins the rows of the key without the
-    // corner ending, so each leg meets the pieces standing along it.
+    // leg's request joins the rows of its key without the corner ending, so
+    // each leg meets the pieces standing along it.
     std::vector<CPO_QZ*> objects = RequestersInTreeOrder(root);
     std::map<std::string, std::vector<Owner>> byKey;
     size_t order = 0;
     for (CPO_QZ* obj : objects) {
+        const std::vector<QzGenlineRequest>& requests = HostData(obj).genlines.Requests();
+        std::set<std::string> keys;
+        for (const QzGenlineRequest& r : requests) keys.insert(r.key);
         std::set<std::string> seen;
-        for (const QzGenlineRequest& r : HostData(obj).genlines.Requests()) {
+        for (const QzGenlineRequest& r : requests) {
             if (!seen.insert(r.key).second) continue;
             Owner o;
             o.obj = obj;
             o.key = r.key;
             o.insets = &r.insets;
-            o.leg = LegOf(obj, r.key);
+            o.leg = LegOf(r.key, keys);
             o.order = order++;
             SetFootprint(o);
             byKey[o.leg == Leg::None ? r.key : WithoutCornerEnding(r.key)].push_back(o);
         }
     }
 
-    // A row holding a corner leg takes the key of its first leg: the part
-    // keeps the corner's class and its end bits.
+    // A row holding a leg takes the key of its first leg: the part keeps the
+    // corner pattern's class and its end bits.
     std::vector<Row> rows;
     for (auto& [key, owners] : byKey) {
         // Keys without a pattern make no part: such a group is not joined.
@@ -455,7 +465,7 @@ void QzHost::BuildGenlines() {
         if (!part) {
             long sub = root->GetFreeAufrufIndexSchluessel(kGenlineMain);
             part = PlaceObject(root, kGenlineMain, sub, row.pattern->classId,
-                               PartManufacturer(row.owners.front()->obj));
+                               qzi::ModuleManufacturer(row.owners.front()->obj));
             if (!part) continue;
             HostData(part).isGenlinePart = true;
             HostData(part).genlineKey = row.key;

@@ -130,9 +130,20 @@ void QzHost::ClearCatalogue() {
 
 void QzHost::RegisterManufacturerModule(const std::string& manufacturer, QzCreateFn create, QzDeleteFn destroy) {
     Workspace().modules[Lower(manufacturer)] = QzModuleBinding{create, destroy, manufacturer};
+    // A host with one module needs nothing more to know where objects come from.
+    if (Workspace().defaultManufacturer.empty()) Workspace().defaultManufacturer = manufacturer;
 }
 
-void QzHost::UnregisterManufacturerModules() { Workspace().modules.clear(); }
+void QzHost::UnregisterManufacturerModules() {
+    Workspace().modules.clear();
+    Workspace().defaultManufacturer.clear();
+}
+
+void QzHost::SetDefaultManufacturer(const std::string& manufacturer) {
+    Workspace().defaultManufacturer = manufacturer;
+}
+
+const std::string& QzHost::DefaultManufacturer() const { return Workspace().defaultManufacturer; }
 
 bool QzHost::HasModule(const std::string& manufacturer) const { return Workspace().modules.count(Lower(manufacturer)) > 0; }
 

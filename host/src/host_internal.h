@@ -86,6 +86,7 @@ struct QzObjectData {
     std::vector<CPO_QZ*> childPtrs;     // sorted by (main, sub), for begin()/end()
     QzFlatSet<long> keys;
     QzAtom typeText, manufacturerName;
+    QzAtom madeBy;  // the manufacturer whose module made the object; empty for host kinds
 
     // lifecycle: origin, sweep marks and deletion state
     QzOrigin origin = QzOrigin::Planned;
@@ -203,6 +204,7 @@ struct QzWorkspace {
     CQzFunctionCallController callbacks;
 
     std::map<std::string, QzModuleBinding> modules;  // key: lower-case manufacturer
+    std::string defaultManufacturer;  // for scene objects and elements that name none
     Catalogue catalogue;
     std::map<std::string, std::unique_ptr<CQzRaster>> rasters;  // made from the catalogue's grids
     std::map<std::string, long> initCalls;
@@ -268,6 +270,11 @@ void Detach(CPO_QZ* obj);
 void DeleteTree(CPO_QZ* obj);
 // Makes an object of a host kind or through a module factory; not attached.
 CPO_QZ* MakeObject(long classId, const std::string& manufacturer, const std::string& parentTypeText);
+// The manufacturer whose module an object belongs to: its own manufacturer
+// when that names a module, else the one whose module made it, else its
+// nearest ancestor's; failing all, its inherited text 10499. Empty when
+// nothing names one.
+std::string ModuleManufacturer(const CPO_QZ* obj);
 // Host dispatch of a run (PreFirstRun once, run stack restored, rethrows).
 void Dispatch(CPO_QZ* obj);
 // The child at a pair or null.

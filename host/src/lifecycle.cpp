@@ -180,7 +180,19 @@ CPO_QZ* MakeObject(long classId, const std::string& manufacturer, const std::str
     long rc = it->second.create(&obj, manufacturer.c_str(), classId, parentTypeText.c_str());
     if (rc != 1 || !obj) return nullptr;
     HostData(obj).deleter = it->second.destroy;
+    HostData(obj).madeBy = it->second.name;
     return obj;
+}
+
+std::string ModuleManufacturer(const CPO_QZ* obj) {
+    // "_global" and "_scene" are the host's own: the kinds it makes and the root.
+    const auto isModule = [](QzAtom m) { return !m.empty() && m != "_global" && m != "_scene"; };
+    for (const CPO_QZ* at = obj; at; at = HostData(at).parent) {
+        const QzObjectData& d = HostData(at);
+        if (isModule(d.manufacturerName)) return d.manufacturerName;
+        if (!d.madeBy.empty()) return d.madeBy;
+    }
+    return obj ? obj->GetStringGlobal(10499, "", 0) : std::string();
 }
 
 void MarkRequested(CPO_QZ* parent, CPO_QZ* child) {

@@ -510,7 +510,8 @@ private:
         if (!j.contains("class")) Fail(path, "missing 'class'");
         long classId = Long(j["class"], Member(path, "class"));
         std::string manufacturer = j.contains("manufacturer") ? Text(j["manufacturer"], Member(path, "manufacturer"))
-                                                              : (qzi::IsHostKindId(classId) ? "_global" : "pelvok");
+                                   : qzi::IsHostKindId(classId) ? "_global"
+                                                                : QzHost::Instance().DefaultManufacturer();
         QzHost& host = QzHost::Instance();
         CPO_QZ* under = parent ? parent : GetQzMc()->PointerGetScenePointer();
         CPO_QZ* obj = nullptr;
@@ -623,7 +624,8 @@ private:
         std::string type = j.contains("type") ? Text(j["type"], Member(path, "type")) : std::string();
         std::string hinge = j.contains("hinge") ? Text(j["hinge"], Member(path, "hinge")) : std::string();
         const std::string manufacturer =
-            j.contains("manufacturer") ? Text(j["manufacturer"], Member(path, "manufacturer")) : "pelvok";
+            j.contains("manufacturer") ? Text(j["manufacturer"], Member(path, "manufacturer"))
+                                       : QzHost::Instance().DefaultManufacturer();
         const bool fixed = j.contains("fixed") && Bool(j["fixed"], Member(path, "fixed"));
         CPO_QZ* element =
             QzHost::Instance().InsertFittingElement(fitting, classId, x, z, w, h, type, hinge, manufacturer);
