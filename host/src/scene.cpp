@@ -499,94 +499,137 @@ private:
                                       m_file.c_str(), path.c_str(), classId, manufacturer.c_str());
     }
 
+    // One object of the file while it loads: its entry, where it goes in the
+    // tree, and what the host made of it.
+    struct Entry {
+        const json& j;
+        const std::string& path;
+        CPO_QZ* parent;  // null for a piece
+        int depth;
+        long classId = 0;
+        std::string manufacturer;
+        CPO_QZ* obj = nullptr;
+    };
+
     void Object(const json& j, const std::string& path, CPO_QZ* parent, int depth) {
-        Obj(j, path);
-        if (depth > kMaxTreeDepth)
-            Fail(path, "objects nest deeper than " + std::to_string(kMaxTreeDepth) + " levels");
-        Allowed(j, path,
+        Entry e{j, path, parent, depth, 0, {}, nullptr};
+        ReadClass(e);
+        if (!Make(e)) {
+            Skipped(path, e.classId, e.manufacturer);
+            return;
+        }
+        Locate(e);
+        Contents(e.obj, j, path);
+        Origin(e);
+        SavedState(e);
+        Below(e);
+    }
+
+    // The entry's members, its class and the module that makes it.
+    void ReadClass(Entry& e) const {
+        const json& j = e.j;
+        Obj(j, e.path);
+        if (e.depth > kMaxTreeDepth)
+            Fail(e.path, "objects nest deeper than " + std::to_string(kMaxTreeDepth) + " levels");
+        Allowed(j, e.path,
                 {"class", "manufacturer", "pair", "guid", "position", "size", "rotation", "fitting", "values",
                  "options", "finishes", "features", "keys", "tables", "children", "fittings", "origin", "creator",
                  "locked", "genline", "expanded", "row", "comment"});
-        if (!j.contains("class")) Fail(path, "missing 'class'");
-        long classId = Long(j["class"], Member(path, "class"));
-        std::string manufacturer = j.contains("manufacturer") ? Text(j["manufacturer"], Member(path, "manufacturer"))
-                                   : qzi::IsHostKindId(classId) ? "_global"
-                                                                : QzHost::Instance().DefaultManufacturer();
+        if (!j.contains("class")) Fail(e.path, "missing 'class'");
+        e.classId = Long(j["class"], Member(e.path, "class"));
+        e.manufacturer = j.contains("manufacturer") ? Text(j["manufacturer"], Member(e.path, "manufacturer"))
+                         : qzi::IsHostKindId(e.classId) ? "_global"
+                                                        : QzHost::Instance().DefaultManufacturer();
+    }
+
+    // At the entry's pair, else a piece at the next free pair, else a child
+    // after its parent's last main index. False when no module makes it.
+    bool Make(Entry& e) const {
         QzHost& host = QzHost::Instance();
-        CPO_QZ* under = parent ? parent : GetQzMc()->PointerGetScenePointer();
-        CPO_QZ* obj = nullptr;
-        if (j.contains("pair")) {
-            auto [main, sub] = Pair(j["pair"], Member(path, "pair"));
+        CPO_QZ* under = e.parent ? e.parent : GetQzMc()->PointerGetScenePointer();
+        if (e.j.contains("pair")) {
+            auto [main, sub] = Pair(e.j["pair"], Member(e.path, "pair"));
             if (under->CheckIfChildIsBorn(main, sub))
-                Fail(Member(path, "pair"),
+                Fail(Member(e.path, "pair"),
                      "pair (" + std::to_string(main) + "," + std::to_string(sub) + ") is taken twice");
-            obj = host.PlaceObject(under, main, sub, classId, manufacturer);
-        } else if (!parent) {
-            obj = host.PlacePiece(classId, manufacturer);
+            e.obj = host.PlaceObject(under, main, sub, e.classId, e.manufacturer);
+        } else if (!e.parent) {
+            e.obj = host.PlacePiece(e.classId, e.manufacturer);
         } else {
             long main = 1;
             for (CPO_QZ* c : under->GetChildren()) main = std::max(main, c->GetMainIndex() + 1);
-            obj = host.PlaceObject(under, main, 0, classId, manufacturer);
+            e.obj = host.PlaceObject(under, main, 0, e.classId, e.manufacturer);
         }
-        if (!obj) {
-            Skipped(path, classId, manufacturer);
-            return;
-        }
-        if (j.contains("guid")) SetGuid(obj, j["guid"], Member(path, "guid"));
+        return e.obj != nullptr;
+    }
+
+    // GUID, size, position, rotation, and a root fitting object's kind.
+    void Locate(const Entry& e) const {
+        const json& j = e.j;
+        CPO_QZ* obj = e.obj;
+        if (j.contains("guid")) SetGuid(obj, j["guid"], Member(e.path, "guid"));
         if (j.contains("size")) {
-            auto v = Numbers(j["size"], Member(path, "size"), 3);
+            auto v = Numbers(j["size"], Member(e.path, "size"), 3);
             obj->SetDim(v[0], v[1], v[2]);
         }
         if (j.contains("position")) {
-            auto v = Numbers(j["position"], Member(path, "position"), 3);
+            auto v = Numbers(j["position"], Member(e.path, "position"), 3);
             obj->SetPos(v[0], v[1], v[2]);
         }
         if (j.contains("rotation")) {
-            auto v = Numbers(j["rotation"], Member(path, "rotation"), 3);
+            auto v = Numbers(j["rotation"], Member(e.path, "rotation"), 3);
             obj->SetRot(v[0], v[1], v[2]);
         }
         if (j.contains("fitting")) {
             // A root fitting object, as an assembly's fitting row makes it.
-            const std::string p = Member(path, "fitting");
-            if (classId != QzKind::Fitting) Fail(p, "only a fitting object (class 100030) has a fitting kind");
+            const std::string p = Member(e.path, "fitting");
+            if (e.classId != QzKind::Fitting) Fail(p, "only a fitting object (class 100030) has a fitting kind");
             obj->AddString(1000, Text(j["fitting"], p), true);
             obj->AddLong(2700, 1000, true);
         }
-        Contents(obj, j, path);
+    }
 
-        QzObjectData& d = HostData(obj);
-        if (j.contains("origin")) {
-            std::string o = Text(j["origin"], Member(path, "origin"));
+    void Origin(const Entry& e) const {
+        QzObjectData& d = HostData(e.obj);
+        if (e.j.contains("origin")) {
+            std::string o = Text(e.j["origin"], Member(e.path, "origin"));
             if (o == "generated")
                 d.origin = QzOrigin::Generated;
             else if (o == "planned")
                 d.origin = QzOrigin::Planned;
             else
-                Fail(Member(path, "origin"), "origin is \"planned\" or \"generated\"");
+                Fail(Member(e.path, "origin"), "origin is \"planned\" or \"generated\"");
         }
-        if (j.contains("creator")) {
-            if (d.origin != QzOrigin::Generated) Fail(Member(path, "creator"), "only a generated object has a creator");
-            d.creatorGuid = Guid(j["creator"], Member(path, "creator"));
+        if (e.j.contains("creator")) {
+            if (d.origin != QzOrigin::Generated) Fail(Member(e.path, "creator"), "only a generated object has a creator");
+            d.creatorGuid = Guid(e.j["creator"], Member(e.path, "creator"));
         }
+    }
+
+    // The host's bookkeeping a save wrote: a genline part's key, what an
+    // assembly expanded, and the row an expanded child came from.
+    void SavedState(const Entry& e) const {
+        const json& j = e.j;
+        QzObjectData& d = HostData(e.obj);
         if (j.contains("genline")) {
-            if (parent) Fail(Member(path, "genline"), "genline parts sit directly under the scene root");
+            if (e.parent) Fail(Member(e.path, "genline"), "genline parts sit directly under the scene root");
             d.isGenlinePart = true;
-            d.genlineKey = Text(j["genline"], Member(path, "genline"));
+            d.genlineKey = Text(j["genline"], Member(e.path, "genline"));
         }
         if (j.contains("expanded")) {
-            const std::string p = Member(path, "expanded");
-            const json& e = Obj(j["expanded"], p);
-            Allowed(e, p, {"name", "pairs"});
+            const std::string p = Member(e.path, "expanded");
+            const json& x = Obj(j["expanded"], p);
+            Allowed(x, p, {"name", "pairs"});
             d.expandedOnce = true;
-            d.expandedName = e.contains("name") ? Text(e["name"], Member(p, "name")) : std::string();
+            d.expandedName = x.contains("name") ? Text(x["name"], Member(p, "name")) : std::string();
             d.expandedPairs.clear();
-            if (e.contains("pairs")) {
-                const json& a = Array(e["pairs"], Member(p, "pairs"));
+            if (x.contains("pairs")) {
+                const json& a = Array(x["pairs"], Member(p, "pairs"));
                 for (size_t i = 0; i < a.size(); ++i) d.expandedPairs.push_back(Pair(a[i], Index(Member(p, "pairs"), i)));
             }
         }
         if (j.contains("row")) {
-            const std::string p = Member(path, "row");
+            const std::string p = Member(e.path, "row");
             const json& r = Obj(j["row"], p);
             Allowed(r, p, {"assembly", "pair"});
             if (!r.contains("assembly") || !r.contains("pair")) Fail(p, "a row names its assembly and pair");
@@ -594,18 +637,21 @@ private:
             d.rowAssembly = Text(r["assembly"], Member(p, "assembly"));
             std::tie(d.rowMain, d.rowSub) = Pair(r["pair"], Member(p, "pair"));
         }
+    }
 
-        if (j.contains("children")) {
-            const std::string p = Member(path, "children");
-            const json& a = Array(j["children"], p);
-            for (size_t i = 0; i < a.size(); ++i) Object(a[i], Index(p, i), obj, depth + 1);
+    // The children, then a fitting object's elements.
+    void Below(const Entry& e) {
+        if (e.j.contains("children")) {
+            const std::string p = Member(e.path, "children");
+            const json& a = Array(e.j["children"], p);
+            for (size_t i = 0; i < a.size(); ++i) Object(a[i], Index(p, i), e.obj, e.depth + 1);
         }
-        if (j.contains("fittings")) {
-            const std::string p = Member(path, "fittings");
-            if (obj->GetClassId() != QzKind::Fitting)
+        if (e.j.contains("fittings")) {
+            const std::string p = Member(e.path, "fittings");
+            if (e.obj->GetClassId() != QzKind::Fitting)
                 Fail(p, "elements are inserted into a fitting object (class 100030)");
-            const json& a = Array(j["fittings"], p);
-            for (size_t i = 0; i < a.size(); ++i) Fitting(obj, a[i], Index(p, i));
+            const json& a = Array(e.j["fittings"], p);
+            for (size_t i = 0; i < a.size(); ++i) Fitting(e.obj, a[i], Index(p, i));
         }
     }
 
