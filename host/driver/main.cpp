@@ -155,6 +155,7 @@ int Run(const Options& opt) {
         auto initSetMc = init.Bind<QzSetMcFn>("SetQzMcPointer");
 
         host.RegisterManufacturerModule(kManufacturer, create, destroy);
+        host.SetDefaultManufacturer(kManufacturer);
         // The catalogue is there before the modules start, as in the application.
         try {
             host.LoadCatalogue(opt.catalogue);

@@ -5,12 +5,10 @@
 #include <unordered_map>
 
 #include "host_internal.h"
+#include "text_util.h"
 
 namespace {
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
+using qzi::Lower;
 
 CPO_QZ* Root() { return GetQzMc()->PointerGetScenePointer(); }
 
@@ -132,9 +130,20 @@ void QzHost::ClearCatalogue() {
 
 void QzHost::RegisterManufacturerModule(const std::string& manufacturer, QzCreateFn create, QzDeleteFn destroy) {
     Workspace().modules[Lower(manufacturer)] = QzModuleBinding{create, destroy, manufacturer};
+    // A host with one module needs nothing more to know where objects come from.
+    if (Workspace().defaultManufacturer.empty()) Workspace().defaultManufacturer = manufacturer;
 }
 
-void QzHost::UnregisterManufacturerModules() { Workspace().modules.clear(); }
+void QzHost::UnregisterManufacturerModules() {
+    Workspace().modules.clear();
+    Workspace().defaultManufacturer.clear();
+}
+
+void QzHost::SetDefaultManufacturer(const std::string& manufacturer) {
+    Workspace().defaultManufacturer = manufacturer;
+}
+
+const std::string& QzHost::DefaultManufacturer() const { return Workspace().defaultManufacturer; }
 
 bool QzHost::HasModule(const std::string& manufacturer) const { return Workspace().modules.count(Lower(manufacturer)) > 0; }
 
