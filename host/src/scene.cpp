@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host_internal.h"
+#include "json_release.h"
 #include "utf8.h"
 
 using nlohmann::json;
@@ -830,6 +831,7 @@ void LoadText(const std::string& text, const std::string& name) {
     host.CloseScene();
     try {
         Loader(name).Load(doc);
+        qzi::ReleaseJson(doc);
     } catch (const QzSceneError&) {
         // No half-loaded scene stays behind.
         host.CloseScene();
