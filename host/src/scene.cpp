@@ -836,6 +836,10 @@ void LoadText(const std::string& text, const std::string& name) {
         // No half-loaded scene stays behind.
         host.CloseScene();
         throw;
+    } catch (const std::bad_alloc&) {
+        // Not the file's fault: the caller sees what it is.
+        host.CloseScene();
+        throw;
     } catch (const std::exception& e) {
         host.CloseScene();
         throw QzSceneError(name + ": " + e.what());
