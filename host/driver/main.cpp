@@ -4,7 +4,10 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -112,6 +115,31 @@ struct Options {
     int passes = 4;
 };
 
+constexpr int kMinPasses = 1;
+constexpr int kMaxPasses = 100;
+
+// --passes: a whole number in range, and a plain word when it is not.
+std::string CheckPasses(std::string& text) {
+    int n = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, ec] = std::from_chars(text.data(), end, n);
+    if (ec == std::errc::invalid_argument || stop != end) return "'" + text + "' is not a whole number";
+    if (ec == std::errc::result_out_of_range || n < kMinPasses || n > kMaxPasses)
+        return text + " is not between " + std::to_string(kMinPasses) + " and " + std::to_string(kMaxPasses);
+    return "";
+}
+
+// A log the host cannot write would drop every line without a word: it is
+// refused before anything runs. Opening it for appending creates it, as the
+// first line would.
+void CheckLog(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw InputError{"--log " + path + ": is a directory, not a file"};
+    std::FILE* f = std::fopen(path.c_str(), "a");
+    if (!f) throw InputError{"--log " + path + ": cannot be opened: " + std::strerror(errno)};
+    std::fclose(f);
+}
+
 // stdout is where the reports go: a write that fails there (a full disk, a
 // closed pipe) is a failed run, not a short report.
 void FlushReports() {
@@ -160,7 +188,10 @@ std::vector<std::string> LibraryDirs(const Options& opt) {
 int RunScene(const Options& opt, Library& da, Library& init) {
     QzHost& host = QzHost::Instance();
     host.SetWarningsToStderr(true);
-    if (!opt.logFile.empty()) host.SetLogFile(opt.logFile);
+    if (!opt.logFile.empty()) {
+        CheckLog(opt.logFile);
+        host.SetLogFile(opt.logFile);
+    }
     host.SetTrace(opt.trace);
 
     const std::vector<std::string> dirs = LibraryDirs(opt);
@@ -253,7 +284,9 @@ int Main(int argc, char** argv) {
     app.add_flag("--trace", opt.trace, "switch the host trace on");
     app.add_flag("--developer", opt.developer, "switch the developer mode on");
     app.add_option("--log", opt.logFile, "append the host's logs to this file");
-    app.add_option("--passes", opt.passes, "maximum number of update passes")->check(CLI::Range(1, 100));
+    app.add_option("--passes", opt.passes, "maximum number of update passes")
+        ->check(CLI::Validator(CheckPasses, "INT in [" + std::to_string(kMinPasses) + " - " +
+                                                std::to_string(kMaxPasses) + "]"));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
