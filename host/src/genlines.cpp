@@ -556,12 +556,11 @@ void QzHost::BuildGenlines() {
     for (const std::string& g : guids) {
         CPO_QZ* part = GetQzMc()->SearchLObyGuid(g, -1);
         if (!part) continue;
+        QzFailure site = qzi::FailureSite(part, "Run");
         try {
             RunObject(part);
-        } catch (const std::exception& e) {
-            Trakon_File2("QzHost::BuildGenlines", "run of %s failed: %s", g.c_str(), e.what());
         } catch (...) {
-            Trakon_File2("QzHost::BuildGenlines", "run of %s failed", g.c_str());
+            qzi::RecordFailure(std::move(site));
         }
     }
 }

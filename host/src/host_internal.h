@@ -290,6 +290,12 @@ void AppendLog(const std::string& line);
 // Records the exception being handled (call it inside a catch block) as a
 // failure of `operation` on obj, and writes it to the log.
 void RecordFailure(const CPO_QZ* obj, const char* operation);
+// The failure a call of `operation` into obj would be (no message yet), taken
+// before the call: the call may take obj down before it throws.
+QzFailure FailureSite(const CPO_QZ* obj, const char* operation);
+// Records `site` with the message of the exception being handled (call it
+// inside a catch block), and writes it to the log.
+void RecordFailure(QzFailure site);
 // Records a failure the host found itself (no exception in flight).
 void RecordFailure(const CPO_QZ* obj, const char* operation, const std::string& message);
 // The kinds the host makes itself (made with the manufacturer "_global").

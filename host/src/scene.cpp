@@ -4,11 +4,15 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <filesystem>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -20,6 +24,7 @@
 
 #include "host_internal.h"
 #include "text_util.h"
+#include "json_release.h"
 #include "utf8.h"
 
 using nlohmann::json;
@@ -130,11 +135,76 @@ void CheckText(const std::string& text, const std::string& file) {
     }
 }
 
+// Hands the text to the parser and keeps where it has read to, so a member
+// can be placed when the parser hands it over.
+class TrackedText {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    TrackedText() = default;
+    TrackedText(const char* at, const char** readTo) : m_at(at), m_readTo(readTo) {}
+    reference operator*() const { return *m_at; }
+    TrackedText& operator++() {
+        *m_readTo = ++m_at;
+        return *this;
+    }
+    TrackedText operator++(int) {
+        TrackedText before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const TrackedText& o) const { return m_at == o.m_at; }
+
+private:
+    const char* m_at = nullptr;
+    const char** m_readTo = nullptr;
+};
+
 // The DOM parser, with every error of the parser (syntax, a number out of
-// range) handed back with its place instead of thrown without one.
+// range) handed back with its place instead of thrown without one. A member
+// given twice in one object is refused: the parser would keep the last value
+// and lose the first without a word.
 class SceneSax : public nlohmann::detail::json_sax_dom_parser<json> {
 public:
-    explicit SceneSax(json& root) : json_sax_dom_parser(root, false) {}
+    using Base = nlohmann::detail::json_sax_dom_parser<json>;
+    SceneSax(json& root, const std::string& text, const std::string& file, const char* const& readTo)
+        : json_sax_dom_parser(root, false), m_text(text), m_file(file), m_readTo(readTo) {}
+
+    bool null() { return Value() && Base::null(); }
+    bool boolean(bool v) { return Value() && Base::boolean(v); }
+    bool number_integer(number_integer_t v) { return Value() && Base::number_integer(v); }
+    bool number_unsigned(number_unsigned_t v) { return Value() && Base::number_unsigned(v); }
+    bool number_float(number_float_t v, const string_t& s) { return Value() && Base::number_float(v, s); }
+    bool string(string_t& v) { return Value() && Base::string(v); }
+    bool binary(binary_t& v) { return Value() && Base::binary(v); }
+    bool start_object(std::size_t n) {
+        Value();
+        m_open.push_back({true, {}, {}, 0});
+        return Base::start_object(n);
+    }
+    bool start_array(std::size_t n) {
+        Value();
+        m_open.push_back({false, {}, {}, 0});
+        return Base::start_array(n);
+    }
+    bool end_object() {
+        m_open.pop_back();
+        return Base::end_object();
+    }
+    bool end_array() {
+        m_open.pop_back();
+        return Base::end_array();
+    }
+    bool key(string_t& name) {
+        Open& o = m_open.back();
+        if (!o.names.insert(name).second) TwiceGiven(name);
+        o.name = name;
+        return Base::key(name);
+    }
 
     template <class Exception>
     bool parse_error(std::size_t position, const std::string& token, const Exception& ex) {
@@ -144,7 +214,7 @@ public:
         if constexpr (!std::is_same_v<Exception, json::parse_error>)
             if (!token.empty() && token.size() <= position) m_position = position - token.size() + 1;
         m_reason = ex.what();
-        return json_sax_dom_parser::parse_error(position, token, ex);
+        return Base::parse_error(position, token, ex);
     }
 
     // The reason without the parser's own tag and place.
@@ -164,6 +234,48 @@ public:
     size_t Offset() const { return m_position == 0 ? 0 : m_position - 1; }
 
 private:
+    // An object or array being read: the members named so far and the last
+    // one, or the number of elements.
+    struct Open {
+        bool object;
+        std::set<std::string> names;
+        std::string name;
+        size_t count;
+    };
+
+    // Counts an element of the array being read.
+    bool Value() {
+        if (!m_open.empty() && !m_open.back().object) ++m_open.back().count;
+        return true;
+    }
+
+    // Names the member where its second naming starts: the parser has just
+    // read its closing quote.
+    [[noreturn]] void TwiceGiven(const std::string& name) const {
+        size_t at = static_cast<size_t>(m_readTo - m_text.data());
+        at = at > 0 ? at - 1 : 0;  // the closing quote
+        while (at > 0) {
+            --at;
+            size_t slashes = 0;
+            while (slashes < at && m_text[at - 1 - slashes] == '\\') ++slashes;
+            if (m_text[at] == '"' && slashes % 2 == 0) break;
+        }
+        std::string path;
+        for (size_t i = 0; i + 1 < m_open.size(); ++i) {
+            const Open& o = m_open[i];
+            if (o.object)
+                path += (path.empty() ? "" : ".") + o.name;
+            else
+                path += "[" + std::to_string(o.count - 1) + "]";
+        }
+        throw QzSceneError(m_file + ": " + Place(m_text, at) + ": " + (path.empty() ? "top level" : path) +
+                           ": member '" + name + "' is given twice");
+    }
+
+    const std::string& m_text;
+    const std::string& m_file;
+    const char* const& m_readTo;
+    std::vector<Open> m_open;
     size_t m_position = 0;
     std::string m_reason;
 };
@@ -171,8 +283,10 @@ private:
 json ParseScene(const std::string& text, const std::string& file) {
     CheckText(text, file);
     json doc;
-    SceneSax sax(doc);
-    if (!json::sax_parse(text, &sax) || sax.is_errored())
+    const char* readTo = text.data();
+    SceneSax sax(doc, text, file, readTo);
+    const char* end = text.data() + text.size();
+    if (!json::sax_parse(TrackedText(text.data(), &readTo), TrackedText(end, &readTo), &sax) || sax.is_errored())
         throw QzSceneError(file + ": " + Place(text, sax.Offset()) + ": " + sax.Reason());
     return doc;
 }
@@ -882,8 +996,13 @@ void LoadText(const std::string& text, const std::string& name) {
     host.CloseScene();
     try {
         Loader(name).Load(doc);
+        qzi::ReleaseJson(doc);
     } catch (const QzSceneError&) {
         // No half-loaded scene stays behind.
+        host.CloseScene();
+        throw;
+    } catch (const std::bad_alloc&) {
+        // Not the file's fault: the caller sees what it is.
         host.CloseScene();
         throw;
     } catch (const std::exception& e) {
@@ -897,12 +1016,18 @@ void LoadText(const std::string& text, const std::string& name) {
 }
 
 void LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw QzSceneError(path + ": cannot be opened");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) throw QzSceneError(path + ": cannot be read");
-    LoadText(ss.str(), path);
+    // A directory opens as a file and reads as nothing, which the parser would
+    // call a syntax error.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw QzSceneError(path + ": is a directory, not a scene file");
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!f) throw QzSceneError(path + ": cannot be opened: " + std::strerror(errno));
+    std::string text;
+    char buf[65536];
+    size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) text.append(buf, n);
+    if (std::ferror(f.get())) throw QzSceneError(path + ": cannot be read: " + std::strerror(errno));
+    LoadText(text, path);
 }
 
 std::string SaveText() {

@@ -216,10 +216,15 @@ QZ_HOST_API std::string BillText();
 QZ_HOST_API std::string ConflictsText();
 // The scene file's drops and moves with their results, one line each.
 QZ_HOST_API std::string EventsText();
+// Every failure of the open scene, one line each, in order:
+// "<operation> of <object> (class <id>) failed: <message>" ("of ..." only
+// when an object was called).
+QZ_HOST_API std::string FailuresText();
 // The front view: every object, in tree order, evaluated into a front view
 // (kind 50) with its world matrix; the objects that drew something, with
 // their lines, texts and dimensions in world coordinates.
 QZ_HOST_API std::string FrontViewText();
-// The tree, order view and conflicts; with the front view under "front_view".
+// The tree, order view, conflicts and failures; with the front view under
+// "front_view".
 QZ_HOST_API std::string Json(bool withFrontView = false);
 }  // namespace QzReport
