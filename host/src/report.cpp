@@ -438,31 +438,45 @@ std::string FrontViewText() {
     return out.str();
 }
 
-std::string Json(bool withFrontView) {
-    json doc = json::object();
-    json tree = json::array();
-    for (const CPO_QZ* c : HostData(Root()).childPtrs) tree.push_back(JsonObject(c));
-    doc["tree"] = std::move(tree);
+namespace {
 
+json JsonSurcharge(const CPO_QZ* o, const QzObjectData& d) {
+    json s = json::object();
+    s["path"] = PathOf(o);
+    s["owner"] = TypeOf(o->GetParent());
+    json temps = json::object();
+    for (long i : BillTemporaryIndexes(d)) temps[std::to_string(i)] = JsonValueAt(d, i, true);
+    s["temporaries"] = std::move(temps);
+    json values = json::object();
+    for (long i : kBillValues) {
+        json v = JsonValueAt(d, i, false);
+        if (!v.empty()) values[std::to_string(i)] = std::move(v);
+    }
+    s["values"] = std::move(values);
+    s["order_texts"] = d.orderTexts;
+    return s;
+}
+
+json JsonAccessories() {
+    json accessories = json::array();
+    for (const QzAccessoryEntry& a : QzHost::Instance().Accessories()) {
+        json j = json::object();
+        j["manufacturer"] = a.manufacturer;
+        j["model"] = a.model;
+        j["tag"] = a.tag;
+        j["name"] = a.name;
+        j["quantity"] = JsonNum(a.quantity);
+        accessories.push_back(std::move(j));
+    }
+    return accessories;
+}
+
+// The bill and the conflicts, in one walk of the tree.
+void JsonBillAndConflicts(json& doc) {
     json surcharges = json::array(), pieces = json::array(), conflicts = json::array();
     Walk(Root(), 0, [&](const CPO_QZ* o, int) {
         const QzObjectData& d = HostData(o);
-        if (d.classId == QzKind::Surcharge) {
-            json s = json::object();
-            s["path"] = PathOf(o);
-            s["owner"] = TypeOf(o->GetParent());
-            json temps = json::object();
-            for (long i : BillTemporaryIndexes(d)) temps[std::to_string(i)] = JsonValueAt(d, i, true);
-            s["temporaries"] = std::move(temps);
-            json values = json::object();
-            for (long i : kBillValues) {
-                json v = JsonValueAt(d, i, false);
-                if (!v.empty()) values[std::to_string(i)] = std::move(v);
-            }
-            s["values"] = std::move(values);
-            s["order_texts"] = d.orderTexts;
-            surcharges.push_back(std::move(s));
-        }
+        if (d.classId == QzKind::Surcharge) surcharges.push_back(JsonSurcharge(o, d));
         if (IsPiece(o)) {
             json p = json::object();
             p["path"] = PathOf(o);
@@ -479,22 +493,15 @@ std::string Json(bool withFrontView) {
             conflicts.push_back(std::move(c));
         }
     });
-    json accessories = json::array();
-    for (const QzAccessoryEntry& a : QzHost::Instance().Accessories()) {
-        json j = json::object();
-        j["manufacturer"] = a.manufacturer;
-        j["model"] = a.model;
-        j["tag"] = a.tag;
-        j["name"] = a.name;
-        j["quantity"] = JsonNum(a.quantity);
-        accessories.push_back(std::move(j));
-    }
     json bill = json::object();
     bill["surcharges"] = std::move(surcharges);
     bill["pieces"] = std::move(pieces);
-    bill["accessories"] = std::move(accessories);
+    bill["accessories"] = JsonAccessories();
     doc["bill"] = std::move(bill);
     doc["conflicts"] = std::move(conflicts);
+}
+
+json JsonEvents() {
     json events = json::array();
     for (const QzSceneEvent& e : QzHost::Instance().SceneEvents()) {
         json j = json::object();
@@ -507,7 +514,10 @@ std::string Json(bool withFrontView) {
         if (e.kind == "move") j["delta"] = JsonTriple(e.delta);
         events.push_back(std::move(j));
     }
-    if (!events.empty()) doc["events"] = std::move(events);
+    return events;
+}
+
+json JsonFailures() {
     json failures = json::array();
     for (const QzFailure& f : QzHost::Instance().Failures()) {
         json j = json::object();
@@ -517,7 +527,20 @@ std::string Json(bool withFrontView) {
         j["message"] = f.message;
         failures.push_back(std::move(j));
     }
-    doc["failures"] = std::move(failures);
+    return failures;
+}
+
+}  // namespace
+
+std::string Json(bool withFrontView) {
+    json doc = json::object();
+    json tree = json::array();
+    for (const CPO_QZ* c : HostData(Root()).childPtrs) tree.push_back(JsonObject(c));
+    doc["tree"] = std::move(tree);
+    JsonBillAndConflicts(doc);
+    json events = JsonEvents();
+    if (!events.empty()) doc["events"] = std::move(events);
+    doc["failures"] = JsonFailures();
     if (withFrontView) doc["front_view"] = JsonFrontView(CollectFrontView());
     // A catalogue text that is not UTF-8 is printed with U+FFFD in its place
     // rather than failing the whole report.
