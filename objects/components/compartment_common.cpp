@@ -77,10 +77,6 @@ constexpr double CHANNEL_BEFORE_PLATE = 12.0;
 
 const std::string CABLE_SHAFT_SUFFIX = "_Kabelschacht";
 
-bool EndsWith(const std::string& text, const std::string& ending) {
-    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
-}
-
 // Plate x and cut-out x of a plate of width w in a compartment of width x.
 struct PlatePlace {
     std::string position;
@@ -89,11 +85,11 @@ struct PlatePlace {
 };
 
 PlatePlace PlaceOfPlate(std::string& type, double x, double w, double inset) {
-    if (EndsWith(type, LEFT)) {
+    if (type.ends_with(LEFT)) {
         type.resize(type.size() - LEFT.size());
         return {LEFT, inset + PLATE_SIDE_DISTANCE - w * 0.5, CUTOUT_LEFT_X};
     }
-    if (EndsWith(type, RIGHT)) {
+    if (type.ends_with(RIGHT)) {
         type.resize(type.size() - RIGHT.size());
         return {RIGHT, x - inset - w * 0.5 - PLATE_SIDE_DISTANCE, x - CUTOUT_RIGHT_FROM_SIDE};
     }
