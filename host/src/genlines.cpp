@@ -494,10 +494,9 @@ void QzHost::BuildGenlines() {
         if (!part) continue;
         try {
             RunObject(part);
-        } catch (const std::exception& e) {
-            Trakon_File2("QzHost::BuildGenlines", "run of %s failed: %s", g.c_str(), e.what());
         } catch (...) {
-            Trakon_File2("QzHost::BuildGenlines", "run of %s failed", g.c_str());
+            // Looked up again: the run may have taken the part down.
+            qzi::RecordFailure(GetQzMc()->SearchLObyGuid(g, -1), "Run");
         }
     }
 }
