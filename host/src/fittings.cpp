@@ -156,8 +156,10 @@ CPO_QZ* QzHost::InsertFittingElement(CPO_QZ* fitting, long classId, double x, do
     insert->SetRot(0, 0, 0);
     insert->SetDim(w, fitting->GetDimY(), h);
 
+    std::string module = manufacturer.empty() ? qzi::ModuleManufacturer(fitting) : manufacturer;
+    if (module.empty()) module = DefaultManufacturer();
     // No empty insert is left behind when the factory refuses the class.
-    qzi::OwnedObject made = qzi::MakeOwnedObject(classId, manufacturer, insert->GetTypeText());
+    qzi::OwnedObject made = qzi::MakeOwnedObject(classId, module, insert->GetTypeText());
     if (!made) return nullptr;
     CPO_QZ* element = qzi::Attach(insert.get(), std::move(made), 1, 0, true);
     qzi::PlaceFittingChildren(insert.get());

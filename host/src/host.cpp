@@ -5,12 +5,10 @@
 #include <unordered_map>
 
 #include "host_internal.h"
+#include "text_util.h"
 
 namespace {
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
+using qzi::Lower;
 
 CPO_QZ* Root() { return GetQzMc()->PointerGetScenePointer(); }
 
@@ -132,9 +130,20 @@ void QzHost::ClearCatalogue() {
 
 void QzHost::RegisterManufacturerModule(const std::string& manufacturer, QzCreateFn create, QzDeleteFn destroy) {
     Workspace().modules[Lower(manufacturer)] = QzModuleBinding{create, destroy, manufacturer};
+    // A host with one module needs nothing more to know where objects come from.
+    if (Workspace().defaultManufacturer.empty()) Workspace().defaultManufacturer = manufacturer;
 }
 
-void QzHost::UnregisterManufacturerModules() { Workspace().modules.clear(); }
+void QzHost::UnregisterManufacturerModules() {
+    Workspace().modules.clear();
+    Workspace().defaultManufacturer.clear();
+}
+
+void QzHost::SetDefaultManufacturer(const std::string& manufacturer) {
+    Workspace().defaultManufacturer = manufacturer;
+}
+
+const std::string& QzHost::DefaultManufacturer() const { return Workspace().defaultManufacturer; }
 
 bool QzHost::HasModule(const std::string& manufacturer) const { return Workspace().modules.count(Lower(manufacturer)) > 0; }
 
@@ -175,10 +184,11 @@ void QzHost::UpdatePass() {
         if (!c) continue;
         // One failing piece must not keep the others from running; the
         // failure is the caller's to report.
+        QzFailure site = qzi::FailureSite(c, "Run");
         try {
             qzi::Dispatch(c);
         } catch (...) {
-            qzi::RecordFailure(c, "Run");
+            qzi::RecordFailure(std::move(site));
         }
     }
     BuildGenlines();
@@ -214,27 +224,36 @@ QzSettleResult QzHost::RunUntilSettled(int maxPasses) {
 
 const std::vector<QzFailure>& QzHost::Failures() const { return Scene().failures; }
 
-void qzi::RecordFailure(const CPO_QZ* obj, const char* operation, const std::string& message) {
+QzFailure qzi::FailureSite(const CPO_QZ* obj, const char* operation) {
     QzFailure f;
     f.operation = operation;
     if (obj) {
         f.object = obj->I(true);
         f.classId = obj->GetClassId();
     }
+    return f;
+}
+
+void qzi::RecordFailure(const CPO_QZ* obj, const char* operation, const std::string& message) {
+    QzFailure f = FailureSite(obj, operation);
     f.message = message;
     Trakon_File2("QzHost", "%s of %s failed: %s", f.operation.c_str(), f.object.c_str(), f.message.c_str());
     Scene().failures.push_back(std::move(f));
 }
 
-void qzi::RecordFailure(const CPO_QZ* obj, const char* operation) {
+void qzi::RecordFailure(QzFailure site) {
     try {
         throw;
     } catch (const std::exception& e) {
-        RecordFailure(obj, operation, e.what());
+        site.message = e.what();
     } catch (...) {
-        RecordFailure(obj, operation, "an exception that is not a std::exception");
+        site.message = "an exception that is not a std::exception";
     }
+    Trakon_File2("QzHost", "%s of %s failed: %s", site.operation.c_str(), site.object.c_str(), site.message.c_str());
+    Scene().failures.push_back(std::move(site));
 }
+
+void qzi::RecordFailure(const CPO_QZ* obj, const char* operation) { RecordFailure(FailureSite(obj, operation)); }
 
 void QzHost::SetRoomHeight(double h) { Root()->AddDouble(-10020, h, true); }
 

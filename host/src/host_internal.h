@@ -31,7 +31,7 @@ using QzFeatureValue = std::variant<std::string, long, double>;
 struct QzObjectData;
 
 // The parts of an object's state that a pass can change, each tracked on its
-// own so that a write copies only its group aside.
+// own so that a look fingerprints only the groups written since the last one.
 enum class QzGroup {
     Strings, Longs, Doubles, StringsTemp, LongsTemp, DoublesTemp, Keys, Features, Geometry, Tables,
     RedBox, OrderTexts, ContactBoxes, PickBoxes, Genlines, Graphic, Outline
@@ -87,6 +87,7 @@ struct QzObjectData {
     std::vector<CPO_QZ*> childPtrs;     // sorted by (main, sub), for begin()/end()
     QzFlatSet<long> keys;
     QzAtom typeText, manufacturerName;
+    QzAtom madeBy;  // the manufacturer whose module made the object; empty for host kinds
 
     // lifecycle: origin, sweep marks and deletion state
     QzOrigin origin = QzOrigin::Planned;
@@ -204,6 +205,7 @@ struct QzWorkspace {
     CQzFunctionCallController callbacks;
 
     std::map<std::string, QzModuleBinding> modules;  // key: lower-case manufacturer
+    std::string defaultManufacturer;  // for scene objects and elements that name none
     Catalogue catalogue;
     std::map<std::string, std::unique_ptr<CQzRaster>> rasters;  // made from the catalogue's grids
     std::map<std::string, long> initCalls;
@@ -323,6 +325,11 @@ bool RefuseTooDeep(const char* operation, CPO_QZ* parent, long classId, long mai
 // switch) is recorded as a failure of `operation` on the parent.
 OwnedObject MakeChild(const char* operation, CPO_QZ* parent, long classId, const std::string& manufacturer, long main,
                       long sub);
+// The manufacturer whose module an object belongs to: its own manufacturer
+// when that names a module, else the one whose module made it, else its
+// nearest ancestor's; failing all, its inherited text 10499. Empty when
+// nothing names one.
+std::string ModuleManufacturer(const CPO_QZ* obj);
 // Host dispatch of a run (PreFirstRun once, run stack restored, rethrows).
 void Dispatch(CPO_QZ* obj);
 // The child at a pair or null.
@@ -337,6 +344,12 @@ void AppendLog(const std::string& line);
 // Records the exception being handled (call it inside a catch block) as a
 // failure of `operation` on obj, and writes it to the log.
 void RecordFailure(const CPO_QZ* obj, const char* operation);
+// The failure a call of `operation` into obj would be (no message yet), taken
+// before the call: the call may take obj down before it throws.
+QzFailure FailureSite(const CPO_QZ* obj, const char* operation);
+// Records `site` with the message of the exception being handled (call it
+// inside a catch block), and writes it to the log.
+void RecordFailure(QzFailure site);
 // Records a failure the host found itself (no exception in flight).
 void RecordFailure(const CPO_QZ* obj, const char* operation, const std::string& message);
 // The kinds the host makes itself (made with the manufacturer "_global").
@@ -349,8 +362,9 @@ std::string VFormat(const char* format, va_list ap);
 std::vector<CPO_QZ*> SceneObjects();
 // Deletes every object of the scene (the root last), each through its module.
 void TearDownScene();
-// Change tracking. Touch keeps a group aside before its first write after a
-// look; Bump counts a change of identity, pair, origin or children at once.
+// Change tracking. Touch marks a group as written (a group's first write ever
+// also takes its fingerprint, for the next look to compare with); Bump counts
+// a change of identity, pair, origin or children at once.
 void Touch(QzObjectData& d, QzGroup group);
 void Bump(QzObjectData& d);
 // Looks at the object: a group that differs from what it was at the last

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "host_internal.h"
+#include "text_util.h"
 
 namespace {
 struct QzHostState {
@@ -26,10 +27,7 @@ QzWorkspace& Workspace() { return State().workspace; }
 QzSceneState& Scene() { return State().scene; }
 
 namespace {
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
+using qzi::Lower;
 
 void MarkSubtreeDeleted(CPO_QZ* obj) {
     QzObjectData& d = HostData(obj);
@@ -228,6 +226,7 @@ OwnedObject MakeOwnedObject(long classId, const std::string& manufacturer, const
     OwnedObject obj;
     if (made) {
         HostData(made).deleter = it->second.destroy;
+        HostData(made).madeBy = it->second.name;
         obj.reset(made);
     }
     // 1: made; 0: the factory does not know the class (a refusal); 2: the
@@ -267,6 +266,17 @@ OwnedObject MakeChild(const char* operation, CPO_QZ* parent, long classId, const
         return nullptr;
     }
     return obj;
+}
+
+std::string ModuleManufacturer(const CPO_QZ* obj) {
+    // "_global" and "_scene" are the host's own: the kinds it makes and the root.
+    const auto isModule = [](QzAtom m) { return !m.empty() && m != "_global" && m != "_scene"; };
+    for (const CPO_QZ* at = obj; at; at = HostData(at).parent) {
+        const QzObjectData& d = HostData(at);
+        if (isModule(d.manufacturerName)) return d.manufacturerName;
+        if (!d.madeBy.empty()) return d.madeBy;
+    }
+    return obj ? obj->GetStringGlobal(10499, "", 0) : std::string();
 }
 
 void MarkRequested(CPO_QZ* parent, CPO_QZ* child) {

@@ -125,6 +125,10 @@ public:
     void RegisterManufacturerModule(const std::string& manufacturer, QzCreateFn create, QzDeleteFn destroy);
     void UnregisterManufacturerModules();
     bool HasModule(const std::string& manufacturer) const;
+    // The manufacturer of scene objects and fitting elements that name none:
+    // the one set here, else the first module bound (unbinding forgets it).
+    void SetDefaultManufacturer(const std::string& manufacturer);
+    const std::string& DefaultManufacturer() const;
 
     // A planned object: a child of parent (null = scene root) at (main, sub).
     // Module ids go through the registered factory; null when it fails.
@@ -146,11 +150,12 @@ public:
     std::string Snapshot() const;
 
     // Fittings: insert an element into a fitting object (through a new insert).
-    // The element comes from the module of `manufacturer` and is in insert
-    // mode (GetFittingMasterInsertmode() != 0) until its first run has ended.
+    // The element comes from the module of `manufacturer` (empty: the module
+    // the fitting belongs to, else the default) and is in insert mode
+    // (GetFittingMasterInsertmode() != 0) until its first run has ended.
     CPO_QZ* InsertFittingElement(CPO_QZ* fitting, long classId, double x, double z, double w, double h,
                                  const std::string& typeCode, const std::string& hinge,
-                                 const std::string& manufacturer = "pelvok");
+                                 const std::string& manufacturer = "");
 
     // Drops and moves.
     QzDropContext& DropContext();
@@ -219,10 +224,15 @@ QZ_HOST_API std::string BillText();
 QZ_HOST_API std::string ConflictsText();
 // The scene file's drops and moves with their results, one line each.
 QZ_HOST_API std::string EventsText();
+// Every failure of the open scene, one line each, in order:
+// "<operation> of <object> (class <id>) failed: <message>" ("of ..." only
+// when an object was called).
+QZ_HOST_API std::string FailuresText();
 // The front view: every object, in tree order, evaluated into a front view
 // (kind 50) with its world matrix; the objects that drew something, with
 // their lines, texts and dimensions in world coordinates.
 QZ_HOST_API std::string FrontViewText();
-// The tree, order view and conflicts; with the front view under "front_view".
+// The tree, order view, conflicts and failures; with the front view under
+// "front_view".
 QZ_HOST_API std::string Json(bool withFrontView = false);
 }  // namespace QzReport
