@@ -1,5 +1,7 @@
 #include "core/factory.h"
 
+#include <memory>
+
 #include "core/module_numbers.h"
 
 namespace pelvok {
@@ -21,15 +23,18 @@ long CreateFromEntry(const ClassEntry* entry, CPO_QZ** out, const char* first, l
                                       Printable(first), static_cast<int>(classId), Printable(second));
         return CREATE_UNKNOWN_CLASS;
     }
-    CPO_QZ* obj = entry->create();
-    *out = obj;
+    // Owned here until it is whole: a failure while it is being named frees
+    // it, and the host gets an object only with CREATE_OK.
+    std::unique_ptr<CPO_QZ> obj(entry->create());
     if (!obj) {
+        *out = nullptr;
         GetQzDaInfo()->InfoAddWarning(WARN_NO_MEMORY, kFunction, "memory failed [%s|%d] [%s]", Printable(first),
                                       static_cast<int>(classId), Printable(second));
         return CREATE_NO_MEMORY;
     }
     obj->SetClassId(entry->id);
     obj->SetTypeText(TypeTextFor(*entry));
+    *out = obj.release();
     return CREATE_OK;
 }
 

@@ -36,14 +36,21 @@ void DeleteExpanded(CPO_QZ* obj) {
     d.expandedPairs.clear();
 }
 
-void Expand(CPO_QZ* obj, const std::string& name) {
+// Makes the children of the rows of `name` that do not exist yet. Returns
+// whether the assembly is expanded: false when the depth bound refused its
+// rows. Each child is made whole before it is attached, and a row's pair is
+// recorded once its child is there, so an expansion that stops half way (a
+// failure) is finished by the next run instead of trusted.
+bool Expand(CPO_QZ* obj, const std::string& name) {
     QzObjectData& d = HostData(obj);
     const QzAssemblyDef* def = Workspace().catalogue.Assembly(name);
     if (!def) {
         obj->DelString(1001);
-        return;
+        return true;
     }
     const std::string ownManufacturer = obj->GetStringGlobal(10499, "", 0);
+    d.expandedPairs.clear();
+    d.expandedPairs.reserve(def->rows.size());
     for (const QzAssemblyRow& row : def->rows) {
         if (ExpandedChild(obj, name, row.main, row.sub)) {
             // Already made from this row (e.g. read from a scene file): keep it.
@@ -56,13 +63,13 @@ void Expand(CPO_QZ* obj, const std::string& name) {
                            std::to_string(row.sub) + " is taken, row skipped");
             continue;
         }
+        if (qzi::RefuseTooDeep("ExpandAssembly", obj, row.classId, row.main, row.sub)) return false;
         std::string manufacturer = row.manufacturer;
         if (manufacturer.empty()) manufacturer = qzi::IsHostKindId(row.classId) ? "_global" : ownManufacturer;
-        CPO_QZ* child = qzi::MakeObject(row.classId, manufacturer, obj->GetTypeText());
+        qzi::OwnedObject child = qzi::MakeOwnedObject(row.classId, manufacturer, obj->GetTypeText());
         if (!child) continue;
-        qzi::Attach(obj, child, row.main, row.sub, /*planned*/ true);
         for (long key : row.keys) child->AddKey(key);
-        for (const auto& item : row.values) qzi::WriteValueItem(child, item);
+        for (const auto& item : row.values) qzi::WriteValueItem(child.get(), item);
         if (row.classId == QzKind::Fitting) {
             child->AddString(1000, row.fittingKind, true);
             child->AddLong(2700, 1000, true);
@@ -70,14 +77,16 @@ void Expand(CPO_QZ* obj, const std::string& name) {
             if (!child->GetTableContainer()->GetTablePointer("QZ_LINKFITTINGS"))
                 child->GetTableContainer()->CreateTable("QZ_LINKFITTINGS");
         }
-        QzObjectData& cd = HostData(child);
+        QzObjectData& cd = HostData(child.get());
         cd.hasRow = true;
         cd.rowAssembly = name;
         cd.rowMain = row.main;
         cd.rowSub = row.sub;
-        d.expandedPairs.emplace_back(row.main, row.sub);
+        qzi::Attach(obj, std::move(child), row.main, row.sub, /*planned*/ true);
+        d.expandedPairs.emplace_back(row.main, row.sub);  // room reserved above
     }
     obj->AddString(1001, def->label, true);
+    return true;
 }
 
 }  // namespace
@@ -87,13 +96,18 @@ void qzi::ExpandAssembly(CPO_QZ* obj) {
     QzObjectData& d = HostData(obj);
     const std::string name = obj->GetStringLocal(1000, "");
     if (!d.expandedOnce || name != d.expandedName) {
-        DeleteExpanded(obj);
-        d.expandedName = name;
-        d.expandedOnce = true;
-        if (name.empty())
+        // A new name replaces what the old one made; the same name not yet
+        // expanded whole keeps what was made of it and adds the rest.
+        if (name != d.expandedName) {
+            DeleteExpanded(obj);
+            d.expandedName = name;
+        }
+        if (name.empty()) {
             obj->DelString(1001);
-        else
-            Expand(obj, name);
+            d.expandedOnce = true;
+        } else {
+            d.expandedOnce = Expand(obj, name);
+        }
     }
     // Every run: the rows' placement against the assembly's current size.
     for (const auto& [main, sub] : d.expandedPairs) {

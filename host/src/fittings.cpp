@@ -143,31 +143,29 @@ CPO_QZ* QzHost::InsertFittingElement(CPO_QZ* fitting, long classId, double x, do
     for (CPO_QZ* c : fitting->GetChildren())
         if (c->GetMainIndex() == 100) n = std::max(n, c->GetSubIndex() + 1);
 
-    CPO_QZ* insert = qzi::MakeObject(QzKind::Fitting, "_global", "");
-    if (!insert) return nullptr;
-    qzi::Attach(fitting, insert, 100, n, true);
+    // Insert and element are made whole first and attached last, so a
+    // failure on the way leaves the fitting as it was and frees both.
+    qzi::OwnedObject insert = qzi::MakeOwnedObject(QzKind::Fitting, "_global", "");
     insert->AddKey(QzKind::Fitting);
     insert->AddLong(kFittingRole, kRoleInsert);
     insert->AddString(1003, typeCode);
     insert->AddString(10580, hinge);
     insert->AddLong(2002, 1);
-    LinkTable(insert)->Reset();
+    LinkTable(insert.get())->Reset();
     insert->SetPos(x, 0, z);
     insert->SetRot(0, 0, 0);
     insert->SetDim(w, fitting->GetDimY(), h);
 
     std::string module = manufacturer.empty() ? qzi::ModuleManufacturer(fitting) : manufacturer;
     if (module.empty()) module = DefaultManufacturer();
-    CPO_QZ* element = qzi::MakeObject(classId, module, insert->GetTypeText());
-    if (!element) {
-        // No empty insert is left behind when the factory refuses the class.
-        qzi::DeleteTree(insert);
-        return nullptr;
-    }
-    qzi::Attach(insert, element, 1, 0, true);
-    qzi::PlaceFittingChildren(insert);
+    // No empty insert is left behind when the factory refuses the class.
+    qzi::OwnedObject made = qzi::MakeOwnedObject(classId, module, insert->GetTypeText());
+    if (!made) return nullptr;
+    CPO_QZ* element = qzi::Attach(insert.get(), std::move(made), 1, 0, true);
+    qzi::PlaceFittingChildren(insert.get());
     // The element knows it is being inserted until its first run has ended
     // (the dispatch clears the mode).
     HostData(element).fittingInsertMode = 1;
+    qzi::Attach(fitting, std::move(insert), 100, n, true);
     return element;
 }

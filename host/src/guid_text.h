@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class QzGuidText {
 public:
@@ -19,6 +20,21 @@ public:
     QzGuidText& operator=(const QzGuidText& o) {
         if (this != &o) Assign(o.View());
         return *this;
+    }
+    // Moves never allocate: a text prepared aside is put in place without a
+    // chance to fail, as the tree operations need.
+    QzGuidText(QzGuidText&& o) noexcept { Swap(o); }
+    QzGuidText& operator=(QzGuidText&& o) noexcept {
+        Swap(o);
+        return *this;
+    }
+    void Swap(QzGuidText& o) noexcept {
+        char tmp[kInline];
+        std::copy_n(m_text, kInline, tmp);
+        std::copy_n(o.m_text, kInline, m_text);
+        std::copy_n(tmp, kInline, o.m_text);
+        std::swap(m_size, o.m_size);
+        m_long.swap(o.m_long);
     }
     QzGuidText& operator=(std::string_view s) {
         Assign(s);

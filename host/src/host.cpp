@@ -150,10 +150,9 @@ bool QzHost::HasModule(const std::string& manufacturer) const { return Workspace
 CPO_QZ* QzHost::PlaceObject(CPO_QZ* parent, long main, long sub, long classId, const std::string& manufacturer) {
     if (!parent) parent = Root();
     if (parent->IsBeingDeleted()) return nullptr;
-    CPO_QZ* obj = qzi::MakeObject(classId, manufacturer, parent->GetTypeText());
+    qzi::OwnedObject obj = qzi::MakeOwnedObject(classId, manufacturer, parent->GetTypeText());
     if (!obj) return nullptr;
-    qzi::Attach(parent, obj, main, sub, true);
-    return obj;
+    return qzi::Attach(parent, std::move(obj), main, sub, true);
 }
 
 CPO_QZ* QzHost::PlacePiece(long classId, const std::string& manufacturer) {

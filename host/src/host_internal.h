@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -216,7 +217,18 @@ struct QzWorkspace {
     bool setQzMcCalled = false;
     long setQzMcInternCalls = 0;
     long gridLevel = 1;
+    // Test-only refusal of the n-th child creation (QzHost::FailChildCreation).
+    long failChildCreation = 0;
+    long childCreations = 0;
 };
+
+// The GUID registry, looked up by any text form of a GUID without making a
+// std::string of it: a deletion finds its entry without allocating.
+struct QzTextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+using QzRegistry = std::unordered_map<std::string, CPO_QZ*, QzTextHash, std::equal_to<>>;
 
 // One planning scene, held by value: closing a scene tears its tree down and
 // puts a fresh value in its place, so nothing of it reaches the next scene.
@@ -234,7 +246,7 @@ struct QzSceneState {
     // not, until they are destroyed: the genline builder looks only at these.
     QzRequesterList genlineRequesters;
     std::unique_ptr<CPO_QZ> sceneRoot;  // made on first use
-    std::unordered_map<std::string, CPO_QZ*> registry;
+    QzRegistry registry;
     std::vector<CPO_QZ*> runStack;
     unsigned long long guidCounter = 0;
     std::vector<long> touchFilter;
@@ -261,16 +273,58 @@ inline QzObjectData& HostData(const CPO_QZ* obj) { return QzObjectAccess::Of(*ob
 // Lifecycle helpers shared by the host sources.
 namespace qzi {
 std::string NewGuid();
+// Registers obj under its GUID, or under guid (strong: on failure the
+// registry is as it was). Another object under the same GUID is replaced.
 void Register(CPO_QZ* obj);
-void Unregister(CPO_QZ* obj);
-// Attaches obj under parent at (main, sub). planned false: generated, with the
-// top of the run stack as creator (planned anyway when no run is active).
+void RegisterAs(CPO_QZ* obj, std::string_view guid);
+// Never allocates: it runs on the deletion path.
+void Unregister(CPO_QZ* obj) noexcept;
+
+// Frees an object that is not (or no longer) in the tree: through its
+// module's deleter, a host kind directly.
+struct ObjectDeleter {
+    void operator()(CPO_QZ* obj) const noexcept;
+};
+// A new object is owned this way until it is attached, so a failure on the
+// way frees it with anything it holds.
+using OwnedObject = std::unique_ptr<CPO_QZ, ObjectDeleter>;
+
+// Attaches obj under parent at (main, sub), first deleting whatever holds
+// the pair. planned false: generated, with the top of the run stack as
+// creator (planned anyway when no run is active). Either obj is attached
+// with the parent's lists in step, or (when it throws) neither obj nor the
+// parent's lists changed.
 void Attach(CPO_QZ* parent, CPO_QZ* obj, long main, long sub, bool planned);
+// The same for a new object: taken over once attached, freed when it is not.
+CPO_QZ* Attach(CPO_QZ* parent, OwnedObject obj, long main, long sub, bool planned);
+// Takes obj out of its parent's lists. On the deletion path (obj being
+// deleted) it never allocates.
 void Detach(CPO_QZ* obj);
 // Deletes the subtree post-order; module objects through their module.
 void DeleteTree(CPO_QZ* obj);
 // Makes an object of a host kind or through a module factory; not attached.
+// Null when the factory refuses the class (or no module is bound); a factory
+// without memory for it throws std::bad_alloc.
+OwnedObject MakeOwnedObject(long classId, const std::string& manufacturer, const std::string& parentTypeText);
+// The same for a caller that keeps the object itself.
 CPO_QZ* MakeObject(long classId, const std::string& manufacturer, const std::string& parentTypeText);
+// The deepest a tree may be: a piece is at level 1, its children at 2, and
+// so on. Every walk over the tree (runs, reports, saving, teardown) recurses
+// once per level, so a scene file may not nest deeper, and a run may not
+// build deeper (a class that makes itself again below itself would build
+// without end); 64 is far beyond any planned tree and far below what the
+// stack holds, even in a sanitizer build.
+constexpr int kMaxTreeDepth = 64;
+// Whether a child under parent would be deeper than kMaxTreeDepth; if so,
+// the parent gets the conflict "QZ_TREE_TOO_DEEP", the host's information
+// channel a warning and the scene a failure of `operation` on the parent.
+bool RefuseTooDeep(const char* operation, CPO_QZ* parent, long classId, long main, long sub);
+// A child a run asks for through `operation` (CreateOrGetChildLO,
+// CreateAndGetLo), made and not attached: null when the depth bound, the
+// factory or the test switch refuses it. A refusal by the factory (or the
+// switch) is recorded as a failure of `operation` on the parent.
+OwnedObject MakeChild(const char* operation, CPO_QZ* parent, long classId, const std::string& manufacturer, long main,
+                      long sub);
 // The manufacturer whose module an object belongs to: its own manufacturer
 // when that names a module, else the one whose module made it, else its
 // nearest ancestor's; failing all, its inherited text 10499. Empty when

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <stdexcept>
 
 #include "host_internal.h"
 
@@ -12,14 +13,29 @@ const Catalogue& Cat() { return Workspace().catalogue; }
 std::string ManufacturerOf(const CPO_QZ* obj) { return obj ? obj->GetStringGlobal(10499, "", 0) : std::string(); }
 std::string ModelOf(const CPO_QZ* obj) { return obj ? obj->GetStringGlobal(10500, "", 0) : std::string(); }
 
-// Lookups answer the default rather than pass an exception into a module run.
+// A lookup that reads a row or text past its end, or a number that does not
+// read, answers the default rather than pass that into a module run. Nothing
+// else is caught: a failed allocation (or anything unexpected) is a failure
+// of the run, not a missing row, and must not turn into a default answer.
 template <class T, class F>
 T Guard(const T& def, F&& f) {
     try {
         return f();
-    } catch (...) {
+    } catch (const std::out_of_range&) {
+        return def;
+    } catch (const std::invalid_argument&) {
         return def;
     }
+}
+
+// The same for the lookups that fill a list or write values: what they
+// wrote before such an exception stays.
+template <class F>
+void GuardWrites(F&& f) {
+    Guard(0, [&] {
+        f();
+        return 0;
+    });
 }
 
 // N of the finish keys: the model number (a multiple of 1000, 0 when absent).
@@ -115,12 +131,11 @@ long CQzInfoCenter::ProgInfoGetInfoValue(const std::string& manufacturer, const 
 void CQzInfoCenter::ProgInfoGetPropertyKeys(const std::string& manufacturer, const std::string& model,
                                             CQzVectorLong& keys, long, long) {
     keys.Clear();
-    try {
+    GuardWrites([&] {
         long n = ModelNumber(manufacturer, model);
         for (long f : Cat().PropertyFinishes(manufacturer, model, ""))
             if (auto key = FinishKey(n, f)) keys.Add(*key, false);
-    } catch (...) {
-    }
+    });
 }
 
 std::string CQzInfoCenter::BgApDataTableGetInfoValue(CPO_QZ* obj, long index, const std::string& def, long) {
@@ -142,20 +157,18 @@ void CQzInfoCenter::BgTexturesTableGetTexturesList(CPO_QZ*, const std::string& m
                                                    const std::string& model, const std::string& key, bool,
                                                    CQzVectorString& out) {
     out.Clear();
-    try {
+    GuardWrites([&] {
         for (const auto& name : Cat().Textures(manufacturer, model, key)) out.Add(name, true);
-    } catch (...) {
-    }
+    });
 }
 
 void CQzInfoCenter::ApTable_WriteInfoValuesToVariableIndex(CPO_QZ* obj, long, long, long) {
     if (!obj) return;
-    try {
+    GuardWrites([&] {
         std::string article = obj->ExistsStringLocal(10542) ? obj->GetStringLocal(10542, "")
                                                             : obj->GetStringGlobal(10501, "", 0);
         for (const auto& item : Cat().ApValues(ManufacturerOf(obj), ModelOf(obj), article)) qzi::WriteValueItem(obj, item);
-    } catch (...) {
-    }
+    });
 }
 
 std::string CQzInfoCenter::ArtikelInfoBaseTabelGetString(long column, const std::string& def,
@@ -291,11 +304,10 @@ std::string RvTools::GetGridRecordFromGridLevel(const std::string& t1, const std
 
 void CQZBasicTools::SetPropertyKeysViaAusfBit(CPO_QZ* obj, const std::string& article, bool, bool) {
     if (!obj) return;
-    try {
+    GuardWrites([&] {
         std::string m = ManufacturerOf(obj), model = ModelOf(obj);
         long n = ModelNumber(m, model);
         for (long f : Cat().PropertyFinishes(m, model, article))
             if (auto key = FinishKey(n, f)) obj->AddKey(*key);
-    } catch (...) {
-    }
+    });
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <new>
+#include <string_view>
+#include <utility>
 
 #include "host_internal.h"
 #include "text_util.h"
@@ -34,18 +37,32 @@ void MarkSubtreeDeleted(CPO_QZ* obj) {
     for (CPO_QZ* c : d.childPtrs) MarkSubtreeDeleted(c);
 }
 
+// What a module factory answers.
+constexpr long kFactoryMade = 1;
+constexpr long kFactoryNoMemory = 2;
+
 void FreeSubtree(CPO_QZ* obj) {
     QzObjectData& d = HostData(obj);
     while (!d.children.empty()) FreeSubtree(d.children.back().obj);
     qzi::Detach(obj);
     auto& st = Scene().runStack;
     st.erase(std::remove(st.begin(), st.end(), obj), st.end());
-    QzDeleteFn deleter = d.deleter;
-    if (deleter)
-        deleter(obj);
-    else
-        delete obj;
+    qzi::ObjectDeleter{}(obj);
 }
+
+// Room for one more child in both of the parent's lists, so that inserting
+// into them cannot fail half way (growing by half as push_back would).
+template <class V>
+void RoomForOne(V& v) {
+    if (v.size() < v.capacity()) return;
+    v.reserve(v.size() + std::max<size_t>(1, v.size() / 2));
+}
+
+void ReserveChild(QzObjectData& pd) {
+    RoomForOne(pd.children);
+    RoomForOne(pd.childPtrs);
+}
+
 }  // namespace
 
 namespace qzi {
@@ -91,12 +108,29 @@ std::string NewGuid() {
     return buf;
 }
 
-void Register(CPO_QZ* obj) { Scene().registry[HostData(obj).guid] = obj; }
-
-void Unregister(CPO_QZ* obj) {
+void RegisterAs(CPO_QZ* obj, std::string_view guid) {
     auto& reg = Scene().registry;
-    auto it = reg.find(HostData(obj).guid);
+    auto it = reg.find(guid);
+    if (it == reg.end())
+        reg.emplace(std::string(guid), obj);
+    else
+        it->second = obj;
+}
+
+void Register(CPO_QZ* obj) { RegisterAs(obj, HostData(obj).guid.View()); }
+
+void Unregister(CPO_QZ* obj) noexcept {
+    auto& reg = Scene().registry;
+    auto it = reg.find(HostData(obj).guid.View());
     if (it != reg.end() && it->second == obj) reg.erase(it);
+}
+
+void ObjectDeleter::operator()(CPO_QZ* obj) const noexcept {
+    if (!obj) return;
+    if (QzDeleteFn deleter = HostData(obj).deleter)
+        deleter(obj);
+    else
+        delete obj;
 }
 
 CPO_QZ* ChildAt(const CPO_QZ* parent, long main, long sub) {
@@ -112,16 +146,21 @@ CPO_QZ* ChildAt(const CPO_QZ* parent, long main, long sub) {
 void Attach(CPO_QZ* parent, CPO_QZ* obj, long main, long sub, bool planned) {
     QzObjectData& pd = HostData(parent);
     QzObjectData& d = HostData(obj);
+    // Whatever may fail comes before the first change: room in both child
+    // lists, the creator's GUID, the object's entry among the stale boxes.
+    ReserveChild(pd);
+    d.spatial.MarkMoved();
     // A destructor run by the deletion may refill the pair; clear it until free.
     while (CPO_QZ* old = ChildAt(parent, main, sub)) DeleteTree(old);
+    ReserveChild(pd);  // a destructor's run may have added children meanwhile
     const auto& st = Scene().runStack;
-    if (planned || st.empty()) {
-        d.origin = QzOrigin::Planned;
-        d.creatorGuid.clear();
-    } else {
-        d.origin = QzOrigin::Generated;
-        d.creatorGuid = st.back()->GetGUID();
-    }
+    const bool generated = !planned && !st.empty();
+    QzGuidText creator;
+    if (generated) creator = HostData(st.back()).guid;
+
+    // From here on nothing allocates or throws.
+    d.origin = generated ? QzOrigin::Generated : QzOrigin::Planned;
+    d.creatorGuid = std::move(creator);
     // A new place, origin and creator for the object, a new child for the parent.
     Bump(d);
     Bump(pd);
@@ -132,15 +171,22 @@ void Attach(CPO_QZ* parent, CPO_QZ* obj, long main, long sub, bool planned) {
     auto it = std::lower_bound(pd.children.begin(), pd.children.end(), slot, [](const QzChildSlot& a, const QzChildSlot& b) {
         return std::make_pair(a.main, a.sub) < std::make_pair(b.main, b.sub);
     });
-    size_t idx = static_cast<size_t>(it - pd.children.begin());
+    const auto idx = it - pd.children.begin();
     pd.children.insert(it, slot);
-    pd.childPtrs.insert(pd.childPtrs.begin() + static_cast<long>(idx), obj);
-    d.spatial.MarkMoved();
+    pd.childPtrs.insert(pd.childPtrs.begin() + idx, obj);
+}
+
+CPO_QZ* Attach(CPO_QZ* parent, OwnedObject obj, long main, long sub, bool planned) {
+    Attach(parent, obj.get(), main, sub, planned);
+    return obj.release();
 }
 
 void Detach(CPO_QZ* obj) {
     QzObjectData& d = HostData(obj);
     if (!d.parent) return;
+    // An object that stays alive has moved out of its place; one being
+    // deleted leaves the index with its boxes, and marking it could allocate.
+    if (!d.beingDeleted) d.spatial.MarkMoved();
     QzObjectData& pd = HostData(d.parent);
     Bump(pd);
     QzSceneState& scene = Scene();
@@ -154,7 +200,6 @@ void Detach(CPO_QZ* obj) {
         }
     }
     d.parent = nullptr;
-    d.spatial.MarkMoved();
 }
 
 void DeleteTree(CPO_QZ* obj) {
@@ -165,9 +210,9 @@ void DeleteTree(CPO_QZ* obj) {
     FreeSubtree(obj);
 }
 
-CPO_QZ* MakeObject(long classId, const std::string& manufacturer, const std::string& parentTypeText) {
+OwnedObject MakeOwnedObject(long classId, const std::string& manufacturer, const std::string& parentTypeText) {
     if (Lower(manufacturer) == "_global") {
-        CPO_QZ* obj = classId == QzKind::DimEdit ? new OIF_QZ_DimEdit() : new CPO_QZ();
+        OwnedObject obj(classId == QzKind::DimEdit ? new OIF_QZ_DimEdit() : new CPO_QZ());
         obj->SetClassId(classId);
         obj->SetManufacturerName("_global");
         if (classId != QzKind::Placeholder) obj->AddKey(classId);
@@ -176,11 +221,50 @@ CPO_QZ* MakeObject(long classId, const std::string& manufacturer, const std::str
     }
     auto it = Workspace().modules.find(Lower(manufacturer));
     if (it == Workspace().modules.end() || !it->second.create) return nullptr;
-    CPO_QZ* obj = nullptr;
-    long rc = it->second.create(&obj, manufacturer.c_str(), classId, parentTypeText.c_str());
-    if (rc != 1 || !obj) return nullptr;
-    HostData(obj).deleter = it->second.destroy;
-    HostData(obj).madeBy = it->second.name;
+    CPO_QZ* made = nullptr;
+    const long rc = it->second.create(&made, manufacturer.c_str(), classId, parentTypeText.c_str());
+    OwnedObject obj;
+    if (made) {
+        HostData(made).deleter = it->second.destroy;
+        HostData(made).madeBy = it->second.name;
+        obj.reset(made);
+    }
+    // 1: made; 0: the factory does not know the class (a refusal); 2: the
+    // factory had no memory for it, a failure like any other allocation's.
+    if (rc == kFactoryNoMemory) throw std::bad_alloc();
+    if (rc != kFactoryMade) return nullptr;
+    return obj;
+}
+
+CPO_QZ* MakeObject(long classId, const std::string& manufacturer, const std::string& parentTypeText) {
+    return MakeOwnedObject(classId, manufacturer, parentTypeText).release();
+}
+
+bool RefuseTooDeep(const char* operation, CPO_QZ* parent, long classId, long main, long sub) {
+    int level = 0;  // the parent's: the root is at 0
+    for (const CPO_QZ* at = parent; HostData(at).parent; at = HostData(at).parent) ++level;
+    if (level < kMaxTreeDepth) return false;
+    const std::string where = "no child of class " + std::to_string(classId) + " at (" + std::to_string(main) + "," +
+                              std::to_string(sub) + "): the tree would be deeper than " +
+                              std::to_string(kMaxTreeDepth) + " levels";
+    parent->RedBoxAddEntry("QZ_TREE_TOO_DEEP");
+    GetQzDaInfo()->InfoAddWarning(0, "QzHost", "%s: %s", parent->I(true).c_str(), where.c_str());
+    RecordFailure(parent, operation, where);
+    return true;
+}
+
+OwnedObject MakeChild(const char* operation, CPO_QZ* parent, long classId, const std::string& manufacturer, long main,
+                      long sub) {
+    if (RefuseTooDeep(operation, parent, classId, main, sub)) return nullptr;
+    QzWorkspace& w = Workspace();
+    const bool refusedByTest = w.failChildCreation > 0 && ++w.childCreations == w.failChildCreation;
+    OwnedObject obj = refusedByTest ? nullptr : MakeOwnedObject(classId, manufacturer, parent->GetTypeText());
+    if (!obj) {
+        RecordFailure(parent, operation,
+                      "no object of class " + std::to_string(classId) + " from '" + manufacturer + "' at (" +
+                          std::to_string(main) + "," + std::to_string(sub) + ")");
+        return nullptr;
+    }
     return obj;
 }
 
@@ -199,8 +283,9 @@ void MarkRequested(CPO_QZ* parent, CPO_QZ* child) {
     QzObjectData& d = HostData(child);
     d.requested = true;
     const auto& st = Scene().runStack;
-    if (d.origin == QzOrigin::Generated && !st.empty() && st.back() == parent && d.creatorGuid != parent->GetGUID()) {
-        d.creatorGuid = parent->GetGUID();
+    const QzGuidText& parentGuid = HostData(parent).guid;
+    if (d.origin == QzOrigin::Generated && !st.empty() && st.back() == parent && !(d.creatorGuid == parentGuid)) {
+        d.creatorGuid = parentGuid;
         Bump(d);
     }
 }

@@ -198,12 +198,11 @@ CPO_QZ* CPO_QZ::CreateAndGetLo(long, long main, long sub, long) {
         return c;
     }
     if (!m_d->beingDeleted) {
-        CPO_QZ* obj = qzi::MakeObject(QzKind::Placeholder, "_global", GetTypeText());
-        if (obj && AddLO(obj, main, sub)) {
-            qzi::MarkRequested(this, obj);
-            return obj;
+        if (qzi::OwnedObject obj = qzi::MakeChild("CreateAndGetLo", this, QzKind::Placeholder, "_global", main, sub)) {
+            CPO_QZ* child = qzi::Attach(this, std::move(obj), main, sub, false);
+            qzi::MarkRequested(this, child);
+            return child;
         }
-        if (obj) qzi::DeleteTree(obj);
     }
     Trakon_File2("CPO_QZ::CreateAndGetLo", "FEHLER/Error konnte LO nicht erzeugen!!! Kind %ld|%ld fuer %ld|%s", main,
                  sub, GetClassId(), I(false).c_str());
@@ -214,6 +213,7 @@ bool CPO_QZ::CheckIfChildIsBorn(long main, long sub) const { return qzi::ChildAt
 
 bool CPO_QZ::AddLO(CPO_QZ* obj, long main, long sub) {
     if (!obj || m_d->beingDeleted || obj->GetParent() || obj == this || CheckIfChildIsBorn(main, sub)) return false;
+    if (qzi::RefuseTooDeep("AddLO", this, obj->GetClassId(), main, sub)) return false;
     qzi::Attach(this, obj, main, sub, false);
     return true;
 }
@@ -338,10 +338,14 @@ void CPO_QZ::SetClassId(long id) {
 std::string CPO_QZ::GetGUID() const { return m_d->guid; }
 void CPO_QZ::SetGUID(const std::string& guid) {
     if (guid.empty() || guid == m_d->guid) return;
+    // The new text is made before the old entry goes, so a failure leaves
+    // the object under its old GUID.
+    QzGuidText text;
+    text = guid;
+    if (!m_d->beingDeleted) qzi::RegisterAs(this, guid);
     qzi::Unregister(this);
-    m_d->guid = guid;
+    m_d->guid = std::move(text);
     qzi::Bump(*m_d);
-    if (!m_d->beingDeleted) qzi::Register(this);
 }
 void CPO_QZ::SetTypeText(const std::string& text) {
     if (text == m_d->typeText) return;

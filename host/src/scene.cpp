@@ -39,12 +39,11 @@ constexpr long kRoomHeight = -10020;
 // Long on a fitting's insert: 1 it may snap to its neighbours, 0 it is fixed.
 constexpr long kInsertMovable = 2002;
 
-// Limits of a scene file. Every walk over the tree (loading, runs, reports,
-// saving, teardown) recurses once per level, so the depth is bounded where the
-// file comes in; 64 levels is far beyond any planned tree and far below what
-// the stack holds, even in a sanitizer build. The JSON bound leaves room for
-// an object's own members (values, tables, pairs) at the deepest level.
-constexpr int kMaxTreeDepth = 64;
+// Limits of a scene file. The tree's depth is bounded where the file comes
+// in (and where runs build, see qzi::kMaxTreeDepth). The JSON bound leaves
+// room for an object's own members (values, tables, pairs) at the deepest
+// level.
+using qzi::kMaxTreeDepth;
 constexpr int kMaxJsonDepth = 2 * kMaxTreeDepth + 8;
 // Counter GUIDs of a file must leave the counter room to count on; the
 // counter's GUIDs never carry more than four digits in the first group.

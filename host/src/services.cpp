@@ -63,17 +63,22 @@ CPO_QZ* CQzMc::CreateOrGetChildLO(long main, long sub, CPO_QZ* parent, long id, 
     // Another kind at the pair is replaced only once the new kind exists: a
     // factory that still refuses the class leaves the old child (and its
     // GUID) alone, so a placeholder for a missing article stays stable.
-    CPO_QZ* obj = qzi::MakeObject(id, manufacturer, parent->GetTypeText());
+    qzi::OwnedObject obj = qzi::MakeChild("CreateOrGetChildLO", parent, id, manufacturer, main, sub);
     if (!obj) return nullptr;
     if (old) qzi::DeleteTree(old);
-    if (parent->IsBeingDeleted()) {
-        qzi::DeleteTree(obj);
-        return nullptr;
-    }
-    qzi::Attach(parent, obj, main, sub, false);
-    qzi::MarkRequested(parent, obj);
-    return obj;
+    // A destructor run by the deletion may have started to delete the parent.
+    if (parent->IsBeingDeleted()) return nullptr;
+    CPO_QZ* child = qzi::Attach(parent, std::move(obj), main, sub, false);
+    qzi::MarkRequested(parent, child);
+    return child;
 }
+
+void QzHost::FailChildCreation(long n) {
+    Workspace().failChildCreation = n;
+    Workspace().childCreations = 0;
+}
+
+long QzHost::ChildCreationsCounted() const { return Workspace().childCreations; }
 
 CPO_QZ* CQzMc::SearchLObyGuid(const std::string& guid, long) {
     if (guid.empty()) return nullptr;

@@ -1,6 +1,7 @@
 // Assembly expansion: children from the catalogue, kept sized to the assembly.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "host_internal.h"
@@ -268,6 +269,76 @@ TEST_F(AssemblyTest, ExpansionSurvivesSceneRoundTrip) {
     QzHost::Instance().RunObject(a);
     EXPECT_FALSE(Alive(leftGuid));
     EXPECT_EQ(a->GetChildCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// An assembly whose row is the same assembly again would build without end.
+// No run builds deeper than the tree may be: the deepest assembly gets the
+// conflict, the host a warning and the scene a failure, and the run ends.
+TEST_F(AssemblyTest, AnAssemblyContainingItselfStopsAtTheTreeDepthBound) {
+    LoadCatalogue({{"assemblies.csv",
+                    "assembly;main;sub;label;class;manufacturer;x;y;z;dx;dy;dz;rx;ry;rz;keys;values;data;fitting\n"
+                    "Selbst;1;0;Selbst;30000;;;;;;;;;;;;1000:S=Selbst;;\n"}});
+    CPO_QZ* top = MakeAssembly("Selbst");
+    QzHost::Instance().RunObject(top);
+
+    CPO_QZ* deepest = top;
+    while (CPO_QZ* next = deepest->GetChildAt(1, 0)) deepest = next;
+    int level = 0;
+    for (CPO_QZ* at = deepest; at->GetParent(); at = at->GetParent()) ++level;
+    EXPECT_EQ(level, qzi::kMaxTreeDepth);
+    EXPECT_TRUE(pelvok_test::HasConflict(deepest, "QZ_TREE_TOO_DEEP"));
+    EXPECT_FALSE(pelvok_test::HasConflict(deepest->GetParent(), "QZ_TREE_TOO_DEEP"));
+    const std::string bound = "deeper than " + std::to_string(qzi::kMaxTreeDepth) + " levels";
+    const auto& warnings = QzHost::Instance().Logs().warnings;
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(warnings.back().text.find(bound), std::string::npos) << warnings.back().text;
+    ASSERT_FALSE(QzHost::Instance().Failures().empty());
+    const QzFailure& failure = QzHost::Instance().Failures().back();
+    EXPECT_EQ(failure.object, deepest->I(true));
+    EXPECT_EQ(failure.operation, "ExpandAssembly");
+    EXPECT_NE(failure.message.find(bound), std::string::npos) << failure.message;
+    // The bound holds on every run: the tree stays as it is.
+    EXPECT_EQ(pelvok_test::SecondRunChanges([&] { QzHost::Instance().RunObject(top); }), "");
+}
+
+// The bound is the same for every way a run makes a child.
+TEST_F(AssemblyTest, NoWayOfMakingAChildGoesBelowTheTreeDepthBound) {
+    struct Way {
+        const char* name;
+        std::function<CPO_QZ*(CPO_QZ*)> make;
+    };
+    const Way ways[] = {
+        {"CreateOrGetChildLO",
+         [](CPO_QZ* p) { return GetQzMc()->CreateOrGetChildLO(1, 0, p, QzKind::Surcharge, "_global", nullptr); }},
+        {"CreateAndGetLo", [](CPO_QZ* p) { return p->CreateAndGetLo(0, 1, 0, 0); }},
+        {"AddLO",
+         [](CPO_QZ* p) -> CPO_QZ* {
+             auto* made = new CPO_QZ();
+             if (p->AddLO(made, 1, 0)) return made;
+             delete made;
+             return nullptr;
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        pelvok_test::ResetHost();
+        // Levels 1 (the piece) to kMaxTreeDepth - 1, placed.
+        CPO_QZ* at = QzHost::Instance().PlacePiece(QzKind::Placeholder, "_global");
+        for (int level = 2; level < qzi::kMaxTreeDepth; ++level)
+            at = QzHost::Instance().PlaceObject(at, 2, 0, QzKind::Placeholder, "_global");
+        CPO_QZ* last = way.make(at);
+        ASSERT_NE(last, nullptr) << "the deepest level is refused";
+        EXPECT_TRUE(QzHost::Instance().Failures().empty());
+        EXPECT_EQ(way.make(last), nullptr);
+        EXPECT_EQ(last->GetChildCount(), 0);
+        EXPECT_TRUE(pelvok_test::HasConflict(last, "QZ_TREE_TOO_DEEP"));
+        ASSERT_EQ(QzHost::Instance().Failures().size(), 1u);
+        EXPECT_EQ(QzHost::Instance().Failures()[0].operation, way.name);
+    }
 }
 
 }  // namespace

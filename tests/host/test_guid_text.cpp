@@ -4,6 +4,8 @@
 
 #include <sstream>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "guid_text.h"
 
@@ -46,6 +48,29 @@ TEST(GuidText, ReassignsFromItselfAndAcrossForms) {
     g.clear();
     EXPECT_TRUE(g.empty());
     EXPECT_FALSE(g == h);
+}
+
+}  // namespace
+
+namespace {
+
+// Moving never allocates, so a tree operation can put a prepared text in
+// place once nothing may fail any more; both forms move whole.
+TEST(GuidText, MovesEitherFormWithoutFailing) {
+    static_assert(std::is_nothrow_move_constructible_v<QzGuidText>);
+    static_assert(std::is_nothrow_move_assignable_v<QzGuidText>);
+    const std::string own = "{00000000-0000-4000-8000-00000000002A}";
+    for (const std::string& text : {own, own + " and a longer tail than the inline room"}) {
+        SCOPED_TRACE(text);
+        QzGuidText source;
+        source = text;
+        QzGuidText moved(std::move(source));
+        EXPECT_EQ(moved.str(), text);
+        QzGuidText target;
+        target = "{old}";
+        target = std::move(moved);
+        EXPECT_EQ(target.str(), text);
+    }
 }
 
 }  // namespace

@@ -186,6 +186,14 @@ public:
     void CallCallbacks(long message, long second);
     long InitCallCount(const std::string& manufacturer) const;
 
+    // Test only: refuses the n-th child creation a run asks for from now on
+    // (1: the next; CreateOrGetChildLO and CreateAndGetLo), the way a
+    // factory that refuses the class does; 0 switches it off. For the tests
+    // that inject faults; nothing else sets it.
+    void FailChildCreation(long n);
+    // Test only: the child creations counted since FailChildCreation.
+    long ChildCreationsCounted() const;
+
     // Switches and logs.
     void SetTrace(bool on);
     void SetDeveloperMode(bool on);
