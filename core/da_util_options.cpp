@@ -125,10 +125,6 @@ CPO_QZ* Order(CPO_QZ* object, const std::string& article, Pair p, long count, do
 
 std::string LastCharacter(const std::string& text) { return text.empty() ? std::string() : text.substr(text.size() - 1); }
 
-bool EndsWith(const std::string& text, const std::string& ending) {
-    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
-}
-
 // Height at which a compartment option starts: on a middle bottom the option
 // sits on top of the bottom.
 double OptionBase(const CPO_QZ* object) {
@@ -194,7 +190,7 @@ void TransferMetalOption(CPO_QZ* object, const std::string& row, const MetalOpti
     Assembly(object, row + "_" + choice, o.assembly, {0.0, 0.0, 0.0, w, d, h});
 
     std::string ordered = article;
-    const bool composed = o.composedArticle && EndsWith(article, MIRROR_COMPOSED_ENDING);
+    const bool composed = o.composedArticle && article.ends_with(MIRROR_COMPOSED_ENDING);
     if (composed) ordered = article.substr(0, article.size() - MIRROR_COMPOSED_ENDING.size());
     CPO_QZ* surcharge = Order(object, ordered, o.surcharge, SINGLE, pw, pd, ph, object, keys::ARTIKELNICHTGEFUNDEN);
     if (surcharge == nullptr) return;

@@ -4,9 +4,14 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,7 +30,7 @@ namespace {
 
 // Exit codes.
 constexpr int kOk = 0;
-constexpr int kFailed = 1;    // a run threw
+constexpr int kFailed = 1;    // a run threw, or the driver itself failed (no memory, output lost)
 constexpr int kBadInput = 2;  // usage, libraries, catalogue or scene
 constexpr int kUnsettled = 3;
 
@@ -52,13 +57,13 @@ std::string ExeDir() {
     return ec ? std::string() : p.parent_path().string();
 }
 
-// A loaded library, closed when it goes out of scope.
+// A loaded library. Only Close() unloads it: after a teardown that failed,
+// objects of the module may still be in the host, and their code stays.
 class Library {
 public:
     Library() = default;
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
-    ~Library() { Close(); }
 
     void Open(const std::vector<std::string>& dirs, const std::string& name) {
         std::string errors;
@@ -110,6 +115,38 @@ struct Options {
     int passes = 4;
 };
 
+constexpr int kMinPasses = 1;
+constexpr int kMaxPasses = 100;
+
+// --passes: a whole number in range, and a plain word when it is not.
+std::string CheckPasses(std::string& text) {
+    int n = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, ec] = std::from_chars(text.data(), end, n);
+    if (ec == std::errc::invalid_argument || stop != end) return "'" + text + "' is not a whole number";
+    if (ec == std::errc::result_out_of_range || n < kMinPasses || n > kMaxPasses)
+        return text + " is not between " + std::to_string(kMinPasses) + " and " + std::to_string(kMaxPasses);
+    return "";
+}
+
+// A log the host cannot write would drop every line without a word: it is
+// refused before anything runs. Opening it for appending creates it, as the
+// first line would.
+void CheckLog(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw InputError{"--log " + path + ": is a directory, not a file"};
+    std::FILE* f = std::fopen(path.c_str(), "a");
+    if (!f) throw InputError{"--log " + path + ": cannot be opened: " + std::strerror(errno)};
+    std::fclose(f);
+}
+
+// stdout is where the reports go: a write that fails there (a full disk, a
+// closed pipe) is a failed run, not a short report.
+void FlushReports() {
+    std::cout.flush();
+    if (!std::cout) throw std::runtime_error("the reports could not be written to standard output");
+}
+
 void PrintText(bool frontView) {
     std::cout << "== tree ==\n" << QzReport::TreeText();
     std::cout << "== bill ==\n" << QzReport::BillText();
@@ -121,74 +158,102 @@ void PrintText(bool frontView) {
         std::string view = QzReport::FrontViewText();
         std::cout << "== front view ==\n" << (view.empty() ? std::string("none\n") : view);
     }
+    const std::string failures = QzReport::FailuresText();
+    if (!failures.empty()) std::cout << "== failures ==\n" << failures;
 }
 
-int Run(const Options& opt) {
-    QzHost& host = QzHost::Instance();
-    host.SetWarningsToStderr(true);
-    if (!opt.logFile.empty()) host.SetLogFile(opt.logFile);
-    host.SetTrace(opt.trace);
+// Every failure of the scene on stderr, one line each.
+void PrintFailures() {
+    std::istringstream lines(QzReport::FailuresText());
+    for (std::string line; std::getline(lines, line);) std::cerr << "tessvard: " << line << "\n";
+}
 
+std::vector<std::string> LibraryDirs(const Options& opt) {
     std::vector<std::string> dirs;
     if (!opt.libDir.empty()) {
         dirs.push_back(opt.libDir);
-    } else {
-        const std::string exe = ExeDir();
-        if (!exe.empty()) {
-            for (const char* rel : {PELVOK_BIN_TO_LIB, "../lib"}) {
-                std::string dir = (std::filesystem::path(exe) / rel).lexically_normal().string();
-                if (dirs.empty() || dirs.front() != dir) dirs.push_back(dir);
-            }
+        return dirs;
+    }
+    const std::string exe = ExeDir();
+    if (!exe.empty()) {
+        for (const char* rel : {PELVOK_BIN_TO_LIB, "../lib"}) {
+            std::string dir = (std::filesystem::path(exe) / rel).lexically_normal().string();
+            if (dirs.empty() || dirs.front() != dir) dirs.push_back(dir);
         }
     }
+    return dirs;
+}
 
+// The scene's run, from the libraries to the last report; the exit code.
+int RunScene(const Options& opt, Library& da, Library& init) {
+    QzHost& host = QzHost::Instance();
+    host.SetWarningsToStderr(true);
+    if (!opt.logFile.empty()) {
+        CheckLog(opt.logFile);
+        host.SetLogFile(opt.logFile);
+    }
+    host.SetTrace(opt.trace);
+
+    const std::vector<std::string> dirs = LibraryDirs(opt);
+    da.Open(dirs, kDaLibrary);
+    init.Open(dirs, kInitLibrary);
+    auto daSetMc = da.Bind<QzSetMcFn>("SetQzMcPointer");
+    auto create = da.Bind<QzCreateFn>("CreateInstanceLO");
+    auto destroy = da.Bind<QzDeleteFn>("DeleteInstanceLO");
+    auto initSetMc = init.Bind<QzSetMcFn>("SetQzMcPointer");
+
+    host.RegisterManufacturerModule(kManufacturer, create, destroy);
+    host.SetDefaultManufacturer(kManufacturer);
+    // The catalogue is there before the modules start, as in the application.
+    // Only what the catalogue's files hold is bad input; anything else (no
+    // memory) is the driver's own failure.
+    try {
+        host.LoadCatalogue(opt.catalogue);
+    } catch (const QzCatalogueError& e) {
+        // An error about the directory itself already names it.
+        const bool aboutDir = e.File() == opt.catalogue;
+        throw InputError{"catalogue " + (aboutDir ? std::string() : opt.catalogue + ": ") + e.what()};
+    }
+    daSetMc(GetQzMc());
+    initSetMc(GetQzMc());
+
+    try {
+        QzScene::LoadFile(opt.scene);
+    } catch (const QzSceneError& e) {
+        throw InputError{std::string("scene ") + e.what()};
+    }
+    if (opt.developer) host.SetDeveloperMode(true);
+
+    int rc = kOk;
+    QzSettleResult settled = host.RunUntilSettled(opt.passes);
+    if (!settled.settled) {
+        std::cerr << "tessvard: the scene did not settle after " << settled.passes << " passes; still changing:\n";
+        for (const std::string& c : settled.changing) std::cerr << "  " << c << "\n";
+        rc = kUnsettled;
+    }
+    host.CallCallbacks(100, 0);
+    // Whatever threw while the scene loaded, ran or built its order: the
+    // reports of what did run still follow.
+    if (!host.Failures().empty()) {
+        PrintFailures();
+        rc = kFailed;
+    }
+
+    if (opt.json)
+        std::cout << QzReport::Json(opt.frontView);
+    else
+        PrintText(opt.frontView);
+    FlushReports();
+    return rc;
+}
+
+int Run(const Options& opt) {
     // Declared before everything that can hold module objects or callbacks,
     // so they are closed last.
     Library da, init;
     int rc = kOk;
     try {
-        da.Open(dirs, kDaLibrary);
-        init.Open(dirs, kInitLibrary);
-        auto daSetMc = da.Bind<QzSetMcFn>("SetQzMcPointer");
-        auto create = da.Bind<QzCreateFn>("CreateInstanceLO");
-        auto destroy = da.Bind<QzDeleteFn>("DeleteInstanceLO");
-        auto initSetMc = init.Bind<QzSetMcFn>("SetQzMcPointer");
-
-        host.RegisterManufacturerModule(kManufacturer, create, destroy);
-        // The catalogue is there before the modules start, as in the application.
-        try {
-            host.LoadCatalogue(opt.catalogue);
-        } catch (const QzCatalogueError& e) {
-            // An error about the directory itself already names it.
-            const bool aboutDir = e.File() == opt.catalogue;
-            throw InputError{"catalogue " + (aboutDir ? std::string() : opt.catalogue + ": ") + e.what()};
-        } catch (const std::exception& e) {
-            // Whatever else stops the catalogue from loading is bad input all the same.
-            throw InputError{"catalogue " + opt.catalogue + ": " + e.what()};
-        }
-        daSetMc(GetQzMc());
-        initSetMc(GetQzMc());
-
-        try {
-            QzScene::LoadFile(opt.scene);
-        } catch (const QzSceneError& e) {
-            throw InputError{std::string("scene ") + e.what()};
-        }
-        if (opt.developer) host.SetDeveloperMode(true);
-
-        QzSettleResult settled = host.RunUntilSettled(opt.passes);
-        if (!settled.settled) {
-            std::cerr << "tessvard: the scene did not settle after " << settled.passes << " passes; still changing:\n";
-            for (const std::string& c : settled.changing) std::cerr << "  " << c << "\n";
-            rc = kUnsettled;
-        }
-        host.CallCallbacks(100, 0);
-
-        if (opt.json)
-            std::cout << QzReport::Json(opt.frontView);
-        else
-            PrintText(opt.frontView);
-        std::cout.flush();
+        rc = RunScene(opt, da, init);
     } catch (const InputError& e) {
         std::cerr << "tessvard: " << e.what << "\n";
         rc = kBadInput;
@@ -198,7 +263,9 @@ int Run(const Options& opt) {
     }
 
     // Module objects are freed through the module, and the callbacks point
-    // into pelvok_init: both go before the libraries do.
+    // into pelvok_init: both go before the libraries do. When this fails the
+    // libraries stay loaded (see Library), as objects of theirs may be left.
+    QzHost& host = QzHost::Instance();
     host.CloseScene();
     CQzFunctionCallController::GetQzFunctionCallPointer()->Clear();
     host.UnregisterManufacturerModules();
@@ -207,9 +274,7 @@ int Run(const Options& opt) {
     return rc;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
     CLI::App app{"tessvard: runs a planning scene against the pelvok manufacturer module"};
     Options opt;
     app.add_option("--catalogue", opt.catalogue, "catalogue directory")->required();
@@ -220,7 +285,9 @@ int main(int argc, char** argv) {
     app.add_flag("--trace", opt.trace, "switch the host trace on");
     app.add_flag("--developer", opt.developer, "switch the developer mode on");
     app.add_option("--log", opt.logFile, "append the host's logs to this file");
-    app.add_option("--passes", opt.passes, "maximum number of update passes")->check(CLI::Range(1, 100));
+    app.add_option("--passes", opt.passes, "maximum number of update passes")
+        ->check(CLI::Validator(CheckPasses, "INT in [" + std::to_string(kMinPasses) + " - " +
+                                                std::to_string(kMaxPasses) + "]"));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -228,4 +295,23 @@ int main(int argc, char** argv) {
         return code == 0 ? kOk : kBadInput;
     }
     return Run(opt);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // One handler for the whole run, from the options to the teardown: what
+    // escapes (no memory while the options are read, the host state is made
+    // or the scene is closed) is a failure with its message, never a
+    // termination without one. The message goes out without allocating.
+    try {
+        return Main(argc, argv);
+    } catch (const std::exception& e) {
+        std::fputs("tessvard: ", stderr);
+        std::fputs(e.what(), stderr);
+        std::fputs("\n", stderr);
+    } catch (...) {
+        std::fputs("tessvard: failed with an exception that is not a std::exception\n", stderr);
+    }
+    return kFailed;
 }

@@ -24,8 +24,15 @@ void QzHost::CallCallbacks(long message, long second) {
     // does not add up and what is no longer planned drops out.
     if (message == kBuildOrder) Scene().accessories.clear();
     // A copy: a callback may register another one while the list is walked.
+    // A callback that throws belongs to no object; the others still run.
     const std::vector<QzCallback> functions = Workspace().callbacks.Functions();
-    for (QzCallback fn : functions) fn(message, second);
+    for (QzCallback fn : functions) {
+        try {
+            fn(message, second);
+        } catch (...) {
+            qzi::RecordFailure(nullptr, "Callback");
+        }
+    }
 }
 
 // --- accessories and initialisation ------------------------------------

@@ -17,9 +17,12 @@
 #include <unordered_map>
 
 #include "qzhost/qz_host.h"
+#include "text_util.h"
 #include "utf8.h"
 
 // QzCatalogueError's constructor lives with QzHost (host.cpp).
+
+using qzi::Lower;
 
 namespace {
 
@@ -47,12 +50,6 @@ struct FileLayout {
     std::vector<ColumnDef> cols;
     bool queryKeys = false;  // k1..kN between "table" and "value"
 };
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
@@ -99,8 +96,17 @@ bool IsNum(const std::string& s) {
     return i == s.size();
 }
 
-double ToNum(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
-long ToInt(const std::string& s) { return std::strtol(s.c_str(), nullptr, 10); }
+// For cells already checked (IsNum, WholeProblem): the value as the checks saw it.
+double ToNum(const std::string& s) {
+    double v = 0.0;
+    qzi::ParseDecimal(s, v);
+    return v;
+}
+long ToInt(const std::string& s) {
+    long long v = 0;
+    qzi::ParseWhole(s, v);
+    return static_cast<long>(v);
+}
 
 bool Star(const std::string& cell) { return cell == "*"; }
 bool KeyMatch(const std::string& cell, const std::string& q) { return cell == "*" || cell == q; }

@@ -16,7 +16,7 @@
 struct QzAssemblyRow {
     long main = 0, sub = 0;
     long classId = 0;               // module class id or host kind
-    std::string manufacturer;       // "pelvok" or "_global"
+    std::string manufacturer;       // empty: "_global" for host kinds, else the assembly's own
     std::string place[6];           // x, y, z, dx, dy, dz: number or a*W+b / a*D+b / a*H+b; empty = full size
     double rot[3] = {0, 0, 0};
     std::vector<long> keys;

@@ -87,7 +87,15 @@ bool QzHost::DropObject(CPO_QZ* obj, CPO_QZ* hit, const double m[4][4]) {
     obj = Registered(objGuid);
     if (!obj) return false;
     hit = hit ? Registered(hitGuid) : nullptr;
-    const bool placed = AlignDropped(obj, hit, m);
+    // A drop that throws is not placed, and the failure is the scene's; the
+    // scene settles all the same.
+    bool placed = false;
+    QzFailure site = qzi::FailureSite(obj, "SetAlignByDrop");
+    try {
+        placed = AlignDropped(obj, hit, m);
+    } catch (...) {
+        qzi::RecordFailure(std::move(site));
+    }
     // The dropped piece and its new neighbours rebuild as in a planned row.
     RunUntilSettled();
     return placed;

@@ -156,7 +156,9 @@ CPO_QZ* QzHost::InsertFittingElement(CPO_QZ* fitting, long classId, double x, do
     insert->SetRot(0, 0, 0);
     insert->SetDim(w, fitting->GetDimY(), h);
 
-    CPO_QZ* element = qzi::MakeObject(classId, manufacturer, insert->GetTypeText());
+    std::string module = manufacturer.empty() ? qzi::ModuleManufacturer(fitting) : manufacturer;
+    if (module.empty()) module = DefaultManufacturer();
+    CPO_QZ* element = qzi::MakeObject(classId, module, insert->GetTypeText());
     if (!element) {
         // No empty insert is left behind when the factory refuses the class.
         qzi::DeleteTree(insert);

@@ -10,27 +10,37 @@
 #include <numeric>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 
 #include "geo_util.h"
 #include "host_internal.h"
+#include "text_util.h"
 
 namespace {
 
-// The features a genline part is placed by: insets and height, for the
-// parts below and on top of the owner and for the top filler.
-const char* const kInsetFeatures[] = {
-    "PELVOK_EINSTAND_SEITLICH_L_D", "PELVOK_EINSTAND_SEITLICH_R_D", "PELVOK_EINSTAND_VORNE_D",
-    "PELVOK_EINSTAND_HINTEN_D", "PELVOK_DIMZ_D", "PELVOK_BLENDE_OBEN_EINSTAND_SEITLICH_L_D",
-    "PELVOK_BLENDE_OBEN_EINSTAND_SEITLICH_R_D", "PELVOK_BLENDE_OBEN_EINSTAND_VORNE_D",
-    "PELVOK_BLENDE_OBEN_EINSTAND_HINTEN_D", "PELVOK_BLENDE_OBEN_DIMZ_D"};
+// A request is placed by insets and a height that its owner writes as
+// features named after its manufacturer: "<MANUFACTURER>_" + one of these for
+// the parts below and on top of it, "<MANUFACTURER>_BLENDE_OBEN_" + one of
+// these for the top filler. A host serves any manufacturer's module this way.
+enum InsetName { kLeftInset, kRightInset, kFrontInset, kBackInset, kHeight };
+constexpr std::array<const char*, 5> kInsetNames = {"EINSTAND_SEITLICH_L_D", "EINSTAND_SEITLICH_R_D",
+                                                     "EINSTAND_VORNE_D", "EINSTAND_HINTEN_D", "DIMZ_D"};
+constexpr const char* kTopFillerForm = "BLENDE_OBEN_";
+
+std::string InsetFeature(const CPO_QZ* owner, bool topFiller, InsetName name) {
+    return qzi::Upper(qzi::ModuleManufacturer(owner)) + "_" + (topFiller ? kTopFillerForm : "") + kInsetNames[name];
+}
 
 }  // namespace
 
 void RvGenTools::AddGenlineByKey(CPO_QZ* obj, const std::string& key, const std::string& extra) {
     if (!obj) return;
     std::map<std::string, double> insets;
-    for (const char* name : kInsetFeatures)
-        if (obj->FeatureExists(name)) insets[name] = obj->F_GD(name, 0.0, 0, true);
+    for (bool topFiller : {false, true})
+        for (InsetName name : {kLeftInset, kRightInset, kFrontInset, kBackInset, kHeight}) {
+            const std::string feature = InsetFeature(obj, topFiller, name);
+            if (obj->FeatureExists(feature)) insets[feature] = obj->F_GD(feature, 0.0, 0, true);
+        }
     obj->GetGenLines()->Add(key, extra, std::move(insets));
 }
 
@@ -45,14 +55,16 @@ constexpr double kMaxGap = 25.0;
 constexpr double kEps = 1e-9;
 
 const char* const kOwnerTable = "QZ_GENLINE_PART_OWNER";
-const char* const kEckL = "_Eck_L";
-const char* const kEckR = "_Eck_R";
 
-// The L-shaped corner wardrobe: its "_Eck_L" / "_Eck_R" requests lie along its
-// legs, sized by the leg features its run writes.
-constexpr long kCornerWardrobe = 22000083;
-const char* const kLeftLegDepth = "PELVOK_CFT_RV_D";
-const char* const kRightLegWidth = "PELVOK_CFT_CR_D";
+// The corner endings: an owner that asks for one key with both endings is
+// L-shaped, and those two requests lie along its legs.
+constexpr std::string_view kLeftLegEnding = "_Eck_L";
+constexpr std::string_view kRightLegEnding = "_Eck_R";
+
+// The host's cabinet form of an L-shaped piece: the depth of its left leg
+// (along the back) and the width of its right leg (along the side).
+const std::string kLeftLegDepth = "QZ_CFT_RV";
+const std::string kRightLegWidth = "QZ_CFT_CR";
 constexpr double kQuarterTurn = -90.0;
 
 enum class Leg { None, Left, Right };
@@ -92,23 +104,23 @@ double Dot(const double m[4][4], int col, const CQzPoint3D& p) {
     return m[0][col] * p.x + m[1][col] * p.y + m[2][col] * p.z;
 }
 
-bool EndsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+std::string WithoutCornerEnding(const std::string& key) { return key.substr(0, key.size() - kLeftLegEnding.size()); }
+
+std::string WithEnding(const std::string& key, std::string_view ending) {
+    return WithoutCornerEnding(key) + std::string(ending);
 }
 
-std::string WithoutCornerEnding(const std::string& key) { return key.substr(0, key.size() - std::strlen(kEckL)); }
-
-Leg LegOf(const CPO_QZ* obj, const std::string& key) {
-    if (obj->GetClassId() != kCornerWardrobe) return Leg::None;
-    if (EndsWith(key, kEckL)) return Leg::Left;
-    if (EndsWith(key, kEckR)) return Leg::Right;
+// The leg a request lies along, given every key its owner asked for.
+Leg LegOf(const std::string& key, const std::set<std::string>& ownerKeys) {
+    if (key.ends_with(kLeftLegEnding) && ownerKeys.count(WithEnding(key, kRightLegEnding))) return Leg::Left;
+    if (key.ends_with(kRightLegEnding) && ownerKeys.count(WithEnding(key, kLeftLegEnding))) return Leg::Right;
     return Leg::None;
 }
 
-// A leg feature that is missing or not positive leaves the leg the whole
-// wardrobe, as the wardrobe itself reads it; a leg never outgrows the wardrobe.
-double LegSize(const CPO_QZ* obj, const char* feature, double whole) {
-    const double v = obj->F_GD(feature, 0.0, 0, true);
+// Read as the piece reads its own cabinet form: a feature that is missing or
+// not positive leaves the leg the whole piece; a leg never outgrows the piece.
+double LegSize(const CPO_QZ* obj, const std::string& feature, double whole) {
+    const double v = obj->F_GD(feature, whole, 0, false, false);
     return v > 0 ? std::min(v, whole) : whole;
 }
 
@@ -172,99 +184,138 @@ bool FiniteRowCoordinates(const Owner& o) {
 // Joins the owners of one key into rows: same rotation, front faces within 1,
 // gaps of at most 25 along the row. Owners of one rotation are swept left to
 // right, so each meets only the owners that reach near its left end.
-std::vector<std::vector<Owner*>> JoinRows(std::vector<Owner>& owners) {
-    const size_t n = owners.size();
-    std::vector<size_t> root(n);
-    std::iota(root.begin(), root.end(), size_t{0});
-    auto find = [&](size_t i) {
-        while (root[i] != i) i = root[i] = root[root[i]];
-        return i;
-    };
+class RowJoiner {
+public:
+    explicit RowJoiner(std::vector<Owner>& owners) : m_owners(owners), m_root(owners.size()) {
+        std::iota(m_root.begin(), m_root.end(), size_t{0});
+    }
 
-    // Rotations bit for bit, in order of their first owner. Row coordinates
-    // are measured in the frame of the first owner of the same rotation, so
-    // every member of a row shares one axis.
+    std::vector<std::vector<Owner*>> Rows() {
+        GroupRotations();
+        MeasureAlongRows();
+        JoinOddOwners();
+        SweepMatchingRotations();
+        return Collect();
+    }
+
+private:
     struct Rotation {
-        size_t first;          // first owner of exactly this rotation
-        size_t ref;            // first owner of the same rotation within tolerance
+        size_t first;  // first owner of exactly this rotation
+        size_t ref;    // first owner of the same rotation within tolerance
         std::vector<size_t> members;
     };
-    std::vector<Rotation> rotations;
-    std::map<RotationKey, size_t> byKey;
-    for (size_t i = 0; i < n; ++i) {
-        auto [it, added] = byKey.try_emplace(KeyOf(owners[i].frame), rotations.size());
-        if (added) {
-            size_t ref = i;
-            for (const Rotation& r : rotations)
-                if (r.first < ref && SameRotation(owners[r.first].frame, owners[i].frame)) ref = r.first;
-            rotations.push_back({i, ref, {}});
-        }
-        rotations[it->second].members.push_back(i);
+
+    size_t Find(size_t i) {
+        while (m_root[i] != i) i = m_root[i] = m_root[m_root[i]];
+        return i;
     }
-    for (const Rotation& r : rotations)
-        for (size_t i : r.members) {
-            // The first owner of a matching rotation comes before every other
-            // owner of this one, or it is this rotation's first owner.
-            const double (*ref)[4] = owners[r.ref].frame;
-            Owner& o = owners[i];
-            CQzPoint3D p1 = FrameOrigin(o), p2 = FrameEnd(o);
-            double x1 = Dot(ref, 0, p1), x2 = Dot(ref, 0, p2);
-            o.lo = std::min(x1, x2);
-            o.hi = std::max(x1, x2);
-            o.front = Dot(ref, 1, p1);
+
+    void JoinIfTheyMeet(size_t i, size_t j) {
+        if (Joins(m_owners[std::min(i, j)], m_owners[std::max(i, j)])) m_root[Find(i)] = Find(j);
+    }
+
+    // Rotations bit for bit, in order of their first owner.
+    void GroupRotations() {
+        std::map<RotationKey, size_t> byKey;
+        for (size_t i = 0; i < m_owners.size(); ++i) {
+            auto [it, added] = byKey.try_emplace(KeyOf(m_owners[i].frame), m_rotations.size());
+            if (added) {
+                size_t ref = i;
+                for (const Rotation& r : m_rotations)
+                    if (r.first < ref && SameRotation(m_owners[r.first].frame, m_owners[i].frame)) ref = r.first;
+                m_rotations.push_back({i, ref, {}});
+            }
+            m_rotations[it->second].members.push_back(i);
         }
+    }
+
+    // Row coordinates are measured in the frame of the first owner of the
+    // same rotation, so every member of a row shares one axis. The first owner
+    // of a matching rotation comes before every other owner of this one, or
+    // it is this rotation's first owner.
+    void MeasureAlongRows() {
+        for (const Rotation& r : m_rotations)
+            for (size_t i : r.members) {
+                const double(*ref)[4] = m_owners[r.ref].frame;
+                Owner& o = m_owners[i];
+                CQzPoint3D p1 = FrameOrigin(o), p2 = FrameEnd(o);
+                double x1 = Dot(ref, 0, p1), x2 = Dot(ref, 0, p2);
+                o.lo = std::min(x1, x2);
+                o.hi = std::max(x1, x2);
+                o.front = Dot(ref, 1, p1);
+            }
+    }
 
     // Owners whose coordinates are not numbers are compared with everyone.
-    std::vector<size_t> odd;
-    for (size_t i = 0; i < n; ++i)
-        if (!FiniteRowCoordinates(owners[i])) odd.push_back(i);
-    for (size_t i : odd)
-        for (size_t j = 0; j < n; ++j)
-            if (j != i && Joins(owners[std::min(i, j)], owners[std::max(i, j)])) root[find(i)] = find(j);
+    void JoinOddOwners() {
+        std::vector<size_t> odd;
+        for (size_t i = 0; i < m_owners.size(); ++i)
+            if (!FiniteRowCoordinates(m_owners[i])) odd.push_back(i);
+        for (size_t i : odd)
+            for (size_t j = 0; j < m_owners.size(); ++j)
+                if (j != i) JoinIfTheyMeet(i, j);
+    }
 
     // The rest: every pair of rotations that match within tolerance (nearly
     // always a rotation with itself) is swept along the row axis.
-    for (size_t g = 0; g < rotations.size(); ++g)
-        for (size_t h = g; h < rotations.size(); ++h) {
-            if (!SameRotation(owners[rotations[g].first].frame, owners[rotations[h].first].frame)) continue;
-            std::vector<size_t> swept;
-            for (size_t k : {g, h}) {
-                for (size_t i : rotations[k].members)
-                    if (FiniteRowCoordinates(owners[i])) swept.push_back(i);
-                if (g == h) break;
-            }
-            std::sort(swept.begin(), swept.end(), [&](size_t a, size_t b) {
-                return owners[a].lo < owners[b].lo || (owners[a].lo == owners[b].lo && a < b);
-            });
-            // Owners ending well before the current left end can join nothing
-            // further right; the margin keeps rounding out of the cut.
-            std::vector<size_t> open;
-            for (size_t i : swept) {
-                const double cut = owners[i].lo - (kMaxGap + 1.0);
-                open.erase(std::remove_if(open.begin(), open.end(), [&](size_t j) { return owners[j].hi < cut; }),
-                           open.end());
-                for (size_t j : open)
-                    if (Joins(owners[std::min(i, j)], owners[std::max(i, j)])) root[find(i)] = find(j);
-                open.push_back(i);
-            }
-        }
-    std::map<size_t, std::vector<Owner*>> groups;
-    for (size_t i = 0; i < n; ++i) groups[find(i)].push_back(&owners[i]);
-    std::vector<std::vector<Owner*>> rows;
-    for (auto& [r, members] : groups) {
-        std::sort(members.begin(), members.end(), [](const Owner* a, const Owner* b) {
-            if (std::fabs(a->lo - b->lo) > kEps) return a->lo < b->lo;
-            return a->order < b->order;
-        });
-        rows.push_back(members);
+    void SweepMatchingRotations() {
+        for (size_t g = 0; g < m_rotations.size(); ++g)
+            for (size_t h = g; h < m_rotations.size(); ++h)
+                if (SameRotation(m_owners[m_rotations[g].first].frame, m_owners[m_rotations[h].first].frame))
+                    Sweep(Swept(g, h));
     }
-    // A corner wardrobe may lead two rows of one group (both legs); its left
-    // leg asked first.
-    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-        return a.front()->order < b.front()->order;
-    });
-    return rows;
-}
+
+    // The finite owners of rotations g and h, left to right.
+    std::vector<size_t> Swept(size_t g, size_t h) const {
+        std::vector<size_t> swept;
+        for (size_t k : {g, h}) {
+            for (size_t i : m_rotations[k].members)
+                if (FiniteRowCoordinates(m_owners[i])) swept.push_back(i);
+            if (g == h) break;
+        }
+        std::sort(swept.begin(), swept.end(), [&](size_t a, size_t b) {
+            return m_owners[a].lo < m_owners[b].lo || (m_owners[a].lo == m_owners[b].lo && a < b);
+        });
+        return swept;
+    }
+
+    // Owners ending well before the current left end can join nothing
+    // further right; the margin keeps rounding out of the cut.
+    void Sweep(const std::vector<size_t>& swept) {
+        std::vector<size_t> open;
+        for (size_t i : swept) {
+            const double cut = m_owners[i].lo - (kMaxGap + 1.0);
+            open.erase(std::remove_if(open.begin(), open.end(), [&](size_t j) { return m_owners[j].hi < cut; }),
+                       open.end());
+            for (size_t j : open) JoinIfTheyMeet(i, j);
+            open.push_back(i);
+        }
+    }
+
+    // Each row left to right; the rows in the order their first owner asked.
+    // A corner piece may lead two rows of one group (both legs); its left leg
+    // asked first.
+    std::vector<std::vector<Owner*>> Collect() {
+        std::map<size_t, std::vector<Owner*>> groups;
+        for (size_t i = 0; i < m_owners.size(); ++i) groups[Find(i)].push_back(&m_owners[i]);
+        std::vector<std::vector<Owner*>> rows;
+        for (auto& [r, members] : groups) {
+            std::sort(members.begin(), members.end(), [](const Owner* a, const Owner* b) {
+                if (std::fabs(a->lo - b->lo) > kEps) return a->lo < b->lo;
+                return a->order < b->order;
+            });
+            rows.push_back(members);
+        }
+        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+            return a.front()->order < b.front()->order;
+        });
+        return rows;
+    }
+
+    std::vector<Owner>& m_owners;
+    std::vector<size_t> m_root;
+    std::vector<Rotation> m_rotations;
+};
 
 struct Insets {
     double left = 0, right = 0, front = 0, back = 0, height = 0;
@@ -272,19 +323,19 @@ struct Insets {
 
 // What the owner wrote for its request; a feature it wrote only after
 // asking is read as it stands now.
-double InsetOf(const Owner& o, const std::string& name) {
-    const auto it = o.insets->find(name);
-    return it != o.insets->end() ? it->second : o.obj->F_GD(name, 0.0, 0, true);
+double InsetOf(const Owner& o, bool topFiller, InsetName name) {
+    const std::string feature = InsetFeature(o.obj, topFiller, name);
+    const auto it = o.insets->find(feature);
+    return it != o.insets->end() ? it->second : o.obj->F_GD(feature, 0.0, 0, true);
 }
 
-Insets ReadInsets(const Owner& first, const Owner& last, bool top) {
-    const std::string p = top ? "PELVOK_BLENDE_OBEN_" : "PELVOK_";
+Insets ReadInsets(const Owner& first, const Owner& last, bool topFiller) {
     Insets in;
-    in.left = InsetOf(first, p + "EINSTAND_SEITLICH_L_D");
-    in.right = InsetOf(last, p + "EINSTAND_SEITLICH_R_D");
-    in.front = InsetOf(first, p + "EINSTAND_VORNE_D");
-    in.back = InsetOf(first, p + "EINSTAND_HINTEN_D");
-    in.height = InsetOf(first, p + "DIMZ_D");
+    in.left = InsetOf(first, topFiller, kLeftInset);
+    in.right = InsetOf(last, topFiller, kRightInset);
+    in.front = InsetOf(first, topFiller, kFrontInset);
+    in.back = InsetOf(first, topFiller, kBackInset);
+    in.height = InsetOf(first, topFiller, kHeight);
     return in;
 }
 
@@ -342,21 +393,12 @@ void EndBits(const Row& row, const std::vector<Row>& rows, long& leftBits, long&
     leftBits = rightBits = 0;
     const Owner& first = *row.owners.front();
     const Owner& last = *row.owners.back();
-    if (EndsWith(last.key, kEckL) && RowWithEnd(rows, last.obj, WithoutCornerEnding(last.key) + kEckR, true))
+    if (last.key.ends_with(kLeftLegEnding) && RowWithEnd(rows, last.obj, WithEnding(last.key, kRightLegEnding), true))
         rightBits = kEndMeetsCorner;
-    if (EndsWith(first.key, kEckR) && RowWithEnd(rows, first.obj, WithoutCornerEnding(first.key) + kEckL, false))
+    if (first.key.ends_with(kRightLegEnding) &&
+        RowWithEnd(rows, first.obj, WithEnding(first.key, kLeftLegEnding), false))
         leftBits = kEndMeetsCorner;
 }
-
-std::string PartManufacturer(const CPO_QZ* owner) {
-    std::string m = owner->GetManufacturerName();
-    if (m.empty() || m == "_global" || m == "_scene") return "pelvok";
-    return m;
-}
-
-}  // namespace
-
-namespace {
 
 // The objects with requests attached under the root (not the root itself nor
 // one being deleted), in pre-order of the tree: the paths
@@ -382,43 +424,49 @@ std::vector<CPO_QZ*> RequestersInTreeOrder(CPO_QZ* root) {
     return out;
 }
 
-}  // namespace
-
-void QzHost::BuildGenlines() {
-    CPO_QZ* root = GetQzMc()->PointerGetScenePointer();
-    QzWorkspace& h = Workspace();
-
-    // Requests by key, owners in tree order (an owner counts once per key). A
-    // corner wardrobe's leg request joins the rows of the key without the
-    // corner ending, so each leg meets the pieces standing along it.
-    std::vector<CPO_QZ*> objects = RequestersInTreeOrder(root);
+// One build of the genlines: the requests grouped by the key their rows
+// take, the rows, and the part of each row.
+struct GenlineBuild {
+    CPO_QZ* root = nullptr;
+    const Catalogue& catalogue;
     std::map<std::string, std::vector<Owner>> byKey;
+    std::vector<Row> rows;
+};
+
+// Requests by key, owners in tree order (an owner counts once per key). A
+// leg's request joins the rows of its key without the corner ending, so each
+// leg meets the pieces standing along it.
+void CollectRequests(GenlineBuild& b) {
     size_t order = 0;
-    for (CPO_QZ* obj : objects) {
+    for (CPO_QZ* obj : RequestersInTreeOrder(b.root)) {
+        const std::vector<QzGenlineRequest>& requests = HostData(obj).genlines.Requests();
+        std::set<std::string> keys;
+        for (const QzGenlineRequest& r : requests) keys.insert(r.key);
         std::set<std::string> seen;
-        for (const QzGenlineRequest& r : HostData(obj).genlines.Requests()) {
+        for (const QzGenlineRequest& r : requests) {
             if (!seen.insert(r.key).second) continue;
             Owner o;
             o.obj = obj;
             o.key = r.key;
             o.insets = &r.insets;
-            o.leg = LegOf(obj, r.key);
+            o.leg = LegOf(r.key, keys);
             o.order = order++;
             SetFootprint(o);
-            byKey[o.leg == Leg::None ? r.key : WithoutCornerEnding(r.key)].push_back(o);
+            b.byKey[o.leg == Leg::None ? r.key : WithoutCornerEnding(r.key)].push_back(o);
         }
     }
+}
 
-    // A row holding a corner leg takes the key of its first leg: the part
-    // keeps the corner's class and its end bits.
-    std::vector<Row> rows;
-    for (auto& [key, owners] : byKey) {
-        // Keys without a pattern make no part: such a group is not joined.
-        bool anyPattern = h.catalogue.Genline(key) != nullptr;
+// A row holding a leg takes the key of its first leg: the part keeps the
+// corner pattern's class and its end bits. Keys without a pattern make no
+// part: such a group is not joined.
+void FormRows(GenlineBuild& b) {
+    for (auto& [key, owners] : b.byKey) {
+        bool anyPattern = b.catalogue.Genline(key) != nullptr;
         for (size_t i = 0; i < owners.size() && !anyPattern; ++i)
-            anyPattern = owners[i].leg != Leg::None && h.catalogue.Genline(owners[i].key) != nullptr;
+            anyPattern = owners[i].leg != Leg::None && b.catalogue.Genline(owners[i].key) != nullptr;
         if (!anyPattern) continue;
-        for (auto& members : JoinRows(owners)) {
+        for (auto& members : RowJoiner(owners).Rows()) {
             Row row;
             row.key = key;
             for (const Owner* o : members)
@@ -426,17 +474,22 @@ void QzHost::BuildGenlines() {
                     row.key = o->key;
                     break;
                 }
-            row.pattern = h.catalogue.Genline(row.key);
+            row.pattern = b.catalogue.Genline(row.key);
             if (!row.pattern) continue;
             row.owners = std::move(members);
-            rows.push_back(std::move(row));
+            b.rows.push_back(std::move(row));
         }
     }
+}
 
-    // Existing parts by (key, first owner).
+// A row keeps the part of its key and first owner while the part's class
+// still fits, else it gets a new one from the first owner's module. Parts of
+// rows that vanished go before the others are rebuilt.
+void MatchParts(GenlineBuild& b) {
+    QzHost& host = QzHost::Instance();
     std::vector<CPO_QZ*> allParts;
     std::map<std::pair<std::string, std::string>, CPO_QZ*> existing;
-    for (CPO_QZ* c : root->GetChildren()) {
+    for (CPO_QZ* c : b.root->GetChildren()) {
         const QzObjectData& d = HostData(c);
         if (!d.isGenlinePart) continue;
         allParts.push_back(c);
@@ -444,18 +497,18 @@ void QzHost::BuildGenlines() {
     }
 
     std::set<CPO_QZ*> kept;
-    for (Row& row : rows) {
-        const std::string firstGuid = row.owners.front()->obj->GetGUID();
-        auto it = existing.find({row.key, firstGuid});
+    for (Row& row : b.rows) {
+        const CPO_QZ* firstOwner = row.owners.front()->obj;
+        auto it = existing.find({row.key, firstOwner->GetGUID()});
         CPO_QZ* part = nullptr;
         if (it != existing.end() && !kept.count(it->second)) {
             part = it->second;
             if (part->GetClassId() != row.pattern->classId) part = nullptr;
         }
         if (!part) {
-            long sub = root->GetFreeAufrufIndexSchluessel(kGenlineMain);
-            part = PlaceObject(root, kGenlineMain, sub, row.pattern->classId,
-                               PartManufacturer(row.owners.front()->obj));
+            long sub = b.root->GetFreeAufrufIndexSchluessel(kGenlineMain);
+            part = host.PlaceObject(b.root, kGenlineMain, sub, row.pattern->classId,
+                                    qzi::ModuleManufacturer(firstOwner));
             if (!part) continue;
             HostData(part).isGenlinePart = true;
             HostData(part).genlineKey = row.key;
@@ -463,26 +516,37 @@ void QzHost::BuildGenlines() {
         kept.insert(part);
         row.part = part;
     }
-
-    // Parts of rows that vanished go before the others are rebuilt.
     for (CPO_QZ* part : allParts)
-        if (!kept.count(part)) DeleteObject(part);
+        if (!kept.count(part)) host.DeleteObject(part);
+}
 
-    for (Row& row : rows) {
-        if (!row.part) continue;
-        CPO_QZ* part = row.part;
-        part->AddString(-6012, row.owners.front()->obj->GetGUID(), true);
-        CTableContainerString* tables = part->GetTableContainer();
-        CJxStringDataTable* owners = tables->GetTablePointer(kOwnerTable);
-        if (!owners) owners = tables->CreateTable(kOwnerTable);
-        owners->Reset();
-        for (const Owner* o : row.owners) owners->AddRow({o->obj->GetGUID()});
-        long leftBits = 0, rightBits = 0;
-        EndBits(row, rows, leftBits, rightBits);
-        part->AddLong(-6009, leftBits, true);
-        part->AddLong(-6010, rightBits, true);
-        PlacePart(part, row);
-    }
+// What a part reads of its row: its first owner, the owners left to right,
+// the end bits, and its place along the row.
+void DescribePart(const Row& row, const std::vector<Row>& rows) {
+    CPO_QZ* part = row.part;
+    part->AddString(-6012, row.owners.front()->obj->GetGUID(), true);
+    CTableContainerString* tables = part->GetTableContainer();
+    CJxStringDataTable* owners = tables->GetTablePointer(kOwnerTable);
+    if (!owners) owners = tables->CreateTable(kOwnerTable);
+    owners->Reset();
+    for (const Owner* o : row.owners) owners->AddRow({o->obj->GetGUID()});
+    long leftBits = 0, rightBits = 0;
+    EndBits(row, rows, leftBits, rightBits);
+    part->AddLong(-6009, leftBits, true);
+    part->AddLong(-6010, rightBits, true);
+    PlacePart(part, row);
+}
+
+}  // namespace
+
+void QzHost::BuildGenlines() {
+    GenlineBuild build{GetQzMc()->PointerGetScenePointer(), Workspace().catalogue, {}, {}};
+    CollectRequests(build);
+    FormRows(build);
+    MatchParts(build);
+    std::vector<Row>& rows = build.rows;
+    for (const Row& row : rows)
+        if (row.part) DescribePart(row, rows);
 
     // A part's run may take objects down, so each is looked up again.
     std::vector<std::string> guids;
@@ -492,12 +556,11 @@ void QzHost::BuildGenlines() {
     for (const std::string& g : guids) {
         CPO_QZ* part = GetQzMc()->SearchLObyGuid(g, -1);
         if (!part) continue;
+        QzFailure site = qzi::FailureSite(part, "Run");
         try {
             RunObject(part);
-        } catch (const std::exception& e) {
-            Trakon_File2("QzHost::BuildGenlines", "run of %s failed: %s", g.c_str(), e.what());
         } catch (...) {
-            Trakon_File2("QzHost::BuildGenlines", "run of %s failed", g.c_str());
+            qzi::RecordFailure(std::move(site));
         }
     }
 }

@@ -5,12 +5,10 @@
 #include <unordered_map>
 
 #include "host_internal.h"
+#include "text_util.h"
 
 namespace {
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
+using qzi::Lower;
 
 CPO_QZ* Root() { return GetQzMc()->PointerGetScenePointer(); }
 
@@ -132,9 +130,20 @@ void QzHost::ClearCatalogue() {
 
 void QzHost::RegisterManufacturerModule(const std::string& manufacturer, QzCreateFn create, QzDeleteFn destroy) {
     Workspace().modules[Lower(manufacturer)] = QzModuleBinding{create, destroy, manufacturer};
+    // A host with one module needs nothing more to know where objects come from.
+    if (Workspace().defaultManufacturer.empty()) Workspace().defaultManufacturer = manufacturer;
 }
 
-void QzHost::UnregisterManufacturerModules() { Workspace().modules.clear(); }
+void QzHost::UnregisterManufacturerModules() {
+    Workspace().modules.clear();
+    Workspace().defaultManufacturer.clear();
+}
+
+void QzHost::SetDefaultManufacturer(const std::string& manufacturer) {
+    Workspace().defaultManufacturer = manufacturer;
+}
+
+const std::string& QzHost::DefaultManufacturer() const { return Workspace().defaultManufacturer; }
 
 bool QzHost::HasModule(const std::string& manufacturer) const { return Workspace().modules.count(Lower(manufacturer)) > 0; }
 
@@ -174,12 +183,13 @@ void QzHost::UpdatePass() {
     for (const auto& [m, s] : pairs) {
         CPO_QZ* c = qzi::ChildAt(root, m, s);
         if (!c) continue;
+        // One failing piece must not keep the others from running; the
+        // failure is the caller's to report.
+        QzFailure site = qzi::FailureSite(c, "Run");
         try {
             qzi::Dispatch(c);
-        } catch (const std::exception& e) {
-            Trakon_File2("QzHost::UpdatePass", "run of %s failed: %s", c->I(true).c_str(), e.what());
         } catch (...) {
-            Trakon_File2("QzHost::UpdatePass", "run of %s failed", c->I(true).c_str());
+            qzi::RecordFailure(std::move(site));
         }
     }
     BuildGenlines();
@@ -195,6 +205,8 @@ std::string QzHost::Snapshot() const {
 
 QzSettleResult QzHost::RunUntilSettled(int maxPasses) {
     QzSettleResult r;
+    const std::vector<QzFailure>& failures = Scene().failures;
+    const size_t failuresBefore = failures.size();
     std::vector<Look> before = LookAtScene();
     for (int pass = 1; pass <= std::max(1, maxPasses); ++pass) {
         UpdatePass();
@@ -203,12 +215,46 @@ QzSettleResult QzHost::RunUntilSettled(int maxPasses) {
         r.changing = Changed(before, after);
         if (r.changing.empty()) {
             r.settled = true;
-            return r;
+            break;
         }
         before = std::move(after);
     }
+    r.failures.assign(failures.begin() + static_cast<long>(failuresBefore), failures.end());
     return r;
 }
+
+const std::vector<QzFailure>& QzHost::Failures() const { return Scene().failures; }
+
+QzFailure qzi::FailureSite(const CPO_QZ* obj, const char* operation) {
+    QzFailure f;
+    f.operation = operation;
+    if (obj) {
+        f.object = obj->I(true);
+        f.classId = obj->GetClassId();
+    }
+    return f;
+}
+
+void qzi::RecordFailure(const CPO_QZ* obj, const char* operation, const std::string& message) {
+    QzFailure f = FailureSite(obj, operation);
+    f.message = message;
+    Trakon_File2("QzHost", "%s of %s failed: %s", f.operation.c_str(), f.object.c_str(), f.message.c_str());
+    Scene().failures.push_back(std::move(f));
+}
+
+void qzi::RecordFailure(QzFailure site) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        site.message = e.what();
+    } catch (...) {
+        site.message = "an exception that is not a std::exception";
+    }
+    Trakon_File2("QzHost", "%s of %s failed: %s", site.operation.c_str(), site.object.c_str(), site.message.c_str());
+    Scene().failures.push_back(std::move(site));
+}
+
+void qzi::RecordFailure(const CPO_QZ* obj, const char* operation) { RecordFailure(FailureSite(obj, operation)); }
 
 void QzHost::SetRoomHeight(double h) { Root()->AddDouble(-10020, h, true); }
 

@@ -30,7 +30,7 @@ using QzFeatureValue = std::variant<std::string, long, double>;
 struct QzObjectData;
 
 // The parts of an object's state that a pass can change, each tracked on its
-// own so that a write copies only its group aside.
+// own so that a look fingerprints only the groups written since the last one.
 enum class QzGroup {
     Strings, Longs, Doubles, StringsTemp, LongsTemp, DoublesTemp, Keys, Features, Geometry, Tables,
     RedBox, OrderTexts, ContactBoxes, PickBoxes, Genlines, Graphic, Outline
@@ -86,6 +86,7 @@ struct QzObjectData {
     std::vector<CPO_QZ*> childPtrs;     // sorted by (main, sub), for begin()/end()
     QzFlatSet<long> keys;
     QzAtom typeText, manufacturerName;
+    QzAtom madeBy;  // the manufacturer whose module made the object; empty for host kinds
 
     // lifecycle: origin, sweep marks and deletion state
     QzOrigin origin = QzOrigin::Planned;
@@ -203,6 +204,7 @@ struct QzWorkspace {
     CQzFunctionCallController callbacks;
 
     std::map<std::string, QzModuleBinding> modules;  // key: lower-case manufacturer
+    std::string defaultManufacturer;  // for scene objects and elements that name none
     Catalogue catalogue;
     std::map<std::string, std::unique_ptr<CQzRaster>> rasters;  // made from the catalogue's grids
     std::map<std::string, long> initCalls;
@@ -244,6 +246,7 @@ struct QzSceneState {
     std::vector<QzAccessoryEntry> accessories;
     long nextFreePiece = 1;  // every (main, 0) below it under the root is taken
     std::vector<QzSceneEvent> events;  // drops and moves of the scene file
+    std::vector<QzFailure> failures;   // exceptions that escaped calls into objects
 };
 
 QzWorkspace& Workspace();
@@ -268,6 +271,11 @@ void Detach(CPO_QZ* obj);
 void DeleteTree(CPO_QZ* obj);
 // Makes an object of a host kind or through a module factory; not attached.
 CPO_QZ* MakeObject(long classId, const std::string& manufacturer, const std::string& parentTypeText);
+// The manufacturer whose module an object belongs to: its own manufacturer
+// when that names a module, else the one whose module made it, else its
+// nearest ancestor's; failing all, its inherited text 10499. Empty when
+// nothing names one.
+std::string ModuleManufacturer(const CPO_QZ* obj);
 // Host dispatch of a run (PreFirstRun once, run stack restored, rethrows).
 void Dispatch(CPO_QZ* obj);
 // The child at a pair or null.
@@ -279,6 +287,17 @@ void HostKindRun(CPO_QZ* obj);
 void ExpandAssembly(CPO_QZ* obj);
 void PlaceFittingChildren(CPO_QZ* obj);
 void AppendLog(const std::string& line);
+// Records the exception being handled (call it inside a catch block) as a
+// failure of `operation` on obj, and writes it to the log.
+void RecordFailure(const CPO_QZ* obj, const char* operation);
+// The failure a call of `operation` into obj would be (no message yet), taken
+// before the call: the call may take obj down before it throws.
+QzFailure FailureSite(const CPO_QZ* obj, const char* operation);
+// Records `site` with the message of the exception being handled (call it
+// inside a catch block), and writes it to the log.
+void RecordFailure(QzFailure site);
+// Records a failure the host found itself (no exception in flight).
+void RecordFailure(const CPO_QZ* obj, const char* operation, const std::string& message);
 // The kinds the host makes itself (made with the manufacturer "_global").
 bool IsHostKindId(long id);
 // Writes one catalogue value item "index:type=value" (type L, D or S) as a local value.
@@ -289,8 +308,9 @@ std::string VFormat(const char* format, va_list ap);
 std::vector<CPO_QZ*> SceneObjects();
 // Deletes every object of the scene (the root last), each through its module.
 void TearDownScene();
-// Change tracking. Touch keeps a group aside before its first write after a
-// look; Bump counts a change of identity, pair, origin or children at once.
+// Change tracking. Touch marks a group as written (a group's first write ever
+// also takes its fingerprint, for the next look to compare with); Bump counts
+// a change of identity, pair, origin or children at once.
 void Touch(QzObjectData& d, QzGroup group);
 void Bump(QzObjectData& d);
 // Looks at the object: a group that differs from what it was at the last

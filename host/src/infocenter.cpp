@@ -219,8 +219,8 @@ CQzRaster* CQzRasterVerwaltung::GetRaster(const std::string& name, bool) {
     return Guard(static_cast<CQzRaster*>(nullptr), [&]() -> CQzRaster* {
         auto step = Cat().Grid(name);
         if (!step || !(*step > 0.0)) return nullptr;
-        // Keyed by name and step: a reloaded catalogue gets a new object and
-        // pointers handed out before stay valid.
+        // One raster per name and step, kept until the catalogue is loaded
+        // again or cleared: a pointer handed out lives as long as its catalogue.
         char buf[64];
         std::snprintf(buf, sizeof buf, "#%.17g", *step);
         auto& slot = Workspace().rasters[name + buf];

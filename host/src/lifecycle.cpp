@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "host_internal.h"
+#include "text_util.h"
 
 namespace {
 struct QzHostState {
@@ -23,10 +24,7 @@ QzWorkspace& Workspace() { return State().workspace; }
 QzSceneState& Scene() { return State().scene; }
 
 namespace {
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
+using qzi::Lower;
 
 void MarkSubtreeDeleted(CPO_QZ* obj) {
     QzObjectData& d = HostData(obj);
@@ -182,7 +180,19 @@ CPO_QZ* MakeObject(long classId, const std::string& manufacturer, const std::str
     long rc = it->second.create(&obj, manufacturer.c_str(), classId, parentTypeText.c_str());
     if (rc != 1 || !obj) return nullptr;
     HostData(obj).deleter = it->second.destroy;
+    HostData(obj).madeBy = it->second.name;
     return obj;
+}
+
+std::string ModuleManufacturer(const CPO_QZ* obj) {
+    // "_global" and "_scene" are the host's own: the kinds it makes and the root.
+    const auto isModule = [](QzAtom m) { return !m.empty() && m != "_global" && m != "_scene"; };
+    for (const CPO_QZ* at = obj; at; at = HostData(at).parent) {
+        const QzObjectData& d = HostData(at);
+        if (isModule(d.manufacturerName)) return d.manufacturerName;
+        if (!d.madeBy.empty()) return d.madeBy;
+    }
+    return obj ? obj->GetStringGlobal(10499, "", 0) : std::string();
 }
 
 void MarkRequested(CPO_QZ* parent, CPO_QZ* child) {

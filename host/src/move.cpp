@@ -117,20 +117,20 @@ GenlineInputs InputsOf(const CPO_QZ* obj) {
 
 bool AsksForGenlines(const CPO_QZ* obj) { return !HostData(obj).genlines.Requests().empty(); }
 
-void RunLogged(CPO_QZ* obj, const char* where) {
+// A run that throws is the scene's failure; the step goes on with the others.
+void RunRecorded(CPO_QZ* obj) {
+    QzFailure site = qzi::FailureSite(obj, "Run");
     try {
         qzi::Dispatch(obj);
-    } catch (const std::exception& e) {
-        Trakon_File2(where, "run of %s failed: %s", obj->I(true).c_str(), e.what());
     } catch (...) {
-        Trakon_File2(where, "run of %s failed", obj->I(true).c_str());
+        qzi::RecordFailure(std::move(site));
     }
 }
 
 // Runs the pieces in tree order, each once, looked up again before its run
 // (an earlier run may have removed it). Returns whether an owner of genlines
 // among them changed what the genlines are built from.
-bool RunInTreeOrder(std::vector<CPO_QZ*> pieces, const char* where) {
+bool RunInTreeOrder(std::vector<CPO_QZ*> pieces) {
     std::sort(pieces.begin(), pieces.end(), [](const CPO_QZ* a, const CPO_QZ* b) {
         if (a->GetMainIndex() != b->GetMainIndex()) return a->GetMainIndex() < b->GetMainIndex();
         return a->GetSubIndex() < b->GetSubIndex();
@@ -149,7 +149,7 @@ bool RunInTreeOrder(std::vector<CPO_QZ*> pieces, const char* where) {
             genlinesChanged = genlinesChanged || !before[i].requests.empty();
             continue;
         }
-        RunLogged(p, where);
+        RunRecorded(p);
         if (!(p = Registered(guids[i]))) {
             genlinesChanged = genlinesChanged || !before[i].requests.empty();
             continue;
@@ -172,13 +172,13 @@ bool QzHost::MoveObject(CPO_QZ* obj, const CQzPoint3D& delta) {
     obj->SetPos(x + delta.x, y + delta.y, z + delta.z);
     const unsigned long long runsBefore = HostData(obj).baseRuns;
     double d[3] = {delta.x, delta.y, delta.z};
+    // A move that throws is refused, and the failure is the scene's.
     bool refused = true;
+    QzFailure site = qzi::FailureSite(obj, "SetActionMove");
     try {
         refused = obj->SetActionMove(QzMove::Drag, d);
-    } catch (const std::exception& e) {
-        Trakon_File2("QzHost::MoveObject", "move of %s failed: %s", obj->I(true).c_str(), e.what());
     } catch (...) {
-        Trakon_File2("QzHost::MoveObject", "move of %s failed", obj->I(true).c_str());
+        qzi::RecordFailure(std::move(site));
     }
     obj = Registered(guid);
     if (!obj) return false;
@@ -188,7 +188,7 @@ bool QzHost::MoveObject(CPO_QZ* obj, const CQzPoint3D& delta) {
     }
     // A piece whose move does not run it runs here, so its own tables see
     // where it stands before its neighbours run.
-    if (HostData(obj).baseRuns == runsBefore) RunLogged(obj, "QzHost::MoveObject");
+    if (HostData(obj).baseRuns == runsBefore) RunRecorded(obj);
     obj = Registered(guid);
     if (!obj) {
         BuildGenlines();
@@ -196,7 +196,7 @@ bool QzHost::MoveObject(CPO_QZ* obj, const CQzPoint3D& delta) {
     }
     genlines = AsksForGenlines(obj) || genlines;
     for (CPO_QZ* p : Touching(obj)) reruns.push_back(p);
-    if (RunInTreeOrder(reruns, "QzHost::MoveObject") || genlines) BuildGenlines();
+    if (RunInTreeOrder(reruns) || genlines) BuildGenlines();
     return true;
 }
 
@@ -213,7 +213,7 @@ void QzHost::EndMove() {
             genlines = true;  // gone during the drag: its genlines may be gone too
         }
     }
-    if (RunInTreeOrder(pieces, "QzHost::EndMove") || genlines) BuildGenlines();
+    if (RunInTreeOrder(pieces) || genlines) BuildGenlines();
 }
 
 std::vector<QzSceneEvent>& QzHost::SceneEvents() { return Scene().events; }

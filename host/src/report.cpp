@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host_internal.h"
+#include "json_release.h"
 #include "qzhost/qz_graphics.h"
 
 using nlohmann::json;
@@ -58,6 +59,14 @@ std::string TypeOf(const CPO_QZ* o) {
 }
 
 bool IsPiece(const CPO_QZ* o) { return dynamic_cast<const CPO_MASTERPO*>(o) != nullptr; }
+
+// A text report's stream. A string stream that cannot grow sets its bad bit
+// and writes nothing more, which would print a report cut in the middle of a
+// line as if it were whole; this one throws what stopped it instead.
+class ReportStream : public std::ostringstream {
+public:
+    ReportStream() { exceptions(std::ios::badbit | std::ios::failbit); }
+};
 
 template <class F>
 void Walk(const CPO_QZ* o, int depth, F&& f) {
@@ -187,9 +196,9 @@ json JsonValues(const QzFlatMap<long, long>& longs, const QzFlatMap<long, double
     for (const auto& [i, x] : longs) l[std::to_string(i)] = x;
     for (const auto& [i, x] : doubles) dd[std::to_string(i)] = JsonNum(x);
     for (const auto& [i, x] : strings) t[std::to_string(i)] = x;
-    v["long"] = l;
-    v["double"] = dd;
-    v["text"] = t;
+    v["long"] = std::move(l);
+    v["double"] = std::move(dd);
+    v["text"] = std::move(t);
     return v;
 }
 
@@ -220,15 +229,15 @@ json JsonObject(const CPO_QZ* o) {
         else
             f[k] = JsonNum(std::get<double>(v));
     }
-    j["features"] = f;
+    j["features"] = std::move(f);
     if (!d.outline.Vertices().empty()) {
         json outline = json::array();
         for (const CQzPoint3D& p : d.outline.Vertices()) outline.push_back(JsonPoint(p));
-        j["outline"] = outline;
+        j["outline"] = std::move(outline);
     }
     json tables = json::object();
     for (const std::string& n : d.tables.GetNames()) tables[n] = d.tables.GetTablePointer(n)->Rows();
-    j["tables"] = tables;
+    j["tables"] = std::move(tables);
     j["conflicts"] = d.redBox;
     j["order_texts"] = d.orderTexts;
     if (!d.animation.empty()) {
@@ -236,11 +245,11 @@ json JsonObject(const CPO_QZ* o) {
         for (const QzAnimationStep& a : d.animation)
             steps.push_back(json::array({JsonNum(a.dx), JsonNum(a.dy), JsonNum(a.dz), JsonNum(a.a), JsonNum(a.b),
                                          JsonNum(a.c)}));
-        j["animation"] = steps;
+        j["animation"] = std::move(steps);
     }
     json children = json::array();
     for (const CPO_QZ* c : d.childPtrs) children.push_back(JsonObject(c));
-    j["children"] = children;
+    j["children"] = std::move(children);
     return j;
 }
 
@@ -306,19 +315,21 @@ json JsonFrontView(const std::vector<FrontViewEntry>& view) {
             g["kind"] = e.kind;
             json points = json::array();
             for (const CQzPoint3D& p : e.points) points.push_back(JsonPoint(WorldPoint(e, p)));
-            g["points"] = points;
+            g["points"] = std::move(points);
             if (!e.text.empty()) g["text"] = e.text;
             g["style"] = e.style;
             json numbers = json::array();
             for (double n : e.numbers) numbers.push_back(JsonNum(n));
-            g["numbers"] = numbers;
+            g["numbers"] = std::move(numbers);
             if (e.textSize != 0.0) g["text_size"] = JsonNum(e.textSize);
-            entries.push_back(g);
+            entries.push_back(std::move(g));
         }
-        out.push_back({{"path", PathOf(v.object)},
-                       {"type", TypeOf(v.object)},
-                       {"guid", HostData(v.object).guid.str()},
-                       {"graphic", entries}});
+        json o = json::object();
+        o["path"] = PathOf(v.object);
+        o["type"] = TypeOf(v.object);
+        o["guid"] = HostData(v.object).guid.str();
+        o["graphic"] = std::move(entries);
+        out.push_back(std::move(o));
     }
     return out;
 }
@@ -328,13 +339,13 @@ json JsonFrontView(const std::vector<FrontViewEntry>& view) {
 namespace QzReport {
 
 std::string TreeText() {
-    std::ostringstream out;
+    ReportStream out;
     for (const CPO_QZ* c : HostData(Root()).childPtrs) TreeLines(out, c, 0);
     return out.str();
 }
 
 std::string BillText() {
-    std::ostringstream out;
+    ReportStream out;
     out << "surcharges:\n";
     bool any = false;
     Walk(Root(), 0, [&](const CPO_QZ* o, int) {
@@ -374,7 +385,7 @@ std::string BillText() {
 }
 
 std::string ConflictsText() {
-    std::ostringstream out;
+    ReportStream out;
     Walk(Root(), 0, [&](const CPO_QZ* o, int) {
         const auto& red = HostData(o).redBox;
         if (red.empty()) return;
@@ -386,7 +397,7 @@ std::string ConflictsText() {
 }
 
 std::string EventsText() {
-    std::ostringstream out;
+    ReportStream out;
     for (const QzSceneEvent& e : QzHost::Instance().SceneEvents()) {
         out << e.kind << " " << e.object;
         if (e.kind == "drop") out << " on " << (e.hit.empty() ? std::string("nothing") : e.hit);
@@ -397,8 +408,21 @@ std::string EventsText() {
     return out.str();
 }
 
+std::string FailuresText() {
+    ReportStream out;
+    for (const QzFailure& f : QzHost::Instance().Failures()) {
+        out << f.operation;
+        if (!f.object.empty()) out << " of " << f.object << " (class " << f.classId << ")";
+        out << " failed: ";
+        // One line per failure, whatever the message holds.
+        for (char c : f.message) out << (c == '\n' || c == '\r' ? ' ' : c);
+        out << "\n";
+    }
+    return out.str();
+}
+
 std::string FrontViewText() {
-    std::ostringstream out;
+    ReportStream out;
     for (const FrontViewEntry& v : CollectFrontView()) {
         out << PathOf(v.object) << " " << TypeOf(v.object) << ":\n";
         for (const QzGraphicEntry& e : v.graphic) {
@@ -414,37 +438,51 @@ std::string FrontViewText() {
     return out.str();
 }
 
-std::string Json(bool withFrontView) {
-    json doc = json::object();
-    json tree = json::array();
-    for (const CPO_QZ* c : HostData(Root()).childPtrs) tree.push_back(JsonObject(c));
-    doc["tree"] = tree;
+namespace {
 
+json JsonSurcharge(const CPO_QZ* o, const QzObjectData& d) {
+    json s = json::object();
+    s["path"] = PathOf(o);
+    s["owner"] = TypeOf(o->GetParent());
+    json temps = json::object();
+    for (long i : BillTemporaryIndexes(d)) temps[std::to_string(i)] = JsonValueAt(d, i, true);
+    s["temporaries"] = std::move(temps);
+    json values = json::object();
+    for (long i : kBillValues) {
+        json v = JsonValueAt(d, i, false);
+        if (!v.empty()) values[std::to_string(i)] = std::move(v);
+    }
+    s["values"] = std::move(values);
+    s["order_texts"] = d.orderTexts;
+    return s;
+}
+
+json JsonAccessories() {
+    json accessories = json::array();
+    for (const QzAccessoryEntry& a : QzHost::Instance().Accessories()) {
+        json j = json::object();
+        j["manufacturer"] = a.manufacturer;
+        j["model"] = a.model;
+        j["tag"] = a.tag;
+        j["name"] = a.name;
+        j["quantity"] = JsonNum(a.quantity);
+        accessories.push_back(std::move(j));
+    }
+    return accessories;
+}
+
+// The bill and the conflicts, in one walk of the tree.
+void JsonBillAndConflicts(json& doc) {
     json surcharges = json::array(), pieces = json::array(), conflicts = json::array();
     Walk(Root(), 0, [&](const CPO_QZ* o, int) {
         const QzObjectData& d = HostData(o);
-        if (d.classId == QzKind::Surcharge) {
-            json s = json::object();
-            s["path"] = PathOf(o);
-            s["owner"] = TypeOf(o->GetParent());
-            json temps = json::object();
-            for (long i : BillTemporaryIndexes(d)) temps[std::to_string(i)] = JsonValueAt(d, i, true);
-            s["temporaries"] = temps;
-            json values = json::object();
-            for (long i : kBillValues) {
-                json v = JsonValueAt(d, i, false);
-                if (!v.empty()) values[std::to_string(i)] = v;
-            }
-            s["values"] = values;
-            s["order_texts"] = d.orderTexts;
-            surcharges.push_back(s);
-        }
+        if (d.classId == QzKind::Surcharge) surcharges.push_back(JsonSurcharge(o, d));
         if (IsPiece(o)) {
             json p = json::object();
             p["path"] = PathOf(o);
             p["type"] = TypeOf(o);
             p[std::to_string(kPieceValue)] = JsonValueAt(d, kPieceValue, false);
-            pieces.push_back(p);
+            pieces.push_back(std::move(p));
         }
         if (!d.redBox.empty()) {
             json c = json::object();
@@ -452,31 +490,63 @@ std::string Json(bool withFrontView) {
             c["type"] = TypeOf(o);
             c["guid"] = d.guid.str();
             c["keys"] = d.redBox;
-            conflicts.push_back(c);
+            conflicts.push_back(std::move(c));
         }
     });
-    json accessories = json::array();
-    for (const QzAccessoryEntry& a : QzHost::Instance().Accessories())
-        accessories.push_back({{"manufacturer", a.manufacturer},
-                               {"model", a.model},
-                               {"tag", a.tag},
-                               {"name", a.name},
-                               {"quantity", JsonNum(a.quantity)}});
-    doc["bill"] = {{"surcharges", surcharges}, {"pieces", pieces}, {"accessories", accessories}};
-    doc["conflicts"] = conflicts;
+    json bill = json::object();
+    bill["surcharges"] = std::move(surcharges);
+    bill["pieces"] = std::move(pieces);
+    bill["accessories"] = JsonAccessories();
+    doc["bill"] = std::move(bill);
+    doc["conflicts"] = std::move(conflicts);
+}
+
+json JsonEvents() {
     json events = json::array();
     for (const QzSceneEvent& e : QzHost::Instance().SceneEvents()) {
-        json j = {{"kind", e.kind}, {"object", e.object}, {"placed", e.placed},
-                  {"position", JsonTriple(e.position)}, {"rotation", JsonTriple(e.rotation)}};
+        json j = json::object();
+        j["kind"] = e.kind;
+        j["object"] = e.object;
+        j["placed"] = e.placed;
+        j["position"] = JsonTriple(e.position);
+        j["rotation"] = JsonTriple(e.rotation);
         if (e.kind == "drop") j["hit"] = e.hit;
         if (e.kind == "move") j["delta"] = JsonTriple(e.delta);
-        events.push_back(j);
+        events.push_back(std::move(j));
     }
-    if (!events.empty()) doc["events"] = events;
+    return events;
+}
+
+json JsonFailures() {
+    json failures = json::array();
+    for (const QzFailure& f : QzHost::Instance().Failures()) {
+        json j = json::object();
+        j["object"] = f.object;
+        j["class"] = f.classId;
+        j["operation"] = f.operation;
+        j["message"] = f.message;
+        failures.push_back(std::move(j));
+    }
+    return failures;
+}
+
+}  // namespace
+
+std::string Json(bool withFrontView) {
+    json doc = json::object();
+    json tree = json::array();
+    for (const CPO_QZ* c : HostData(Root()).childPtrs) tree.push_back(JsonObject(c));
+    doc["tree"] = std::move(tree);
+    JsonBillAndConflicts(doc);
+    json events = JsonEvents();
+    if (!events.empty()) doc["events"] = std::move(events);
+    doc["failures"] = JsonFailures();
     if (withFrontView) doc["front_view"] = JsonFrontView(CollectFrontView());
     // A catalogue text that is not UTF-8 is printed with U+FFFD in its place
     // rather than failing the whole report.
-    return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    qzi::ReleaseJson(doc);
+    return text;
 }
 
 }  // namespace QzReport

@@ -3,20 +3,28 @@
 // the same as one the user planned by hand.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <filesystem>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
 
 #include "host_internal.h"
+#include "text_util.h"
+#include "json_release.h"
 #include "utf8.h"
 
 using nlohmann::json;
@@ -59,20 +67,24 @@ bool IsGuidForm(const std::string& g) {
     return true;
 }
 
+// Hex digits already checked, at most 16 of them.
+unsigned long long Hex(std::string_view digits) {
+    unsigned long long v = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), v, 16);
+    return v;
+}
+
 // The number behind a GUID of the host's counter form
 // "{XXXXXXXX-0000-4000-8000-XXXXXXXXXXXX}", or nothing. A first group beyond
 // what the counter ever writes cannot meet one of its GUIDs: nothing as well.
 std::optional<unsigned long long> CounterOf(const std::string& g) {
     if (!IsGuidForm(g) || g.compare(9, 16, "-0000-4000-8000-") != 0) return std::nullopt;
-    const unsigned long long high = std::stoull(g.substr(1, 8), nullptr, 16);
+    const unsigned long long high = Hex(std::string_view(g).substr(1, 8));
     if (high > kCounterHighMax) return std::nullopt;
-    return (high << 48) | std::stoull(g.substr(25, 12), nullptr, 16);
+    return (high << 48) | Hex(std::string_view(g).substr(25, 12));
 }
 
-std::string Upper(std::string g) {
-    for (char& c : g) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return g;
-}
+using qzi::Upper;
 
 // "line L, column C (byte B)" of a byte offset (0-based) into the text.
 std::string Place(const std::string& text, size_t offset) {
@@ -123,11 +135,76 @@ void CheckText(const std::string& text, const std::string& file) {
     }
 }
 
+// Hands the text to the parser and keeps where it has read to, so a member
+// can be placed when the parser hands it over.
+class TrackedText {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    TrackedText() = default;
+    TrackedText(const char* at, const char** readTo) : m_at(at), m_readTo(readTo) {}
+    reference operator*() const { return *m_at; }
+    TrackedText& operator++() {
+        *m_readTo = ++m_at;
+        return *this;
+    }
+    TrackedText operator++(int) {
+        TrackedText before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const TrackedText& o) const { return m_at == o.m_at; }
+
+private:
+    const char* m_at = nullptr;
+    const char** m_readTo = nullptr;
+};
+
 // The DOM parser, with every error of the parser (syntax, a number out of
-// range) handed back with its place instead of thrown without one.
+// range) handed back with its place instead of thrown without one. A member
+// given twice in one object is refused: the parser would keep the last value
+// and lose the first without a word.
 class SceneSax : public nlohmann::detail::json_sax_dom_parser<json> {
 public:
-    explicit SceneSax(json& root) : json_sax_dom_parser(root, false) {}
+    using Base = nlohmann::detail::json_sax_dom_parser<json>;
+    SceneSax(json& root, const std::string& text, const std::string& file, const char* const& readTo)
+        : json_sax_dom_parser(root, false), m_text(text), m_file(file), m_readTo(readTo) {}
+
+    bool null() { return Value() && Base::null(); }
+    bool boolean(bool v) { return Value() && Base::boolean(v); }
+    bool number_integer(number_integer_t v) { return Value() && Base::number_integer(v); }
+    bool number_unsigned(number_unsigned_t v) { return Value() && Base::number_unsigned(v); }
+    bool number_float(number_float_t v, const string_t& s) { return Value() && Base::number_float(v, s); }
+    bool string(string_t& v) { return Value() && Base::string(v); }
+    bool binary(binary_t& v) { return Value() && Base::binary(v); }
+    bool start_object(std::size_t n) {
+        Value();
+        m_open.push_back({true, {}, {}, 0});
+        return Base::start_object(n);
+    }
+    bool start_array(std::size_t n) {
+        Value();
+        m_open.push_back({false, {}, {}, 0});
+        return Base::start_array(n);
+    }
+    bool end_object() {
+        m_open.pop_back();
+        return Base::end_object();
+    }
+    bool end_array() {
+        m_open.pop_back();
+        return Base::end_array();
+    }
+    bool key(string_t& name) {
+        Open& o = m_open.back();
+        if (!o.names.insert(name).second) TwiceGiven(name);
+        o.name = name;
+        return Base::key(name);
+    }
 
     template <class Exception>
     bool parse_error(std::size_t position, const std::string& token, const Exception& ex) {
@@ -137,7 +214,7 @@ public:
         if constexpr (!std::is_same_v<Exception, json::parse_error>)
             if (!token.empty() && token.size() <= position) m_position = position - token.size() + 1;
         m_reason = ex.what();
-        return json_sax_dom_parser::parse_error(position, token, ex);
+        return Base::parse_error(position, token, ex);
     }
 
     // The reason without the parser's own tag and place.
@@ -157,6 +234,48 @@ public:
     size_t Offset() const { return m_position == 0 ? 0 : m_position - 1; }
 
 private:
+    // An object or array being read: the members named so far and the last
+    // one, or the number of elements.
+    struct Open {
+        bool object;
+        std::set<std::string> names;
+        std::string name;
+        size_t count;
+    };
+
+    // Counts an element of the array being read.
+    bool Value() {
+        if (!m_open.empty() && !m_open.back().object) ++m_open.back().count;
+        return true;
+    }
+
+    // Names the member where its second naming starts: the parser has just
+    // read its closing quote.
+    [[noreturn]] void TwiceGiven(const std::string& name) const {
+        size_t at = static_cast<size_t>(m_readTo - m_text.data());
+        at = at > 0 ? at - 1 : 0;  // the closing quote
+        while (at > 0) {
+            --at;
+            size_t slashes = 0;
+            while (slashes < at && m_text[at - 1 - slashes] == '\\') ++slashes;
+            if (m_text[at] == '"' && slashes % 2 == 0) break;
+        }
+        std::string path;
+        for (size_t i = 0; i + 1 < m_open.size(); ++i) {
+            const Open& o = m_open[i];
+            if (o.object)
+                path += (path.empty() ? "" : ".") + o.name;
+            else
+                path += "[" + std::to_string(o.count - 1) + "]";
+        }
+        throw QzSceneError(m_file + ": " + Place(m_text, at) + ": " + (path.empty() ? "top level" : path) +
+                           ": member '" + name + "' is given twice");
+    }
+
+    const std::string& m_text;
+    const std::string& m_file;
+    const char* const& m_readTo;
+    std::vector<Open> m_open;
     size_t m_position = 0;
     std::string m_reason;
 };
@@ -164,14 +283,12 @@ private:
 json ParseScene(const std::string& text, const std::string& file) {
     CheckText(text, file);
     json doc;
-    SceneSax sax(doc);
-    if (!json::sax_parse(text, &sax) || sax.is_errored())
+    const char* readTo = text.data();
+    SceneSax sax(doc, text, file, readTo);
+    const char* end = text.data() + text.size();
+    if (!json::sax_parse(TrackedText(text.data(), &readTo), TrackedText(end, &readTo), &sax) || sax.is_errored())
         throw QzSceneError(file + ": " + Place(text, sax.Offset()) + ": " + sax.Reason());
     return doc;
-}
-
-bool EndsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // ---------------------------------------------------------------- loading
@@ -270,8 +387,9 @@ private:
         size_t start = !key.empty() && key[0] == '-' ? 1 : 0;
         bool ok = key.size() > start && key.size() - start <= 18;
         for (size_t i = start; ok && i < key.size(); ++i) ok = std::isdigit(static_cast<unsigned char>(key[i])) != 0;
-        if (!ok) Fail(path, "'" + key + "' is not a value index");
-        return std::stol(key);
+        long long index = 0;
+        if (!ok || !qzi::ParseWhole(key, index)) Fail(path, "'" + key + "' is not a value index");
+        return static_cast<long>(index);
     }
 
     std::string Guid(const json& j, const std::string& path) const {
@@ -416,10 +534,10 @@ private:
             } else if (v->is_string()) {
                 type = "text";
             } else if (v->is_number()) {
-                if (EndsWith(name, "_S")) Fail(p, "a text feature (_S) needs a text");
-                if (EndsWith(name, "_D"))
+                if (name.ends_with("_S")) Fail(p, "a text feature (_S) needs a text");
+                if (name.ends_with("_D"))
                     type = "double";
-                else if (EndsWith(name, "_L"))
+                else if (name.ends_with("_L"))
                     type = "long";
                 else
                     type = v->is_number_integer() ? "long" : "double";
@@ -495,93 +613,137 @@ private:
                                       m_file.c_str(), path.c_str(), classId, manufacturer.c_str());
     }
 
+    // One object of the file while it loads: its entry, where it goes in the
+    // tree, and what the host made of it.
+    struct Entry {
+        const json& j;
+        const std::string& path;
+        CPO_QZ* parent;  // null for a piece
+        int depth;
+        long classId = 0;
+        std::string manufacturer;
+        CPO_QZ* obj = nullptr;
+    };
+
     void Object(const json& j, const std::string& path, CPO_QZ* parent, int depth) {
-        Obj(j, path);
-        if (depth > kMaxTreeDepth)
-            Fail(path, "objects nest deeper than " + std::to_string(kMaxTreeDepth) + " levels");
-        Allowed(j, path,
+        Entry e{j, path, parent, depth, 0, {}, nullptr};
+        ReadClass(e);
+        if (!Make(e)) {
+            Skipped(path, e.classId, e.manufacturer);
+            return;
+        }
+        Locate(e);
+        Contents(e.obj, j, path);
+        Origin(e);
+        SavedState(e);
+        Below(e);
+    }
+
+    // The entry's members, its class and the module that makes it.
+    void ReadClass(Entry& e) const {
+        const json& j = e.j;
+        Obj(j, e.path);
+        if (e.depth > kMaxTreeDepth)
+            Fail(e.path, "objects nest deeper than " + std::to_string(kMaxTreeDepth) + " levels");
+        Allowed(j, e.path,
                 {"class", "manufacturer", "pair", "guid", "position", "size", "rotation", "fitting", "values",
                  "options", "finishes", "features", "keys", "tables", "children", "fittings", "origin", "creator",
                  "locked", "genline", "expanded", "row", "comment"});
-        if (!j.contains("class")) Fail(path, "missing 'class'");
-        long classId = Long(j["class"], Member(path, "class"));
-        std::string manufacturer = j.contains("manufacturer") ? Text(j["manufacturer"], Member(path, "manufacturer"))
-                                                              : (qzi::IsHostKindId(classId) ? "_global" : "pelvok");
+        if (!j.contains("class")) Fail(e.path, "missing 'class'");
+        e.classId = Long(j["class"], Member(e.path, "class"));
+        e.manufacturer = j.contains("manufacturer") ? Text(j["manufacturer"], Member(e.path, "manufacturer"))
+                         : qzi::IsHostKindId(e.classId) ? "_global"
+                                                        : QzHost::Instance().DefaultManufacturer();
+    }
+
+    // At the entry's pair, else a piece at the next free pair, else a child
+    // after its parent's last main index. False when no module makes it.
+    bool Make(Entry& e) const {
         QzHost& host = QzHost::Instance();
-        CPO_QZ* under = parent ? parent : GetQzMc()->PointerGetScenePointer();
-        CPO_QZ* obj = nullptr;
-        if (j.contains("pair")) {
-            auto [main, sub] = Pair(j["pair"], Member(path, "pair"));
+        CPO_QZ* under = e.parent ? e.parent : GetQzMc()->PointerGetScenePointer();
+        if (e.j.contains("pair")) {
+            auto [main, sub] = Pair(e.j["pair"], Member(e.path, "pair"));
             if (under->CheckIfChildIsBorn(main, sub))
-                Fail(Member(path, "pair"),
+                Fail(Member(e.path, "pair"),
                      "pair (" + std::to_string(main) + "," + std::to_string(sub) + ") is taken twice");
-            obj = host.PlaceObject(under, main, sub, classId, manufacturer);
-        } else if (!parent) {
-            obj = host.PlacePiece(classId, manufacturer);
+            e.obj = host.PlaceObject(under, main, sub, e.classId, e.manufacturer);
+        } else if (!e.parent) {
+            e.obj = host.PlacePiece(e.classId, e.manufacturer);
         } else {
             long main = 1;
             for (CPO_QZ* c : under->GetChildren()) main = std::max(main, c->GetMainIndex() + 1);
-            obj = host.PlaceObject(under, main, 0, classId, manufacturer);
+            e.obj = host.PlaceObject(under, main, 0, e.classId, e.manufacturer);
         }
-        if (!obj) {
-            Skipped(path, classId, manufacturer);
-            return;
-        }
-        if (j.contains("guid")) SetGuid(obj, j["guid"], Member(path, "guid"));
+        return e.obj != nullptr;
+    }
+
+    // GUID, size, position, rotation, and a root fitting object's kind.
+    void Locate(const Entry& e) const {
+        const json& j = e.j;
+        CPO_QZ* obj = e.obj;
+        if (j.contains("guid")) SetGuid(obj, j["guid"], Member(e.path, "guid"));
         if (j.contains("size")) {
-            auto v = Numbers(j["size"], Member(path, "size"), 3);
+            auto v = Numbers(j["size"], Member(e.path, "size"), 3);
             obj->SetDim(v[0], v[1], v[2]);
         }
         if (j.contains("position")) {
-            auto v = Numbers(j["position"], Member(path, "position"), 3);
+            auto v = Numbers(j["position"], Member(e.path, "position"), 3);
             obj->SetPos(v[0], v[1], v[2]);
         }
         if (j.contains("rotation")) {
-            auto v = Numbers(j["rotation"], Member(path, "rotation"), 3);
+            auto v = Numbers(j["rotation"], Member(e.path, "rotation"), 3);
             obj->SetRot(v[0], v[1], v[2]);
         }
         if (j.contains("fitting")) {
             // A root fitting object, as an assembly's fitting row makes it.
-            const std::string p = Member(path, "fitting");
-            if (classId != QzKind::Fitting) Fail(p, "only a fitting object (class 100030) has a fitting kind");
+            const std::string p = Member(e.path, "fitting");
+            if (e.classId != QzKind::Fitting) Fail(p, "only a fitting object (class 100030) has a fitting kind");
             obj->AddString(1000, Text(j["fitting"], p), true);
             obj->AddLong(2700, 1000, true);
         }
-        Contents(obj, j, path);
+    }
 
-        QzObjectData& d = HostData(obj);
-        if (j.contains("origin")) {
-            std::string o = Text(j["origin"], Member(path, "origin"));
+    void Origin(const Entry& e) const {
+        QzObjectData& d = HostData(e.obj);
+        if (e.j.contains("origin")) {
+            std::string o = Text(e.j["origin"], Member(e.path, "origin"));
             if (o == "generated")
                 d.origin = QzOrigin::Generated;
             else if (o == "planned")
                 d.origin = QzOrigin::Planned;
             else
-                Fail(Member(path, "origin"), "origin is \"planned\" or \"generated\"");
+                Fail(Member(e.path, "origin"), "origin is \"planned\" or \"generated\"");
         }
-        if (j.contains("creator")) {
-            if (d.origin != QzOrigin::Generated) Fail(Member(path, "creator"), "only a generated object has a creator");
-            d.creatorGuid = Guid(j["creator"], Member(path, "creator"));
+        if (e.j.contains("creator")) {
+            if (d.origin != QzOrigin::Generated) Fail(Member(e.path, "creator"), "only a generated object has a creator");
+            d.creatorGuid = Guid(e.j["creator"], Member(e.path, "creator"));
         }
+    }
+
+    // The host's bookkeeping a save wrote: a genline part's key, what an
+    // assembly expanded, and the row an expanded child came from.
+    void SavedState(const Entry& e) const {
+        const json& j = e.j;
+        QzObjectData& d = HostData(e.obj);
         if (j.contains("genline")) {
-            if (parent) Fail(Member(path, "genline"), "genline parts sit directly under the scene root");
+            if (e.parent) Fail(Member(e.path, "genline"), "genline parts sit directly under the scene root");
             d.isGenlinePart = true;
-            d.genlineKey = Text(j["genline"], Member(path, "genline"));
+            d.genlineKey = Text(j["genline"], Member(e.path, "genline"));
         }
         if (j.contains("expanded")) {
-            const std::string p = Member(path, "expanded");
-            const json& e = Obj(j["expanded"], p);
-            Allowed(e, p, {"name", "pairs"});
+            const std::string p = Member(e.path, "expanded");
+            const json& x = Obj(j["expanded"], p);
+            Allowed(x, p, {"name", "pairs"});
             d.expandedOnce = true;
-            d.expandedName = e.contains("name") ? Text(e["name"], Member(p, "name")) : std::string();
+            d.expandedName = x.contains("name") ? Text(x["name"], Member(p, "name")) : std::string();
             d.expandedPairs.clear();
-            if (e.contains("pairs")) {
-                const json& a = Array(e["pairs"], Member(p, "pairs"));
+            if (x.contains("pairs")) {
+                const json& a = Array(x["pairs"], Member(p, "pairs"));
                 for (size_t i = 0; i < a.size(); ++i) d.expandedPairs.push_back(Pair(a[i], Index(Member(p, "pairs"), i)));
             }
         }
         if (j.contains("row")) {
-            const std::string p = Member(path, "row");
+            const std::string p = Member(e.path, "row");
             const json& r = Obj(j["row"], p);
             Allowed(r, p, {"assembly", "pair"});
             if (!r.contains("assembly") || !r.contains("pair")) Fail(p, "a row names its assembly and pair");
@@ -589,18 +751,21 @@ private:
             d.rowAssembly = Text(r["assembly"], Member(p, "assembly"));
             std::tie(d.rowMain, d.rowSub) = Pair(r["pair"], Member(p, "pair"));
         }
+    }
 
-        if (j.contains("children")) {
-            const std::string p = Member(path, "children");
-            const json& a = Array(j["children"], p);
-            for (size_t i = 0; i < a.size(); ++i) Object(a[i], Index(p, i), obj, depth + 1);
+    // The children, then a fitting object's elements.
+    void Below(const Entry& e) {
+        if (e.j.contains("children")) {
+            const std::string p = Member(e.path, "children");
+            const json& a = Array(e.j["children"], p);
+            for (size_t i = 0; i < a.size(); ++i) Object(a[i], Index(p, i), e.obj, e.depth + 1);
         }
-        if (j.contains("fittings")) {
-            const std::string p = Member(path, "fittings");
-            if (obj->GetClassId() != QzKind::Fitting)
+        if (e.j.contains("fittings")) {
+            const std::string p = Member(e.path, "fittings");
+            if (e.obj->GetClassId() != QzKind::Fitting)
                 Fail(p, "elements are inserted into a fitting object (class 100030)");
-            const json& a = Array(j["fittings"], p);
-            for (size_t i = 0; i < a.size(); ++i) Fitting(obj, a[i], Index(p, i));
+            const json& a = Array(e.j["fittings"], p);
+            for (size_t i = 0; i < a.size(); ++i) Fitting(e.obj, a[i], Index(p, i));
         }
     }
 
@@ -619,7 +784,8 @@ private:
         std::string type = j.contains("type") ? Text(j["type"], Member(path, "type")) : std::string();
         std::string hinge = j.contains("hinge") ? Text(j["hinge"], Member(path, "hinge")) : std::string();
         const std::string manufacturer =
-            j.contains("manufacturer") ? Text(j["manufacturer"], Member(path, "manufacturer")) : "pelvok";
+            j.contains("manufacturer") ? Text(j["manufacturer"], Member(path, "manufacturer"))
+                                       : QzHost::Instance().DefaultManufacturer();
         const bool fixed = j.contains("fixed") && Bool(j["fixed"], Member(path, "fixed"));
         CPO_QZ* element =
             QzHost::Instance().InsertFittingElement(fitting, classId, x, z, w, h, type, hinge, manufacturer);
@@ -754,11 +920,11 @@ ojson SaveValues(const QzObjectData& d, const std::set<long>& skipDoubles, const
 ojson SaveFeature(const std::string& name, const QzFeatureValue& v) {
     if (auto s = std::get_if<std::string>(&v)) return *s;
     if (auto l = std::get_if<long>(&v)) {
-        if (EndsWith(name, "_D") || EndsWith(name, "_S")) return ojson{{"long", *l}};
+        if (name.ends_with("_D") || name.ends_with("_S")) return ojson{{"long", *l}};
         return *l;
     }
     double x = std::get<double>(v);
-    if (EndsWith(name, "_L") || EndsWith(name, "_S")) return ojson{{"double", x}};
+    if (name.ends_with("_L") || name.ends_with("_S")) return ojson{{"double", x}};
     return x;
 }
 
@@ -830,8 +996,13 @@ void LoadText(const std::string& text, const std::string& name) {
     host.CloseScene();
     try {
         Loader(name).Load(doc);
+        qzi::ReleaseJson(doc);
     } catch (const QzSceneError&) {
         // No half-loaded scene stays behind.
+        host.CloseScene();
+        throw;
+    } catch (const std::bad_alloc&) {
+        // Not the file's fault: the caller sees what it is.
         host.CloseScene();
         throw;
     } catch (const std::exception& e) {
@@ -845,12 +1016,18 @@ void LoadText(const std::string& text, const std::string& name) {
 }
 
 void LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw QzSceneError(path + ": cannot be opened");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) throw QzSceneError(path + ": cannot be read");
-    LoadText(ss.str(), path);
+    // A directory opens as a file and reads as nothing, which the parser would
+    // call a syntax error.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw QzSceneError(path + ": is a directory, not a scene file");
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!f) throw QzSceneError(path + ": cannot be opened: " + std::strerror(errno));
+    std::string text;
+    char buf[65536];
+    size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) text.append(buf, n);
+    if (std::ferror(f.get())) throw QzSceneError(path + ": cannot be read: " + std::strerror(errno));
+    LoadText(text, path);
 }
 
 std::string SaveText() {

@@ -1,12 +1,14 @@
+#include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstdlib>
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "host_internal.h"
+#include "text_util.h"
 
 std::string Qz2String(long v) { return std::to_string(v); }
 std::string Qz2String(int v) { return std::to_string(v); }
@@ -55,11 +57,10 @@ std::string QZSubstr(const std::string& s, long start, long len, const std::stri
 }
 
 namespace {
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 bool SameChars(const std::string& a, size_t at, const std::string& b, bool ignoreCase) {
     for (size_t i = 0; i < b.size(); ++i) {
         char x = a[at + i], y = b[i];
-        if (ignoreCase ? Lower(x) != Lower(y) : x != y) return false;
+        if (ignoreCase ? qzi::Lower(x) != qzi::Lower(y) : x != y) return false;
     }
     return true;
 }
@@ -107,12 +108,7 @@ bool QzStringEndsWith(const std::string& s, const std::string& part, bool ignore
     return part.size() <= s.size() && SameChars(s, s.size() - part.size(), part, ignoreCase);
 }
 
-std::string QZStringAsUpperCase(const std::string& s) {
-    std::string out = s;
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
+std::string QZStringAsUpperCase(const std::string& s) { return qzi::Upper(s); }
 
 std::string JXReplaceString(const std::string& s, const std::string& from, const std::string& to) {
     return ReplaceAll(s, from, to);
@@ -123,11 +119,8 @@ std::string QZReplaceStringParts(const std::string& s, const std::string& from, 
 }
 
 double atof_QZ(const std::string& s, long, const std::string&) {
-    std::string n = NumberPrefix(s);
-    bool digits = false;
-    for (char c : n) digits = digits || std::isdigit(static_cast<unsigned char>(c));
-    if (!digits) return 0.0;
-    return std::strtod(n.c_str(), nullptr);
+    double v = 0.0;
+    return qzi::ParseDecimal(NumberPrefix(s), v) ? v : 0.0;  // 0 without digits
 }
 
 long atol_QZ(const std::string& s, long, const std::string&) {
@@ -136,12 +129,8 @@ long atol_QZ(const std::string& s, long, const std::string&) {
     std::string n = NumberPrefix(s);
     const size_t point = n.find('.');
     if (point != std::string::npos) n.erase(point);
-    bool digits = false;
-    for (char c : n) digits = digits || std::isdigit(static_cast<unsigned char>(c));
-    if (!digits) return 0;
-    errno = 0;
-    const long long v = std::strtoll(n.c_str(), nullptr, 10);
-    if (errno == ERANGE) return 0;
+    long long v = 0;
+    if (!qzi::ParseWhole(n, v)) return 0;  // no digits, or beyond a long
     return static_cast<long>(v);
 }
 
@@ -162,3 +151,68 @@ void QzSplit(const std::string& s, const std::string& separator, CQzVectorString
         pos = hit + separator.size();
     }
 }
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether an unsigned decimal that does not fit a double lies beyond the
+// largest one (else below the smallest denormal): its first significant digit
+// stands at 10^(lead + exponent - 1).
+bool BeyondLargest(std::string_view s) {
+    constexpr long long kFar = 1'000'000'000'000'000LL;  // far past any double, far from overflowing
+    size_t i = 0;
+    long long lead = 0;
+    bool significant = false;
+    for (; i < s.size() && IsDigit(s[i]); ++i) {
+        significant = significant || s[i] != '0';
+        if (significant) lead = std::min(lead + 1, kFar);
+    }
+    if (i < s.size() && s[i] == '.')
+        for (++i; i < s.size() && IsDigit(s[i]); ++i) {
+            if (significant) continue;
+            significant = s[i] != '0';
+            if (!significant) lead = std::max(lead - 1, -kFar);
+        }
+    long long exponent = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+        for (; i < s.size() && IsDigit(s[i]); ++i) exponent = std::min(exponent * 10 + (s[i] - '0'), kFar);
+    }
+    return lead + (negative ? -exponent : exponent) > 0;
+}
+
+}  // namespace
+
+namespace qzi {
+
+bool ParseDecimal(std::string_view s, double& out) {
+    const bool negative = !s.empty() && s.front() == '-';
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
+    // from_chars alone would also read "inf" and "nan".
+    if (s.empty() || !(IsDigit(s.front()) || s.front() == '.')) return false;
+    double v = 0.0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+    if (end != s.data() + s.size()) return false;
+    if (ec == std::errc::result_out_of_range)
+        v = BeyondLargest(s) ? HUGE_VAL : 0.0;
+    else if (ec != std::errc())
+        return false;
+    out = negative ? -v : v;
+    return true;
+}
+
+bool ParseWhole(std::string_view s, long long& out) {
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    const size_t sign = !s.empty() && s.front() == '-' ? 1 : 0;
+    if (s.size() == sign || !IsDigit(s[sign])) return false;
+    long long v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size()) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace qzi

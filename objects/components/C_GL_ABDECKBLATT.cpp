@@ -28,6 +28,7 @@ const std::string TEXTURE_FEATURE = "PELVOK_BG_TEXTURES_ABDECKPLATTE_ZUSATZ_S";
 const std::string TWO_RANGE_TABLE = "-aufpreis";
 const std::string DIRECTORY_FINISH = "finish";
 const std::string DIRECTORY_FINISH_GROUPS = "finish-groups";
+const std::string PART_COATING_MAXIMUM = "BeschichtungMaximalmass";
 const char* const RUN_NAME = "C_GL_ABDECKBLATT::Run";
 
 }  // namespace
@@ -50,8 +51,8 @@ void C_GL_ABDECKBLATT::Run() {
         // Read after the copy, so a colour change counts in this run.
         const std::string family = gl::FinishFamily(this, FINISH_COLOUR);
         CQzInfoCenter* info = GetQzInfoCenter();
-        F_SS(TEXTURE_FEATURE, info->CtpTableGetInfoValue(this, "KORPUS_SONDER_FARBKOMBI_JE_FARBTYP_S", "", family,
-                                                          "", true));
+        F_SS(TEXTURE_FEATURE, info->CtpTableGetInfoValue(this, pelvok::keys::KORPUS_SONDER_FARBKOMBI_JE_FARBTYP_S, "",
+                                                          family, "", true));
 
         const double x = GetDimX(), y = GetDimY();
         const long heightFrom = owner->GetLongLocal(val::COVER_TOP_FROM_PART, 0);
@@ -80,7 +81,7 @@ void C_GL_ABDECKBLATT::Run() {
         }
 
         const double coatingMax =
-            info->CtpTableGetInfoValue(this, "DIMX_D", 0.0, family, "BeschichtungMaximalmass", true);
+            info->CtpTableGetInfoValue(this, pelvok::keys::DIMX_D, 0.0, family, PART_COATING_MAXIMUM, true);
         if (coatingMax > 0 && x > coatingMax) RedBoxAddEntry(pelvok::keys::OBERFLAECHE_IN_DIESER_LAENGE_NICHT_LIEFERBAR);
 
         ChildRun(0);

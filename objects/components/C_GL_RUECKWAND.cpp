@@ -48,65 +48,89 @@ C_GL_RUECKWAND::C_GL_RUECKWAND() {
     AddKey(pelvok::mark::BACK_PANEL);
 }
 
+// What one run takes from the row's first piece.
+struct C_GL_RUECKWAND::RunState {
+    CPO_QZ* owner = nullptr;
+    gl::Programme programme;
+    std::string family;  // of the back-panel colour
+    std::string gloss;
+    bool veneer = false;
+    std::string direction;  // of the veneer
+};
+
 void C_GL_RUECKWAND::Run() {
-    pelvok::RunFrame(__LINE__, "C_GL_RUECKWAND::Run", [&] {
-        CPO_QZ* owner = gl::FirstOwner(this);
-        if (owner == nullptr) return;
-        // The owner's model on the part keeps the part's finish keys those of
-        // the owner's model.
-        const gl::Programme programme = gl::TakeProgramme(this, owner);
-        CDaUtil* util = GetDaUtil();
+    pelvok::RunFrame(__LINE__, "C_GL_RUECKWAND::Run", [&] { RunBody(); });
+}
 
-        const std::string colour = util->GetAusfuehrung(owner, finish::VAZ_FARBE, false);
-        const std::string family = GetRvTools()->GetAusfFamilie_VonProgproperties(
-            pelvok::names::MANUFACTURER, programme.model, util->GetAusfuehrungKey(this, finish::VAZ_FARBE), colour,
-            false, FAMILY_QUERY_MODE);
-        util->SetAusfuehrung(this, finish::VAZ_FARBE, colour);
-        gl::CopyOwnerFinish(this, owner, FINISH_529);
-        const std::string gloss = gl::CopyOwnerFinish(this, owner, finish::VAZ_HOCHGLANZ);
+void C_GL_RUECKWAND::RunBody() {
+    RunState run;
+    run.owner = gl::FirstOwner(this);
+    if (run.owner == nullptr) return;
+    // The owner's model on the part keeps the part's finish keys those of the
+    // owner's model.
+    run.programme = gl::TakeProgramme(this, run.owner);
+    TakeFinishes(run);
+    VeneerDirection(run);
 
-        // Only a veneered wall runs in a direction; the owner's own choice
-        // beats the one it inherits.
-        const bool veneer = family == FAMILY_FURNIER;
-        std::string direction = util->GetAusfuehrung(owner, finish::VAZ_SCHIEBETUER_FURNIERRICHTUNG, false);
-        if (veneer) {
-            const std::string own = util->GetAusfuehrung(owner, finish::VAZ_FURNIER, true);
-            if (!own.empty()) direction = own;
-            util->SetAusfuehrung(this, finish::VAZ_FURNIER, direction);
-        } else {
-            DelString(util->GetAusfuehrungKey(this, finish::VAZ_FURNIER));
-        }
+    C_MASTER_RV::Run();
 
-        C_MASTER_RV::Run();
+    GetRvPolygonHelper()->MakeContactpolyQuader11(this, pelvok::cls::C_GL_RUECKWAND, pelvok::pick::FACE_MASK, true,
+                                                  false);
+    SetOrDelete(this, GLOSS_SIDE_FEATURE, run.gloss.empty() ? "" : GLOSS_SIDE_OUTSIDE);
+    const std::string suffix =
+        run.veneer && !run.direction.empty() && run.direction != VENEER_LYING ? "_" + run.direction : std::string();
+    SetOrDelete(this, pelvok::feat::FRONT_GEDREHT_ZUSATZ_S,
+                run.owner->F_GS(pelvok::feat::FRONT_GEDREHT_ZUSATZ_S, ""));
+    GetDaUtil()->ErstelleBaugruppe(this, BG_NAME + suffix, BG_MAIN, BG_SUB);
 
-        GetRvPolygonHelper()->MakeContactpolyQuader11(this, pelvok::cls::C_GL_RUECKWAND, pelvok::pick::FACE_MASK,
-                                                      true, false);
-        SetOrDelete(this, GLOSS_SIDE_FEATURE, gloss.empty() ? "" : GLOSS_SIDE_OUTSIDE);
-        const std::string suffix =
-            veneer && !direction.empty() && direction != VENEER_LYING ? "_" + direction : std::string();
-        SetOrDelete(this, pelvok::feat::FRONT_GEDREHT_ZUSATZ_S, owner->F_GS(pelvok::feat::FRONT_GEDREHT_ZUSATZ_S, ""));
+    Sell(run);
+    ChildRun(0);
+}
 
-        util->ErstelleBaugruppe(this, BG_NAME + suffix, BG_MAIN, BG_SUB);
+void C_GL_RUECKWAND::TakeFinishes(RunState& run) {
+    CDaUtil* util = GetDaUtil();
+    const std::string colour = util->GetAusfuehrung(run.owner, finish::VAZ_FARBE, false);
+    run.family = GetRvTools()->GetAusfFamilie_VonProgproperties(
+        pelvok::names::MANUFACTURER, run.programme.model, util->GetAusfuehrungKey(this, finish::VAZ_FARBE), colour,
+        false, FAMILY_QUERY_MODE);
+    util->SetAusfuehrung(this, finish::VAZ_FARBE, colour);
+    gl::CopyOwnerFinish(this, run.owner, FINISH_529);
+    run.gloss = gl::CopyOwnerFinish(this, run.owner, finish::VAZ_HOCHGLANZ);
+}
 
-        const double x = GetDimX(), y = GetDimY(), z = GetDimZ();
-        const std::string article =
-            gl::ArticleBySize({pelvok::names::MANUFACTURER, programme.model}, y + ARTICLE_ALLOWANCE, z,
-                              x + ARTICLE_ALLOWANCE, BACK_PANEL_CLASS, TYPE, TYPE_ARTICLE);
-        if (article.empty()) {
-            RedBoxAddEntry(pelvok::keys::ARTIKELNICHTGEFUNDEN);
-        } else {
-            const long priceGroup =
-                GetQzInfoCenter()->CtpTableGetInfoValue(this, "PREISGRUPPE_L", DEFAULT_PRICE_GROUP, TYPE, family, true);
-            CPO_QZ* s = util->ErstelleAufpreis(this, article, SURCHARGE_MAIN, SURCHARGE_SUB, 1L, 0L);
-            s->AddDoubleTemp(val::TMP_DIM_X, y);
-            s->AddDoubleTemp(val::TMP_DIM_Y, z);
-            s->AddDoubleTemp(val::TMP_DIM_Z, x);
-            s->AddLong(val::PRICE_GROUP, priceGroup, true);
-            s->AddString(val::RELATED_SURCHARGE_GUID, owner->GetGUID(), true);
-            s->AddLong(ORDER_FLAG, 1, true);
-            util->VazFrontenGenlineRueckwandKeysFuerLokaleUebertragungAdden(s, family);
-        }
+void C_GL_RUECKWAND::VeneerDirection(RunState& run) {
+    // Only a veneered wall runs in a direction; the owner's own choice beats
+    // the one it inherits.
+    CDaUtil* util = GetDaUtil();
+    run.veneer = run.family == FAMILY_FURNIER;
+    run.direction = util->GetAusfuehrung(run.owner, finish::VAZ_SCHIEBETUER_FURNIERRICHTUNG, false);
+    if (run.veneer) {
+        const std::string own = util->GetAusfuehrung(run.owner, finish::VAZ_FURNIER, true);
+        if (!own.empty()) run.direction = own;
+        util->SetAusfuehrung(this, finish::VAZ_FURNIER, run.direction);
+    } else {
+        DelString(util->GetAusfuehrungKey(this, finish::VAZ_FURNIER));
+    }
+}
 
-        ChildRun(0);
-    });
+void C_GL_RUECKWAND::Sell(const RunState& run) {
+    const double x = GetDimX(), y = GetDimY(), z = GetDimZ();
+    const std::string article = gl::ArticleBySize({pelvok::names::MANUFACTURER, run.programme.model},
+                                                  y + ARTICLE_ALLOWANCE, z, x + ARTICLE_ALLOWANCE, BACK_PANEL_CLASS,
+                                                  TYPE, TYPE_ARTICLE);
+    if (article.empty()) {
+        RedBoxAddEntry(pelvok::keys::ARTIKELNICHTGEFUNDEN);
+        return;
+    }
+    const long priceGroup = GetQzInfoCenter()->CtpTableGetInfoValue(this, pelvok::keys::PREISGRUPPE_L,
+                                                                    DEFAULT_PRICE_GROUP, TYPE, run.family, true);
+    CDaUtil* util = GetDaUtil();
+    CPO_QZ* s = util->ErstelleAufpreis(this, article, SURCHARGE_MAIN, SURCHARGE_SUB, 1L, 0L);
+    s->AddDoubleTemp(val::TMP_DIM_X, y);
+    s->AddDoubleTemp(val::TMP_DIM_Y, z);
+    s->AddDoubleTemp(val::TMP_DIM_Z, x);
+    s->AddLong(val::PRICE_GROUP, priceGroup, true);
+    s->AddString(val::RELATED_SURCHARGE_GUID, run.owner->GetGUID(), true);
+    s->AddLong(ORDER_FLAG, 1, true);
+    util->VazFrontenGenlineRueckwandKeysFuerLokaleUebertragungAdden(s, run.family);
 }

@@ -8,4 +8,12 @@ class C_GL_RUECKWAND : public C_MASTER_RV {
 public:
     C_GL_RUECKWAND();
     void Run() override;
+
+private:
+    struct RunState;
+    void RunBody();
+    // Colour, gloss side and the finishes carried along, from the first piece.
+    void TakeFinishes(RunState& run);
+    void VeneerDirection(RunState& run);
+    void Sell(const RunState& run);
 };

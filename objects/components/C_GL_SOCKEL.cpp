@@ -87,14 +87,16 @@ double OwnerStart(CPO_QZ* part, const CPO_QZ* owner) {
     return p.x;
 }
 
+}  // namespace
+
 // What one run reads of the part and its first owner.
-struct Plinth {
-    CPO_QZ* part;
+struct C_GL_SOCKEL::RunState {
     gl::Owners owners;
     gl::Programme programme;
     std::string variant;
     std::string family;  // of the plinth colour, for price group, surcharge and coating
     std::string ownerClass;
+    std::string colourChoice;  // the owner's plinth colour, perhaps a reference
     bool colourByReference = false;
     double width, depth, height;
 };
@@ -102,21 +104,21 @@ struct Plinth {
 // Settles a colour named by reference into the part's finish; the outer-side
 // colour has a surcharge of its own and prices by the outer side's family.
 // False when the reference names no real colour.
-bool SettleColour(Plinth& p, const std::string& choice) {
-    const gl::SettledColour colour = gl::SettleColour(p.owners.first, choice);
-    p.colourByReference = colour.ref != gl::ColourRef::None;
-    if (!p.colourByReference) return true;
+bool C_GL_SOCKEL::SettleColour(RunState& run, const std::string& choice) {
+    const gl::SettledColour colour = gl::SettleColour(run.owners.first, choice);
+    run.colourByReference = colour.ref != gl::ColourRef::None;
+    if (!run.colourByReference) return true;
     if (!colour.settled) return false;
     CDaUtil* util = GetDaUtil();
-    util->SetAusfuehrung(p.part, finish::SOCKELFARBE, colour.colour);
+    util->SetAusfuehrung(this, finish::SOCKELFARBE, colour.colour);
     if (colour.ref != gl::ColourRef::Aussenseitenfarbe) return true;
-    p.family = gl::FinishFamilyOf(p.part, finish::AUSSENSEITENFARBE, colour.colour);
-    const std::string article = GetQzInfoCenter()->CtpTableGetInfoValue(p.part, keys::AUFPREIS_ARTIKELNUMMER_S, "",
-                                                                        ENTRY_OUTER_COLOUR, p.family, true);
+    run.family = gl::FinishFamilyOf(this, finish::AUSSENSEITENFARBE, colour.colour);
+    const std::string article = GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::AUFPREIS_ARTIKELNUMMER_S, "",
+                                                                        ENTRY_OUTER_COLOUR, run.family, true);
     if (!article.empty()) {
         CPO_QZ* s =
-            util->ErstelleAufpreis(p.part, article, OUTER_COLOUR_SURCHARGE_MAIN, OUTER_COLOUR_SURCHARGE_SUB, 1L, 0L);
-        s->AddString(val::FRONT_SURCHARGE_GUID, p.owners.first->GetGUID(), true);
+            util->ErstelleAufpreis(this, article, OUTER_COLOUR_SURCHARGE_MAIN, OUTER_COLOUR_SURCHARGE_SUB, 1L, 0L);
+        s->AddString(val::FRONT_SURCHARGE_GUID, run.owners.first->GetGUID(), true);
         GetBasicTools()->SetPropertyKeysViaAusfBit(s, article, false, false);
     }
     return true;
@@ -126,25 +128,25 @@ bool SettleColour(Plinth& p, const std::string& choice) {
 // wider than 801. Returns the castors they need. A variant without a plate
 // width in the table has no plates to draw (each would run the plinth's
 // whole length, once per cabinet); its castors are counted all the same.
-long BuildPlates(const Plinth& p) {
+long C_GL_SOCKEL::BuildPlates(const RunState& run) {
     CQzInfoCenter* info = GetQzInfoCenter();
-    const double plateW = info->CtpTableGetInfoValue(p.part, keys::DIMX_D, 0.0, p.variant, "", true);
-    const double plateD = info->CtpTableGetInfoValue(p.part, keys::DIMY_D, p.depth, p.variant, "", true);
-    std::string plateName = p.variant + PLATE_SUFFIX;
-    if (CQzMath3D::IsGreaterNotEqual(p.owners.first->GetDimY(), DEEP_CABINET, TOLERANCE) &&
-        p.variant == VARIANT_PLATE_FOOT)
+    const double plateW = info->CtpTableGetInfoValue(this, keys::DIMX_D, 0.0, run.variant, "", true);
+    const double plateD = info->CtpTableGetInfoValue(this, keys::DIMY_D, run.depth, run.variant, "", true);
+    std::string plateName = run.variant + PLATE_SUFFIX;
+    if (CQzMath3D::IsGreaterNotEqual(run.owners.first->GetDimY(), DEEP_CABINET, TOLERANCE) &&
+        run.variant == VARIANT_PLATE_FOOT)
         plateName += PLATE_SUFFIX_DEEP;
     auto plate = [&](long main, long sub, double centre) {
         if (plateW <= 0.0) return;
-        CPO_QZ* bg = GetDaUtil()->ErstelleBaugruppe(p.part, plateName, main, sub);
-        bg->SetDim(plateW, plateD, p.height);
+        CPO_QZ* bg = GetDaUtil()->ErstelleBaugruppe(this, plateName, main, sub);
+        bg->SetDim(plateW, plateD, run.height);
         bg->SetPos(centre - plateW * 0.5, 0.0, 0.0);
     };
     long castors = CASTORS_PER_PLINTH;
-    for (size_t i = 0; i < p.owners.rows.size(); ++i) {
-        CPO_QZ* owner = p.owners.rows[i];
+    for (size_t i = 0; i < run.owners.rows.size(); ++i) {
+        CPO_QZ* owner = run.owners.rows[i];
         const long row = static_cast<long>(i);
-        const double start = OwnerStart(p.part, owner);
+        const double start = OwnerStart(this, owner);
         plate(OWNER_PLATE_MAIN, OWNER_PLATE_SUB + row, start);
         if (!CQzMath3D::IsGreaterNotEqual(owner->GetDimX(), MIDDLE_PLATES_FROM_WIDTH, TOLERANCE)) continue;
         const long middleSides = std::min(MAX_MIDDLE_SIDES, owner->F_GL(feat::ANZAHL_MITTELSEITEN_L, 0));
@@ -161,127 +163,138 @@ long BuildPlates(const Plinth& p) {
 
 // Castors in packs of one castor article: the pack size shows in the pair,
 // the number of packs in the count. False when the packs cannot hold them.
-bool SellCastors(const Plinth& p, long castors) {
+bool C_GL_SOCKEL::SellCastors(const RunState& run, long castors) {
     CGebindeAufteilung packs;
     for (long size : CASTOR_PACK_SIZES) packs.GebindeHinzufuegen(size);
     if (!packs.Aufteilen(castors, SPLIT_FROM_LARGEST)) return false;
-    const std::string article = gl::ArticleBySize(p.programme, -1.0, -1.0, -1.0, 0, p.variant);
+    const std::string article = gl::ArticleBySize(run.programme, -1.0, -1.0, -1.0, 0, run.variant);
     for (const auto& [size, count] : packs.Gebinde())
         if (count > 0)
-            gl::SizedSurcharge(p.part, article, CASTOR_PACK_MAIN + size, CASTOR_PACK_SUB + size, count, p.width,
-                               p.depth, p.height);
+            gl::SizedSurcharge(this, article, CASTOR_PACK_MAIN + size, CASTOR_PACK_SUB + size, count, run.width,
+                               run.depth, run.height);
     return true;
 }
 
 // The plinth article over the summed width of the row, with price group and
 // colour surcharge, or the castors it does not include. False when neither
 // can be sold.
-bool SellPlinth(const Plinth& p, long castors) {
+bool C_GL_SOCKEL::SellPlinth(const RunState& run, long castors) {
     CQzInfoCenter* info = GetQzInfoCenter();
     double length = 0.0;
-    for (const CPO_QZ* owner : p.owners.rows) length += owner->GetDimX();
-    const double depth = p.owners.first->GetDimY() - info->CtpTableGetInfoValue(p.part, keys::DIMY_D, 0.0, p.ownerClass,
-                                                                                PART_ARTICLE_CORRECTION, true);
-    const std::string article = gl::ArticleBySize(p.programme, length, depth, p.height, 0, p.variant);
+    for (const CPO_QZ* owner : run.owners.rows) length += owner->GetDimX();
+    const double depth = run.owners.first->GetDimY() -
+                         info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, run.ownerClass, PART_ARTICLE_CORRECTION,
+                                                    true);
+    const std::string article = gl::ArticleBySize(run.programme, length, depth, run.height, 0, run.variant);
     const std::string includedText = info->ArtikelInfoBaseTabelGetString(
-        INCLUDED_CASTORS_COLUMN, "0", p.programme.manufacturer, p.programme.model, article);
+        INCLUDED_CASTORS_COLUMN, "0", run.programme.manufacturer, run.programme.model, article);
     const long included = includedText.size() < INCLUDED_CASTORS_MAX_TEXT ? atol_QZ(includedText) : 0L;
-    const long needed = OnCastors(p.variant) ? castors : 0L;
-    if (needed > included) return SellCastors(p, needed);
+    const long needed = OnCastors(run.variant) ? castors : 0L;
+    if (needed > included) return SellCastors(run, needed);
     if (article.empty()) return false;
 
-    CPO_QZ* s =
-        gl::SizedSurcharge(p.part, article, PLINTH_SURCHARGE_MAIN, PLINTH_SURCHARGE_SUB, 1L, p.width, p.depth, p.height);
-    const long priceGroup = info->CtpTableGetInfoValue(p.part, keys::PREISGRUPPE_L, 0L, p.variant, p.family, true);
+    CPO_QZ* s = gl::SizedSurcharge(this, article, PLINTH_SURCHARGE_MAIN, PLINTH_SURCHARGE_SUB, 1L, run.width, run.depth,
+                                   run.height);
+    const long priceGroup = info->CtpTableGetInfoValue(this, keys::PREISGRUPPE_L, 0L, run.variant, run.family, true);
     // The surcharge outlives the run; a group of an earlier colour must go.
     if (priceGroup != 0)
         s->AddLong(val::PRICE_GROUP, priceGroup, true);
     else
         s->DelLong(val::PRICE_GROUP);
     const std::string colourArticle =
-        info->CtpTableGetInfoValue(p.part, keys::AUFPREIS_ARTIKELNUMMER_S, "", p.variant,
-                                   p.colourByReference ? gl::REF_MOEBELFARBE : p.family, true);
+        info->CtpTableGetInfoValue(this, keys::AUFPREIS_ARTIKELNUMMER_S, "", run.variant,
+                                   run.colourByReference ? gl::REF_MOEBELFARBE : run.family, true);
     if (!colourArticle.empty()) {
-        CPO_QZ* c = GetDaUtil()->ErstelleAufpreis(p.part, colourArticle, COLOUR_SURCHARGE_MAIN, COLOUR_SURCHARGE_SUB,
+        CPO_QZ* c = GetDaUtil()->ErstelleAufpreis(this, colourArticle, COLOUR_SURCHARGE_MAIN, COLOUR_SURCHARGE_SUB,
                                                   1L, 0L);
         c->AddString(val::FRONT_SURCHARGE_GUID, s->GetGUID(), true);
     }
     return true;
 }
 
-}  // namespace
-
 void C_GL_SOCKEL::Run() {
-    pelvok::RunFrame(__LINE__, "C_GL_SOCKEL::Run", [&] {
-        Plinth p{this, gl::FindOwners(this), {}, {}, {}, {}, false, GetDimX(), GetDimY(), GetDimZ()};
-        CPO_QZ* first = p.owners.first;
-        if (first == nullptr) return;
-        CDaUtil* util = GetDaUtil();
-        CQzInfoCenter* info = GetQzInfoCenter();
+    pelvok::RunFrame(__LINE__, "C_GL_SOCKEL::Run", [&] { RunBody(); });
+}
 
-        p.programme = gl::TakeProgramme(this, first);
-        p.variant = gl::CopyOwnerFinish(this, first, finish::SOCKELVARIANTE);
-        const std::string choice = gl::CopyOwnerFinish(this, first, finish::SOCKELFARBE);
-        p.family = gl::FinishFamily(this, finish::SOCKELFARBE);
-        p.ownerClass = Qz2String(first->GetClassId());
+void C_GL_SOCKEL::RunBody() {
+    RunState run{gl::FindOwners(this), {}, {}, {}, {}, {}, false, GetDimX(), GetDimY(), GetDimZ()};
+    if (run.owners.first == nullptr) return;
+    Read(run);
 
-        C_MASTER_RV::Run();
+    C_MASTER_RV::Run();
 
-        if (info->CtpTableGetInfoValue(this, keys::SOCKEL_NICHT_MOEGLICH_L, 0L, p.ownerClass, p.variant, true) == 1)
-            RedBoxAddEntry(keys::SOCKELVARIANTE_NICHT_MOEGLICH);
-        FeatureDelFeature(BG_TEXTURES_ZUSATZ_S);
+    if (GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::SOCKEL_NICHT_MOEGLICH_L, 0L, run.ownerClass, run.variant,
+                                                true) == 1)
+        RedBoxAddEntry(keys::SOCKELVARIANTE_NICHT_MOEGLICH);
+    FeatureDelFeature(BG_TEXTURES_ZUSATZ_S);
 
-        if (!SettleColour(p, choice)) {
-            // No real colour to build or price in: nothing of an earlier run
-            // may stay priced in the old colour.
-            RedBoxAddEntry(keys::FARBE_NICHT_MOEGLICH);
-            ChildRun(0);
-            return;
-        }
-
-        // Plinths whose graphic changes with the length take the length's
-        // graphic from the table and have no plates of their own.
-        std::string bgName = p.variant;
-        bool plates = true;
-        if (info->CtpTableGetInfoValue(this, keys::SOCKEL_GRAFIKWECHSEL_NACH_LAENGE_L, 0L, p.variant, "", true) ==
-            1) {
-            const std::string lengthText =
-                info->ZweiBereicheTableGetInfoValue(this, TWO_RANGE_SURCHARGE, p.variant, p.width, p.depth);
-            plates = lengthText.empty();
-            bgName = p.variant + lengthText;
-        }
-        const long castors = plates ? BuildPlates(p) : 0L;
-
-        // Without a last owner the far end asks for nothing.
-        if (first->F_GD(feat::SOCKEL_UBERSTAND_BLENDE_LINKS_D, 0.0) > 0.0) bgName += OPEN_LEFT;
-        if (p.owners.last != nullptr && p.owners.last->F_GD(feat::SOCKEL_UBERSTAND_BLENDE_RECHTS_D, 0.0) > 0.0)
-            bgName += OPEN_RIGHT;
-
-        double height = p.height, lift = 0.0;
-        const double feet = info->CtpTableGetInfoValue(this, keys::DIMZ_D, 0.0, p.variant, PART_FEET, true);
-        if (feet > 0.0 && CQzMath3D::IsGreaterNotEqual(p.width, FEET_FROM_WIDTH, TOLERANCE)) {
-            height -= feet;
-            lift = feet;
-            util->ErstelleFuesseUnterSockelplatteInAbstand(this, feet);
-        }
-        CPO_QZ* plinth = util->ErstelleBaugruppe(this, bgName, PLINTH_MAIN, PLINTH_SUB);
-        plinth->SetDim(p.width, p.depth, height);
-        plinth->SetPos(0.0, 0.0, lift);
-
-        if (info->CtpTableGetInfoValue(this, keys::AUFPREIS_NOTWENDIG_L, 1L, p.variant, p.ownerClass, true) != 0 &&
-            !SellPlinth(p, castors))
-            RedBoxAddEntry(keys::SOCKEL_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
-
-        const double coatingMax =
-            info->CtpTableGetInfoValue(this, keys::DIMX_D, 0.0, p.family, PART_COATING_MAXIMUM, true);
-        if (coatingMax > 0.0 && CQzMath3D::IsGreaterNotEqual(p.width, coatingMax, TOLERANCE))
-            RedBoxAddEntry(keys::OBERFLAECHE_IN_DIESER_LAENGE_NICHT_LIEFERBAR);
-
-        const std::string ownColour = util->GetAusfuehrung(this, finish::SOCKELFARBE, true);
-        if (info->CtpTableGetInfoValue(this, keys::AUSFUEHRUNG_NICHT_MOEGLICH_L, 0L, p.variant, ownColour, false) ==
-            1)
-            RedBoxAddEntry(keys::OBERFLAECHE_BEI_DIESER_SOCKELVARIANTE_NICHT_MOEGLICH);
-
+    if (!SettleColour(run, run.colourChoice)) {
+        // No real colour to build or price in: nothing of an earlier run
+        // may stay priced in the old colour.
+        RedBoxAddEntry(keys::FARBE_NICHT_MOEGLICH);
         ChildRun(0);
-    });
+        return;
+    }
+
+    const long castors = Build(run);
+    if (GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::AUFPREIS_NOTWENDIG_L, 1L, run.variant, run.ownerClass,
+                                                true) != 0 &&
+        !SellPlinth(run, castors))
+        RedBoxAddEntry(keys::SOCKEL_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
+    SurfaceChecks(run);
+    ChildRun(0);
+}
+
+void C_GL_SOCKEL::Read(RunState& run) {
+    CPO_QZ* first = run.owners.first;
+    run.programme = gl::TakeProgramme(this, first);
+    run.variant = gl::CopyOwnerFinish(this, first, finish::SOCKELVARIANTE);
+    run.colourChoice = gl::CopyOwnerFinish(this, first, finish::SOCKELFARBE);
+    run.family = gl::FinishFamily(this, finish::SOCKELFARBE);
+    run.ownerClass = Qz2String(first->GetClassId());
+}
+
+long C_GL_SOCKEL::Build(const RunState& run) {
+    CQzInfoCenter* info = GetQzInfoCenter();
+    CDaUtil* util = GetDaUtil();
+    // Plinths whose graphic changes with the length take the length's
+    // graphic from the table and have no plates of their own.
+    std::string bgName = run.variant;
+    bool plates = true;
+    if (info->CtpTableGetInfoValue(this, keys::SOCKEL_GRAFIKWECHSEL_NACH_LAENGE_L, 0L, run.variant, "", true) == 1) {
+        const std::string lengthText =
+            info->ZweiBereicheTableGetInfoValue(this, TWO_RANGE_SURCHARGE, run.variant, run.width, run.depth);
+        plates = lengthText.empty();
+        bgName = run.variant + lengthText;
+    }
+    const long castors = plates ? BuildPlates(run) : 0L;
+
+    // Without a last owner the far end asks for nothing.
+    if (run.owners.first->F_GD(feat::SOCKEL_UBERSTAND_BLENDE_LINKS_D, 0.0) > 0.0) bgName += OPEN_LEFT;
+    if (run.owners.last != nullptr && run.owners.last->F_GD(feat::SOCKEL_UBERSTAND_BLENDE_RECHTS_D, 0.0) > 0.0)
+        bgName += OPEN_RIGHT;
+
+    double height = run.height, lift = 0.0;
+    const double feet = info->CtpTableGetInfoValue(this, keys::DIMZ_D, 0.0, run.variant, PART_FEET, true);
+    if (feet > 0.0 && CQzMath3D::IsGreaterNotEqual(run.width, FEET_FROM_WIDTH, TOLERANCE)) {
+        height -= feet;
+        lift = feet;
+        util->ErstelleFuesseUnterSockelplatteInAbstand(this, feet);
+    }
+    CPO_QZ* plinth = util->ErstelleBaugruppe(this, bgName, PLINTH_MAIN, PLINTH_SUB);
+    plinth->SetDim(run.width, run.depth, height);
+    plinth->SetPos(0.0, 0.0, lift);
+    return castors;
+}
+
+void C_GL_SOCKEL::SurfaceChecks(const RunState& run) {
+    CQzInfoCenter* info = GetQzInfoCenter();
+    const double coatingMax =
+        info->CtpTableGetInfoValue(this, keys::DIMX_D, 0.0, run.family, PART_COATING_MAXIMUM, true);
+    if (coatingMax > 0.0 && CQzMath3D::IsGreaterNotEqual(run.width, coatingMax, TOLERANCE))
+        RedBoxAddEntry(keys::OBERFLAECHE_IN_DIESER_LAENGE_NICHT_LIEFERBAR);
+
+    const std::string ownColour = GetDaUtil()->GetAusfuehrung(this, finish::SOCKELFARBE, true);
+    if (info->CtpTableGetInfoValue(this, keys::AUSFUEHRUNG_NICHT_MOEGLICH_L, 0L, run.variant, ownColour, false) == 1)
+        RedBoxAddEntry(keys::OBERFLAECHE_BEI_DIESER_SOCKELVARIANTE_NICHT_MOEGLICH);
 }

@@ -25,7 +25,7 @@ void C_RV_DREHTUER_DREN::Run() {
         CDaUtil* util = GetDaUtil();
         const std::string typeCode = GetStringGlobal(val::TYPE_CODE, "", 0);
         const std::string model = GetStringGlobal(val::MODEL, "", 0);
-        const std::string bgName = GetStringGlobal(val::COMPONENT_BG_NAME, "", 0);
+        const std::string bgName = doors::LeafAssemblyName(*this);
         const std::string hinge = GetQzInfoCenter()->BgApDataTableGetInfoValue(this, val::HINGE_CODE, "", 0);
         const double w = GetDimX(), d = GetDimY(), h = GetDimZ();
         const doors::FrontColour front = doors::OfferFrontColour(*this);

@@ -21,7 +21,7 @@ C_RV_DREHTUER_FILK::C_RV_DREHTUER_FILK() { AddKey(mark::DOOR_LEAF); }
 void C_RV_DREHTUER_FILK::Run() {
     RunFrame(__LINE__, "C_RV_DREHTUER_FILK::Run", [&] {
         CDaUtil* util = GetDaUtil();
-        const std::string bgName = GetStringGlobal(val::COMPONENT_BG_NAME, "", 0);
+        const std::string bgName = doors::LeafAssemblyName(*this);
         const double w = GetDimX(), d = GetDimY(), h = GetDimZ();
         const doors::FrontColour front = doors::OfferFrontColour(*this);
         AddKey(util->GetAusfuehrungKey(this, SECOND_FRONT_FINISH));

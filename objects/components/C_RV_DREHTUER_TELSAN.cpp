@@ -5,6 +5,7 @@
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
 #include "core/veneer_print.h"
+#include "objects/components/drehtuer_common.h"
 #include "objects/components/side_common.h"
 
 namespace {
@@ -51,88 +52,123 @@ struct C_RV_DREHTUER_TELSAN::Accessory {
     CQzPoint3D at;
 };
 
+// What one run reads of the door and its cabinet.
+struct C_RV_DREHTUER_TELSAN::RunState {
+    CPO_QZ* cabinet = nullptr;
+    std::string model;
+    std::string bgName;
+    std::string cabinetHinge;
+    std::string hingeSuffix;
+    std::string handleModel;
+    std::string handleColour;
+    std::string frontKind;
+    double w = 0, d = 0, h = 0;
+    double extraDepth = 0;
+};
+
 C_RV_DREHTUER_TELSAN::C_RV_DREHTUER_TELSAN() { AddKey(mark::LOWEST_PRICE_GROUP_FRONT); }
 
 void C_RV_DREHTUER_TELSAN::Run() {
-    RunFrame(__LINE__, "C_RV_DREHTUER_TELSAN::Run", [&] {
-        CDaUtil* util = GetDaUtil();
-        CQzInfoCenter* info = GetQzInfoCenter();
-        CPO_QZ* cabinet = sides::FindCabinet(this);
-        const std::string model = GetStringGlobal(val::MODEL, "", 0);
-        const std::string bgName = GetStringGlobal(val::COMPONENT_BG_NAME, "", 0);
-        const std::string cabinetHinge = sides::CabinetFeature(cabinet, feat::ANSCHLAG_S);
-        const std::string hingeSuffix = info->BgApDataTableGetInfoValue(this, val::HINGE_CODE, HINGE_SUFFIX_DEFAULT, 0);
-        double extraDepth = 0;
+    RunFrame(__LINE__, "C_RV_DREHTUER_TELSAN::Run", [&] { RunBody(); });
+}
 
-        AddKey(util->GetAusfuehrungKey(this, finish::FRONTFARBE));
-        const std::string handleModel = util->GetAusfuehrung(this, finish::GRIFFMODELL, false);
-        const std::string handleColour = util->GetAusfuehrung(this, HANDLE_COLOUR, false);
-        const std::string frontKind = sides::CabinetFinish(cabinet, finish::FRONTTYP);
+void C_RV_DREHTUER_TELSAN::RunBody() {
+    RunState run;
+    Read(run);
 
-        C_MASTER_RV::Run();
-        const double w = GetDimX(), d = GetDimY(), h = GetDimZ();
-        GetRvPolygonHelper()->PPQuader12(this, 0, 0, 0, w, d, h, PLAIN_PICK_BOX, false);
+    C_MASTER_RV::Run();
+    run.w = GetDimX();
+    run.d = GetDimY();
+    run.h = GetDimZ();
+    GetRvPolygonHelper()->PPQuader12(this, 0, 0, 0, run.w, run.d, run.h, PLAIN_PICK_BOX, false);
 
-        // A front of another kind has its own door graphics, except in the
-        // corner wardrobe, whose doors are always plain doors.
-        std::string graphicSuffix =
-            info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, "", ROW_DOOR, handleModel, true);
-        if (frontKind != FRONT_DOOR && !HasTrait(sides::CabinetClassId(cabinet), Trait::CORNER_WARDROBE))
-            graphicSuffix = info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, "", frontKind, handleModel, true);
-        if (!graphicSuffix.empty()) {
-            F_SS(GRAFIK_ZUSATZ_FRONT_S, graphicSuffix);
-            F_SS(GRAFIK_ANSCHLAG_ZUSATZ_S, hingeSuffix);
-            extraDepth = info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, handleModel, PART_EXTRA_DEPTH, true);
-        } else {
-            FeatureDelFeature(GRAFIK_ZUSATZ_FRONT_S);
-            FeatureDelFeature(GRAFIK_ANSCHLAG_ZUSATZ_S);
-        }
+    HandleFeatures(run);
+    Leaf(run);
+    Accessories(run);
+    ChildRun(0);
+}
 
-        const std::string handleTexture =
-            info->CtpTableGetInfoValue(this, keys::BG_TEXTURE_ZUSATZ_S, "", handleModel, handleColour, true);
-        if (!handleTexture.empty())
-            F_SS(BG_TEXTURES_GRIFF_ZUSATZ_S, handleTexture);
-        else
-            FeatureDelFeature(BG_TEXTURES_GRIFF_ZUSATZ_S);
+void C_RV_DREHTUER_TELSAN::Read(RunState& run) {
+    CDaUtil* util = GetDaUtil();
+    run.cabinet = sides::FindCabinet(this);
+    run.model = GetStringGlobal(val::MODEL, "", 0);
+    run.bgName = doors::LeafAssemblyName(*this);
+    run.cabinetHinge = sides::CabinetFeature(run.cabinet, feat::ANSCHLAG_S);
+    run.hingeSuffix = GetQzInfoCenter()->BgApDataTableGetInfoValue(this, val::HINGE_CODE, HINGE_SUFFIX_DEFAULT, 0);
 
-        if (IfIsKey(mark::TELSAN_DOOR_OWN_DEPTH)) extraDepth = 0;
+    AddKey(util->GetAusfuehrungKey(this, finish::FRONTFARBE));
+    run.handleModel = util->GetAusfuehrung(this, finish::GRIFFMODELL, false);
+    run.handleColour = util->GetAusfuehrung(this, HANDLE_COLOUR, false);
+    run.frontKind = sides::CabinetFinish(run.cabinet, finish::FRONTTYP);
+}
 
-        // The handle standing out in front of the door lies inside the assembly's box.
-        CPO_QZ* leaf = util->ErstelleBaugruppe(this, bgName, BG_MAIN, BG_SUB);
-        leaf->SetPos(0, -extraDepth, 0);
-        leaf->SetDim(w, d + extraDepth, h);
+void C_RV_DREHTUER_TELSAN::HandleFeatures(RunState& run) {
+    CQzInfoCenter* info = GetQzInfoCenter();
+    // A front of another kind has its own door graphics, except in the
+    // corner wardrobe, whose doors are always plain doors.
+    std::string graphicSuffix =
+        info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, "", ROW_DOOR, run.handleModel, true);
+    if (run.frontKind != FRONT_DOOR && !HasTrait(sides::CabinetClassId(run.cabinet), Trait::CORNER_WARDROBE))
+        graphicSuffix = info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, "", run.frontKind, run.handleModel,
+                                                   true);
+    if (!graphicSuffix.empty()) {
+        F_SS(GRAFIK_ZUSATZ_FRONT_S, graphicSuffix);
+        F_SS(GRAFIK_ANSCHLAG_ZUSATZ_S, run.hingeSuffix);
+        run.extraDepth = info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, run.handleModel, PART_EXTRA_DEPTH, true);
+    } else {
+        FeatureDelFeature(GRAFIK_ZUSATZ_FRONT_S);
+        FeatureDelFeature(GRAFIK_ANSCHLAG_ZUSATZ_S);
+    }
 
-        // The order names the door's position only where the cabinet does not
-        // already name its hinge.
-        std::string position;
-        if (cabinetHinge.empty())
-            position = POSITION_TEXT + info->GetTextFromManufacturerDirectory("", hingeSuffix, GLOBAL_DIRECTORY,
-                                                                              names::MANUFACTURER);
+    const std::string handleTexture =
+        info->CtpTableGetInfoValue(this, keys::BG_TEXTURE_ZUSATZ_S, "", run.handleModel, run.handleColour, true);
+    if (!handleTexture.empty())
+        F_SS(BG_TEXTURES_GRIFF_ZUSATZ_S, handleTexture);
+    else
+        FeatureDelFeature(BG_TEXTURES_GRIFF_ZUSATZ_S);
 
-        const Accessory innerPart{.key = opt::TELSAN_DOOR_ACCESSORY,
-                                  .bgMain = 4564, .bgSub = 11, .surchargeMain = 8546, .surchargeSub = 8745,
-                                  .w = 400, .d = 3, .h = 2000,
-                                  .at = CQzPoint3D((w - 400) * 0.5, d, 100)};
-        BuildAccessory(innerPart, h > INNER_PART_MIN_HEIGHT && w > INNER_PART_MIN_WIDTH, model, position);
+    if (IfIsKey(mark::TELSAN_DOOR_OWN_DEPTH)) run.extraDepth = 0;
+}
 
-        bool panelOffered = handleModel == HANDLE_TIPON;
-        if (!panelOffered && cabinet != nullptr) {
-            // Only a door that begins in the left half of a wide cabinet.
-            double frame[4][4];
-            cabinet->GetWorldMatrix(frame);
-            CQzPoint3D corner;
-            CQzMath3D::MatMulPunktInverse(frame, GetP1w(), corner, true);
-            const double cabinetWidth = cabinet->GetDimX();
-            panelOffered = cabinetWidth > PANEL_MIN_CABINET_WIDTH && cabinetWidth * 0.5 > corner.x;
-        }
-        const Accessory panel{.key = opt::TELSAN_DOOR_PANEL,
-                              .bgMain = 4565, .bgSub = 12, .surchargeMain = 8547, .surchargeSub = 8746,
-                              .w = w, .d = PANEL_DEPTH, .h = h,
-                              .at = CQzPoint3D(0, -PANEL_DEPTH, 0)};
-        BuildAccessory(panel, panelOffered, model, position);
+void C_RV_DREHTUER_TELSAN::Leaf(const RunState& run) {
+    // The handle standing out in front of the door lies inside the assembly's box.
+    CPO_QZ* leaf = GetDaUtil()->ErstelleBaugruppe(this, run.bgName, BG_MAIN, BG_SUB);
+    leaf->SetPos(0, -run.extraDepth, 0);
+    leaf->SetDim(run.w, run.d + run.extraDepth, run.h);
+}
 
-        ChildRun(0);
-    });
+void C_RV_DREHTUER_TELSAN::Accessories(const RunState& run) {
+    const double w = run.w, d = run.d, h = run.h;
+    // The order names the door's position only where the cabinet does not
+    // already name its hinge.
+    std::string position;
+    if (run.cabinetHinge.empty())
+        position = POSITION_TEXT + GetQzInfoCenter()->GetTextFromManufacturerDirectory(
+                                       "", run.hingeSuffix, GLOBAL_DIRECTORY, names::MANUFACTURER);
+
+    const Accessory innerPart{.key = opt::TELSAN_DOOR_ACCESSORY,
+                              .bgMain = 4564, .bgSub = 11, .surchargeMain = 8546, .surchargeSub = 8745,
+                              .w = 400, .d = 3, .h = 2000,
+                              .at = CQzPoint3D((w - 400) * 0.5, d, 100)};
+    BuildAccessory(innerPart, h > INNER_PART_MIN_HEIGHT && w > INNER_PART_MIN_WIDTH, run.model, position);
+
+    const Accessory panel{.key = opt::TELSAN_DOOR_PANEL,
+                          .bgMain = 4565, .bgSub = 12, .surchargeMain = 8547, .surchargeSub = 8746,
+                          .w = w, .d = PANEL_DEPTH, .h = h,
+                          .at = CQzPoint3D(0, -PANEL_DEPTH, 0)};
+    BuildAccessory(panel, PanelOffered(run), run.model, position);
+}
+
+bool C_RV_DREHTUER_TELSAN::PanelOffered(const RunState& run) {
+    if (run.handleModel == HANDLE_TIPON) return true;
+    if (run.cabinet == nullptr) return false;
+    // Only a door that begins in the left half of a wide cabinet.
+    double frame[4][4];
+    run.cabinet->GetWorldMatrix(frame);
+    CQzPoint3D corner;
+    CQzMath3D::MatMulPunktInverse(frame, GetP1w(), corner, true);
+    const double cabinetWidth = run.cabinet->GetDimX();
+    return cabinetWidth > PANEL_MIN_CABINET_WIDTH && cabinetWidth * 0.5 > corner.x;
 }
 
 void C_RV_DREHTUER_TELSAN::BuildAccessory(const Accessory& a, bool offered, const std::string& model,

@@ -13,6 +13,15 @@ public:
     bool EvaluateData4Print(CQzExportViewData* view, double m[4][4]) override;
 
 private:
+    struct RunState;
+    void RunBody();
+    void Read(RunState& run);
+    // The graphic and texture features of the handle standing out in front.
+    void HandleFeatures(RunState& run);
+    void Leaf(const RunState& run);
+    void Accessories(const RunState& run);
+    bool PanelOffered(const RunState& run);
+
     struct Accessory;
     // Offers the accessory, and builds and sells the chosen one.
     void BuildAccessory(const Accessory& accessory, bool offered, const std::string& model,

@@ -22,7 +22,7 @@ C_RV_FRONT_SCHIEBETUER_SIDEBOARD::C_RV_FRONT_SCHIEBETUER_SIDEBOARD() {
 void C_RV_FRONT_SCHIEBETUER_SIDEBOARD::Run() {
     pelvok::RunFrame(__LINE__, "C_RV_FRONT_SCHIEBETUER_SIDEBOARD::Run", [&] {
         namespace doors = pelvok::doors;
-        const std::string bgName = GetStringGlobal(pelvok::val::COMPONENT_BG_NAME, "", 0);
+        const std::string bgName = doors::LeafAssemblyName(*this);
         const doors::FrontColour front = doors::ReadFrontColour(*this);
 
         C_MASTER_RV::Run();

@@ -26,76 +26,105 @@ constexpr double EDGE_INSET = 0.5;
 
 }  // namespace
 
+// What one run reads of the handle and works out from it.
+struct C_RV_GRIFF::RunState {
+    std::string hinge;
+    std::string handleModel;
+    std::string colour;
+    double W = 0, D = 0, fullHeight = 0;  // the handle's own size
+    Place place{};
+};
+
 void C_RV_GRIFF::Run() {
-    RunFrame(__LINE__, "C_RV_GRIFF::Run", [&] {
-        CDaUtil* util = GetDaUtil();
-        const std::string hinge = GetQzInfoCenter()->BgApDataTableGetInfoValue(this, val::HINGE_CODE, "", 0);
-        const std::string handleModel = util->GetAusfuehrung(this, handle::MODEL, false);
-        F_SS(handle::GRAFIKNAME_S, handleModel);
-        std::string colour = util->GetAusfuehrung(this, handle::COLOUR, false);
+    RunFrame(__LINE__, "C_RV_GRIFF::Run", [&] { RunBody(); });
+}
 
-        const double W = GetDimX(), D = GetDimY(), fullHeight = GetDimZ();
-        Place place{};
-        place.w = handle::TableDouble(this, keys::DIMX_D, W, handleModel, colour);
-        place.d = handle::TableDouble(this, keys::DIMY_D, D, handleModel, colour);
-        place.h = handle::TableDouble(this, keys::DIMZ_D, fullHeight, handleModel, colour);
-        if (CQzMath3D::Equal(place.w, 0, 0.001)) place.w = W * 0.5;
+void C_RV_GRIFF::RunBody() {
+    RunState run;
+    Read(run);
+    Size(run);
+    PlaceOnFront(run);
 
-        const std::string frontKind = GetStringGlobal(val::FRONT_KIND, "", 0);
-        const double fromTop = handle::TableDouble(this, keys::DIMZ_D, 0.0, ROW_FROM_TOP, handleModel);
-        place.count = 1;
-        place.x = W * 0.5;
-        place.z = fullHeight - fromTop;
-        if ((frontKind == names::FRONT_SCHUBKASTEN || frontKind == names::FRONT_KLAPPE) &&
-            W > TWO_HANDLES_ABOVE_WIDTH && handle::TableLong(this, keys::ZWEI_GRIFFE_MOEGLICH_L, 1, handleModel, "") == 1) {
-            place.x = handle::TableDouble(this, keys::DIMX_D, 0.0, ROW_TWO_HANDLES, handleModel);
-            place.count = 2;
-        }
-        if (!hinge.empty()) {
-            double side = handle::TableDouble(this, keys::DIMX_D, 0.0, ROW_DOOR_SIDE, handleModel);
-            if (CQzMath3D::Equal(side, 0, 0.001)) side = place.w * 0.5;
-            // Below a door hung from the bottom the table's distance counts
-            // from the front's lower edge.
-            if (hinge == HINGE_LEFT) {
-                place.x = W - side;
-            } else if (hinge == HINGE_RIGHT) {
-                place.x = side;
-            } else if (hinge == HINGE_LEFT_BELOW) {
-                place.x = W - side;
-                place.z = fromTop;
-            } else if (hinge == HINGE_RIGHT_BELOW) {
-                place.x = side;
-                place.z = fromTop;
-            }
-        }
+    // The graphic name is the handle's before the base run.
+    C_MASTER_RV::Run();
 
-        // The graphic name is the handle's before the base run.
-        C_MASTER_RV::Run();
+    if (handle::TableLong(this, keys::GRIFF_SONDERGRAFIKEN_JE_NACHBAR_L, 0, run.handleModel, "") == 1) {
+        if (!run.hinge.empty())
+            run.place.x = run.W * 0.5;  // a door's handle is centred across it
+        else
+            PlaceByNeighbours(run.place, run.handleModel);
+    }
 
-        if (handle::TableLong(this, keys::GRIFF_SONDERGRAFIKEN_JE_NACHBAR_L, 0, handleModel, "") == 1) {
-            if (!hinge.empty())
-                place.x = W * 0.5;  // a door's handle is centred across it
-            else
-                PlaceByNeighbours(place, handleModel);
-        }
+    const bool drawn = handle::TableLong(this, keys::GRAFIK_NOTWENDIG_L, 1, run.handleModel, "") == 1;
+    if (drawn) Graphics(run);
 
-        const bool drawn = handle::TableLong(this, keys::GRAFIK_NOTWENDIG_L, 1, handleModel, "") == 1;
-        if (drawn) {
-            const std::string graphic = GetStringGlobal(val::COMPONENT_BG_NAME, DEFAULT_GRAPHIC, 0);
-            handle::PlaceAssembly(this, graphic, handle::GRAPHIC, place.w, place.d, place.h, place.x, 0, place.z);
-            // The second handle mirrors the first about the middle of the front.
-            if (place.count == 2)
-                handle::PlaceAssembly(this, graphic, SECOND_GRAPHIC, place.w, place.d, place.h, W - place.x, 0,
-                                      place.z);
-        }
+    if (handle::TableLong(this, keys::AUFPREIS_NOTWENDIG_L, 1, run.handleModel, "") == 1) {
+        // A handle without a graphic is sold without its colour.
+        if (!drawn) run.colour.clear();
+        const Place& place = run.place;
+        handle::Sell(this, place.w, place.d, place.h, run.handleModel, run.colour, place.count);
+    }
+    ChildRun(0);
+}
 
-        if (handle::TableLong(this, keys::AUFPREIS_NOTWENDIG_L, 1, handleModel, "") == 1) {
-            // A handle without a graphic is sold without its colour.
-            if (!drawn) colour.clear();
-            handle::Sell(this, place.w, place.d, place.h, handleModel, colour, place.count);
-        }
-        ChildRun(0);
-    });
+void C_RV_GRIFF::Read(RunState& run) {
+    CDaUtil* util = GetDaUtil();
+    run.hinge = GetQzInfoCenter()->BgApDataTableGetInfoValue(this, val::HINGE_CODE, "", 0);
+    run.handleModel = util->GetAusfuehrung(this, handle::MODEL, false);
+    F_SS(handle::GRAFIKNAME_S, run.handleModel);
+    run.colour = util->GetAusfuehrung(this, handle::COLOUR, false);
+}
+
+void C_RV_GRIFF::Size(RunState& run) {
+    run.W = GetDimX();
+    run.D = GetDimY();
+    run.fullHeight = GetDimZ();
+    Place& place = run.place;
+    place.w = handle::TableDouble(this, keys::DIMX_D, run.W, run.handleModel, run.colour);
+    place.d = handle::TableDouble(this, keys::DIMY_D, run.D, run.handleModel, run.colour);
+    place.h = handle::TableDouble(this, keys::DIMZ_D, run.fullHeight, run.handleModel, run.colour);
+    if (CQzMath3D::Equal(place.w, 0, 0.001)) place.w = run.W * 0.5;
+}
+
+void C_RV_GRIFF::PlaceOnFront(RunState& run) {
+    const double W = run.W;
+    Place& place = run.place;
+    const std::string frontKind = GetStringGlobal(val::FRONT_KIND, "", 0);
+    const double fromTop = handle::TableDouble(this, keys::DIMZ_D, 0.0, ROW_FROM_TOP, run.handleModel);
+    place.count = 1;
+    place.x = W * 0.5;
+    place.z = run.fullHeight - fromTop;
+    if ((frontKind == names::FRONT_SCHUBKASTEN || frontKind == names::FRONT_KLAPPE) && W > TWO_HANDLES_ABOVE_WIDTH &&
+        handle::TableLong(this, keys::ZWEI_GRIFFE_MOEGLICH_L, 1, run.handleModel, "") == 1) {
+        place.x = handle::TableDouble(this, keys::DIMX_D, 0.0, ROW_TWO_HANDLES, run.handleModel);
+        place.count = 2;
+    }
+    if (run.hinge.empty()) return;
+    double side = handle::TableDouble(this, keys::DIMX_D, 0.0, ROW_DOOR_SIDE, run.handleModel);
+    if (CQzMath3D::Equal(side, 0, 0.001)) side = place.w * 0.5;
+    // Below a door hung from the bottom the table's distance counts from the
+    // front's lower edge.
+    const std::string& hinge = run.hinge;
+    if (hinge == HINGE_LEFT) {
+        place.x = W - side;
+    } else if (hinge == HINGE_RIGHT) {
+        place.x = side;
+    } else if (hinge == HINGE_LEFT_BELOW) {
+        place.x = W - side;
+        place.z = fromTop;
+    } else if (hinge == HINGE_RIGHT_BELOW) {
+        place.x = side;
+        place.z = fromTop;
+    }
+}
+
+void C_RV_GRIFF::Graphics(const RunState& run) {
+    const Place& place = run.place;
+    const std::string graphic = GetStringGlobal(val::COMPONENT_BG_NAME, DEFAULT_GRAPHIC, 0);
+    handle::PlaceAssembly(this, graphic, handle::GRAPHIC, place.w, place.d, place.h, place.x, 0, place.z);
+    // The second handle mirrors the first about the middle of the front.
+    if (place.count == 2)
+        handle::PlaceAssembly(this, graphic, SECOND_GRAPHIC, place.w, place.d, place.h, run.W - place.x, 0, place.z);
 }
 
 void C_RV_GRIFF::PlaceByNeighbours(Place& place, const std::string& handleModel) {

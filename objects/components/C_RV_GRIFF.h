@@ -16,6 +16,14 @@ private:
         double x, z;
         long count;
     };
+    struct RunState;
+    void RunBody();
+    void Read(RunState& run);
+    // The handle's size from the table.
+    void Size(RunState& run);
+    // Where the handle sits on the front, and whether a wide front carries two.
+    void PlaceOnFront(RunState& run);
+    void Graphics(const RunState& run);
     // Moves the handle towards flush neighbours of the same handle model.
     void PlaceByNeighbours(Place& place, const std::string& handleModel);
 };

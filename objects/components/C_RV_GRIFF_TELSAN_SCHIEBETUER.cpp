@@ -35,94 +35,131 @@ constexpr long VENEER_LINE_COLOUR = -1;
 
 C_RV_GRIFF_TELSAN_SCHIEBETUER::C_RV_GRIFF_TELSAN_SCHIEBETUER() { AddKey(mark::LOWEST_PRICE_GROUP_FRONT); }
 
+// What one run reads of the handle and its door and works out from them.
+struct C_RV_GRIFF_TELSAN_SCHIEBETUER::RunState {
+    std::string assembly;
+    std::string hinge;
+    std::string frontFamily;
+    std::string colourFamily;
+    std::string variant;
+    std::string handleModel;
+    std::string colour;
+    std::string graphicName;
+    double W = 0, D = 0, fullHeight = 0;  // the handle's own size
+    double w = 0, d = 0, h = 0;           // the handle's size from the table
+    double x = 0, x2 = 0, y = 0, z = 0;   // x2: the second of a middle pair
+    long count = 1;
+    double extraDepth = 0;
+};
+
 void C_RV_GRIFF_TELSAN_SCHIEBETUER::Run() {
-    RunFrame(__LINE__, "C_RV_GRIFF_TELSAN_SCHIEBETUER::Run", [&] {
-        CDaUtil* util = GetDaUtil();
-        const std::string assembly = GetStringGlobal(val::COMPONENT_BG_NAME, "", 0);
-        const std::string hinge = GetQzInfoCenter()->BgApDataTableGetInfoValue(this, val::HINGE_CODE, HINGE_DEFAULT, 0);
-        AddKey(util->GetAusfuehrungKey(this, finish::FRONTFARBE));
-        const std::string frontFamily = telsan::Family(this, finish::FRONTFARBE);
-        const std::string colourFamily = telsan::Family(this, handle::COLOUR);
-        const std::string variant = util->GetAusfuehrung(this, FRONT_VARIANT, false);
-        const std::string handleModel = util->GetAusfuehrung(this, handle::SLIDING_MODEL, false);
-        const std::string colour = util->GetAusfuehrung(this, handle::SLIDING_COLOUR, false);
-        double extraDepth = 0;
-        long count = 1;
+    RunFrame(__LINE__, "C_RV_GRIFF_TELSAN_SCHIEBETUER::Run", [&] { RunBody(); });
+}
 
-        std::string graphicName = handleModel;
-        if (handle::TableLong(this, keys::GRAFIK_NOTWENDIG_L, 0, handleModel, ROW_WITH_HINGE) == 1)
-            graphicName += handle::TableText(this, keys::GRIFF_GRAFIK_ANSCHLAG_DREHUNG_S, hinge, ROW_SLIDING + hinge,
-                                             handleModel);
-        F_SS(handle::GRAFIKNAME_S, graphicName);
+void C_RV_GRIFF_TELSAN_SCHIEBETUER::RunBody() {
+    RunState run;
+    Read(run);
+    GraphicFeatures(run);
+    Place(run);
 
-        const std::string texture = handle::TableText(this, keys::BG_TEXTURE_ZUSATZ_S, "", handleModel, colour);
-        if (!texture.empty())
-            F_SS(handle::BG_TEXTURES_GRIFF_ZUSATZ_S, texture);
-        else
-            FeatureDelFeature(handle::BG_TEXTURES_GRIFF_ZUSATZ_S);
+    C_MASTER_RV::Run();
+    GetRvPolygonHelper()->PPQuader12(this, 0, -PICK_REACH, 0, run.W, run.D, run.fullHeight, PLAIN_PICK_BOX, false);
+    run.z = handle::TableDouble(this, keys::DIMZ_D, 0.0, run.handleModel, ROW_FROM_FLOOR) + GetP1w().z;
 
-        const double W = GetDimX(), D = GetDimY(), fullHeight = GetDimZ();
-        const double w = handle::TableDouble(this, keys::DIMX_D, W, handleModel, "");
-        const double d = handle::TableDouble(this, keys::DIMY_D, D, handleModel, "");
-        const double h = handle::TableDouble(this, keys::DIMZ_D, fullHeight, handleModel, "");
-        const double tableX = handle::TableDouble(this, keys::DIMX_D, 0.0, handleModel, ROW_PLACE);
-        const double y = handle::TableDouble(this, keys::DIMY_D, 0.0, handleModel, ROW_PLACE);
-        double x = tableX, x2 = tableX;
-        // The table's place counts from the edge the handle sits at; the
-        // variant at the hinge swaps the two edges.
-        const double atRightEdge = W + tableX - w * 0.5, atLeftEdge = w * 0.5 - tableX;
-        if (variant == VARIANT_AT_HINGE) {
-            if (hinge == HINGE_LEFT) x = atRightEdge;
-            else if (hinge == HINGE_RIGHT) x = atLeftEdge;
-        } else if (hinge == HINGE_LEFT) {
-            x = atLeftEdge;
-        } else if (hinge == HINGE_RIGHT) {
-            x = atRightEdge;
-        } else if (hinge == HINGE_MIDDLE) {
-            x2 = atRightEdge;
-            x = atLeftEdge;
-            count = 2;
-        }
+    Graphics(run);
+    OwnAssembly(run);
+    telsan::SellAndCheck(this, run.w, run.d, run.h, run.handleModel, run.colourFamily, run.frontFamily, run.count,
+                         handle::COLOUR);
+    ChildRun(0);
+}
 
-        C_MASTER_RV::Run();
-        GetRvPolygonHelper()->PPQuader12(this, 0, -PICK_REACH, 0, W, D, fullHeight, PLAIN_PICK_BOX, false);
-        const double z = handle::TableDouble(this, keys::DIMZ_D, 0.0, handleModel, ROW_FROM_FLOOR) + GetP1w().z;
+void C_RV_GRIFF_TELSAN_SCHIEBETUER::Read(RunState& run) {
+    CDaUtil* util = GetDaUtil();
+    run.assembly = GetStringGlobal(val::COMPONENT_BG_NAME, "", 0);
+    run.hinge = GetQzInfoCenter()->BgApDataTableGetInfoValue(this, val::HINGE_CODE, HINGE_DEFAULT, 0);
+    AddKey(util->GetAusfuehrungKey(this, finish::FRONTFARBE));
+    run.frontFamily = telsan::Family(this, finish::FRONTFARBE);
+    run.colourFamily = telsan::Family(this, handle::COLOUR);
+    run.variant = util->GetAusfuehrung(this, FRONT_VARIANT, false);
+    run.handleModel = util->GetAusfuehrung(this, handle::SLIDING_MODEL, false);
+    run.colour = util->GetAusfuehrung(this, handle::SLIDING_COLOUR, false);
+}
 
-        if (handle::TableLong(this, keys::GRAFIK_NOTWENDIG_L, 0, handleModel, "") == 1) {
-            handle::PlaceAssembly(this, telsan::GRAPHIC_NAME, handle::GRAPHIC, w, d, h, x, y, z);
-            // Only a handle counted twice is drawn twice: with the variant at
-            // the hinge both graphics would lie on one place and one is sold.
-            if (count == 2) {
-                CPO_QZ* second = handle::PlaceAssembly(this, telsan::GRAPHIC_NAME, SECOND_GRAPHIC, w, d, h, x2, y, z);
-                if (!handle::TableText(this, keys::GRIFF_GRAFIK_ANSCHLAG_DREHUNG_S, "", ROW_SLIDING + HINGE_MIDDLE,
-                                       handleModel)
-                         .empty()) {
-                    // The second of a middle pair is drawn as the left-hinged one.
-                    const std::string stem =
-                        graphicName.size() >= HINGE_CODE_LENGTH
-                            ? graphicName.substr(0, graphicName.size() - HINGE_CODE_LENGTH)
-                            : "";
-                    second->F_SS(handle::GRAFIKNAME_S, stem + HINGE_LEFT);
-                } else {
-                    second->FeatureDelFeature(handle::GRAFIKNAME_S);
-                }
-            }
-        }
+void C_RV_GRIFF_TELSAN_SCHIEBETUER::GraphicFeatures(RunState& run) {
+    run.graphicName = run.handleModel;
+    if (handle::TableLong(this, keys::GRAFIK_NOTWENDIG_L, 0, run.handleModel, ROW_WITH_HINGE) == 1)
+        run.graphicName += handle::TableText(this, keys::GRIFF_GRAFIK_ANSCHLAG_DREHUNG_S, run.hinge,
+                                             ROW_SLIDING + run.hinge, run.handleModel);
+    F_SS(handle::GRAFIKNAME_S, run.graphicName);
 
-        const std::string suffix = handle::TableText(this, keys::GRAFIK_ZUSATZ_S, "", ROW_SLIDING, handleModel);
-        F_SS(handle::GRAFIK_ZUSATZ_FRONT_S, suffix);
-        if (!suffix.empty()) {
-            extraDepth = handle::TableDouble(this, keys::DIMY_D, 0.0, handleModel, ROW_EXTRA_DEPTH);
-            F_SS(handle::GRAFIK_ANSCHLAG_ZUSATZ_S, hinge);
-        } else {
-            FeatureDelFeature(handle::GRAFIK_ANSCHLAG_ZUSATZ_S);
-        }
-        // A handle standing out in front of the door lies inside the handle's assembly.
-        handle::PlaceAssembly(this, assembly, telsan::OWN_ASSEMBLY, W, D + extraDepth, fullHeight, 0, -extraDepth, 0);
+    const std::string texture = handle::TableText(this, keys::BG_TEXTURE_ZUSATZ_S, "", run.handleModel, run.colour);
+    if (!texture.empty())
+        F_SS(handle::BG_TEXTURES_GRIFF_ZUSATZ_S, texture);
+    else
+        FeatureDelFeature(handle::BG_TEXTURES_GRIFF_ZUSATZ_S);
+}
 
-        telsan::SellAndCheck(this, w, d, h, handleModel, colourFamily, frontFamily, count, handle::COLOUR);
-        ChildRun(0);
-    });
+void C_RV_GRIFF_TELSAN_SCHIEBETUER::Place(RunState& run) {
+    run.W = GetDimX();
+    run.D = GetDimY();
+    run.fullHeight = GetDimZ();
+    run.w = handle::TableDouble(this, keys::DIMX_D, run.W, run.handleModel, "");
+    run.d = handle::TableDouble(this, keys::DIMY_D, run.D, run.handleModel, "");
+    run.h = handle::TableDouble(this, keys::DIMZ_D, run.fullHeight, run.handleModel, "");
+    const double tableX = handle::TableDouble(this, keys::DIMX_D, 0.0, run.handleModel, ROW_PLACE);
+    run.y = handle::TableDouble(this, keys::DIMY_D, 0.0, run.handleModel, ROW_PLACE);
+    run.x = run.x2 = tableX;
+    // The table's place counts from the edge the handle sits at; the variant
+    // at the hinge swaps the two edges.
+    const double atRightEdge = run.W + tableX - run.w * 0.5, atLeftEdge = run.w * 0.5 - tableX;
+    const std::string& hinge = run.hinge;
+    if (run.variant == VARIANT_AT_HINGE) {
+        if (hinge == HINGE_LEFT) run.x = atRightEdge;
+        else if (hinge == HINGE_RIGHT) run.x = atLeftEdge;
+    } else if (hinge == HINGE_LEFT) {
+        run.x = atLeftEdge;
+    } else if (hinge == HINGE_RIGHT) {
+        run.x = atRightEdge;
+    } else if (hinge == HINGE_MIDDLE) {
+        run.x2 = atRightEdge;
+        run.x = atLeftEdge;
+        run.count = 2;
+    }
+}
+
+void C_RV_GRIFF_TELSAN_SCHIEBETUER::Graphics(const RunState& run) {
+    if (handle::TableLong(this, keys::GRAFIK_NOTWENDIG_L, 0, run.handleModel, "") != 1) return;
+    handle::PlaceAssembly(this, telsan::GRAPHIC_NAME, handle::GRAPHIC, run.w, run.d, run.h, run.x, run.y, run.z);
+    // Only a handle counted twice is drawn twice: with the variant at the
+    // hinge both graphics would lie on one place and one is sold.
+    if (run.count != 2) return;
+    CPO_QZ* second =
+        handle::PlaceAssembly(this, telsan::GRAPHIC_NAME, SECOND_GRAPHIC, run.w, run.d, run.h, run.x2, run.y, run.z);
+    if (!handle::TableText(this, keys::GRIFF_GRAFIK_ANSCHLAG_DREHUNG_S, "", ROW_SLIDING + HINGE_MIDDLE,
+                           run.handleModel)
+             .empty()) {
+        // The second of a middle pair is drawn as the left-hinged one.
+        const std::string& name = run.graphicName;
+        const std::string stem =
+            name.size() >= HINGE_CODE_LENGTH ? name.substr(0, name.size() - HINGE_CODE_LENGTH) : "";
+        second->F_SS(handle::GRAFIKNAME_S, stem + HINGE_LEFT);
+    } else {
+        second->FeatureDelFeature(handle::GRAFIKNAME_S);
+    }
+}
+
+void C_RV_GRIFF_TELSAN_SCHIEBETUER::OwnAssembly(RunState& run) {
+    const std::string suffix = handle::TableText(this, keys::GRAFIK_ZUSATZ_S, "", ROW_SLIDING, run.handleModel);
+    F_SS(handle::GRAFIK_ZUSATZ_FRONT_S, suffix);
+    if (!suffix.empty()) {
+        run.extraDepth = handle::TableDouble(this, keys::DIMY_D, 0.0, run.handleModel, ROW_EXTRA_DEPTH);
+        F_SS(handle::GRAFIK_ANSCHLAG_ZUSATZ_S, run.hinge);
+    } else {
+        FeatureDelFeature(handle::GRAFIK_ANSCHLAG_ZUSATZ_S);
+    }
+    // A handle standing out in front of the door lies inside the handle's assembly.
+    handle::PlaceAssembly(this, run.assembly, telsan::OWN_ASSEMBLY, run.W, run.D + run.extraDepth, run.fullHeight, 0,
+                          -run.extraDepth, 0);
 }
 
 bool C_RV_GRIFF_TELSAN_SCHIEBETUER::EvaluateData4Print(CQzExportViewData* view, double m[4][4]) {

@@ -11,4 +11,14 @@ public:
     C_RV_GRIFF_TELSAN_SCHIEBETUER();
     void Run() override;
     bool EvaluateData4Print(CQzExportViewData* view, double m[4][4]) override;
+
+private:
+    struct RunState;
+    void RunBody();
+    void Read(RunState& run);
+    void GraphicFeatures(RunState& run);
+    // The handle's size from the table and where it sits across the door.
+    void Place(RunState& run);
+    void Graphics(const RunState& run);
+    void OwnAssembly(RunState& run);
 };

@@ -59,76 +59,108 @@ void CompartmentAbove(CPO_QZ* self, double cabinetHeight) {
 
 }  // namespace
 
+// What one run reads of the bottom and its cabinet.
+struct C_RV_MITTELBODEN::RunState {
+    CPO_QZ* cabinet = nullptr;
+    std::string model;
+    long innerColourKey = 0;
+    std::string innerColour;
+    std::string carcaseColour;
+    double x = 0, y = 0, z = 0;
+    double depth = 0;  // in front of what the interior elements leave at the back
+};
+
 void C_RV_MITTELBODEN::Run() {
-    pelvok::RunFrame(__LINE__, "C_RV_MITTELBODEN::Run", [&] {
-        CDaUtil* util = GetDaUtil();
-        CPO_QZ* cabinet = pelvok::sides::FindCabinet(this);
-        const std::string model = GetStringGlobal(val::MODEL, "", 0);
-        const double y = GetDimY();
+    pelvok::RunFrame(__LINE__, "C_RV_MITTELBODEN::Run", [&] { RunBody(); });
+}
 
-        const long innerColourKey = util->GetAusfuehrungKey(this, finish::INNENFARBE);
-        AddKey(innerColourKey);
-        // The outer-side colour is offered here only while the model lets the
-        // interior stand out in colour.
-        const long contrastKey = util->GetAusfuehrungKey(this, finish::AUSSENSEITENFARBE);
-        if (GetQzInfoCenter()->ProgInfoGetInfoValue(pelvok::names::MANUFACTURER, model,
-                                                    keys::INNENZUBHOER_FARBLICH_ABSETZBAR_L, 0, true) == 1)
-            AddKey(contrastKey);
-        else
-            DelKey(contrastKey);
+void C_RV_MITTELBODEN::RunBody() {
+    RunState run;
+    Read(run);
 
-        std::string innerColour = util->GetAusfuehrung(this, finish::INNENFARBE, false);
-        const std::string carcaseColour = pelvok::sides::CabinetFinish(cabinet, finish::KORPUSFARBE);
+    C_MASTER_RV::Run();
 
-        C_MASTER_RV::Run();
+    InnerColourTexture(run);
+    run.x = GetDimX();
+    run.z = GetDimZ();
+    CRvPolygonHelper* poly = GetRvPolygonHelper();
+    poly->MakeContactpolyQuader11(this, cls::C_RV_MITTELBODEN, pelvok::pick::FACE_MASK, false, false);
+    poly->PPQuader12(this, 0.0, 0.0, 0.0, run.x, run.y, run.z, 1, false);
 
-        std::string suffix = "_" + ColourGroup(this, innerColour);
-        if (innerColour == CARCASE_INNER_COLOUR) {
-            innerColour = carcaseColour;
-            suffix = INNER_COLOUR_SUFFIX + ColourGroup(this, carcaseColour);
-        }
-        F_SS(feat::BG_TEXTURES_ZUSATZ_S, suffix);
+    Compartment(run);
+    ThroughPassage(run);
+    Bottom(run);
+    compartment::FloorInlay(this, run.depth < compartment::INLAY_MAX_DEPTH, run.z,
+                            run.depth - F_GD(feat::INNENBEREICH_KUERZUNG_D, 0.0, 0, true), run.z);
+    ChildRun(0);
+}
 
-        const double x = GetDimX(), z = GetDimZ();
-        CRvPolygonHelper* poly = GetRvPolygonHelper();
-        poly->MakeContactpolyQuader11(this, cls::C_RV_MITTELBODEN, pelvok::pick::FACE_MASK, false, false);
-        poly->PPQuader12(this, 0.0, 0.0, 0.0, x, y, z, 1, false);
+void C_RV_MITTELBODEN::Read(RunState& run) {
+    CDaUtil* util = GetDaUtil();
+    run.cabinet = pelvok::sides::FindCabinet(this);
+    run.model = GetStringGlobal(val::MODEL, "", 0);
+    run.y = GetDimY();
 
-        if (GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::FACHBEREICH_MITTELBODEN_ERZEUGEN_L, 0L, model, "",
-                                                    true) == 1) {
-            CompartmentAbove(this, cabinet != nullptr ? cabinet->GetDimZ() : 0.0);
-        } else {
-            // No compartment above: nothing of one stays offered or claimed.
-            DelKey(pelvok::opt::COMPARTMENT_LIGHTING);
-            compartment::WithdrawBackWalls(this);
-            FeatureDelFeature(feat::INNENBEREICH_KUERZUNG_D);
-        }
+    run.innerColourKey = util->GetAusfuehrungKey(this, finish::INNENFARBE);
+    AddKey(run.innerColourKey);
+    // The outer-side colour is offered here only while the model lets the
+    // interior stand out in colour.
+    const long contrastKey = util->GetAusfuehrungKey(this, finish::AUSSENSEITENFARBE);
+    if (GetQzInfoCenter()->ProgInfoGetInfoValue(pelvok::names::MANUFACTURER, run.model,
+                                                keys::INNENZUBHOER_FARBLICH_ABSETZBAR_L, 0, true) == 1)
+        AddKey(contrastKey);
+    else
+        DelKey(contrastKey);
 
-        CPO_QZ* through = util->ErstelleBaugruppe(this, compartment::PASSAGE_AREA, THROUGH_PASSAGE.main,
-                                                  THROUGH_PASSAGE.sub);
-        through->SetPos(THROUGH_MARGIN, THROUGH_MARGIN, z + 1.0);
-        through->SetDim(x - 2.0 * THROUGH_MARGIN, z + 2.0, y - 2.0 * THROUGH_MARGIN);
-        through->SetRot(THROUGH_ROTATION_X, 0.0, 0.0);
+    run.innerColour = util->GetAusfuehrung(this, finish::INNENFARBE, false);
+    run.carcaseColour = pelvok::sides::CabinetFinish(run.cabinet, finish::KORPUSFARBE);
+}
 
-        const double depth = y - util->InnenbereichElementeKuerzen(this);
-        CPO_QZ* bottom = util->ErstelleBaugruppe(this, pelvok::names::MITTELBODEN, BOTTOM_ASSEMBLY.main,
-                                                 BOTTOM_ASSEMBLY.sub);
-        bottom->SetDim(x, depth, z);
+void C_RV_MITTELBODEN::InnerColourTexture(RunState& run) {
+    std::string suffix = "_" + ColourGroup(this, run.innerColour);
+    if (run.innerColour == CARCASE_INNER_COLOUR) {
+        run.innerColour = run.carcaseColour;
+        suffix = INNER_COLOUR_SUFFIX + ColourGroup(this, run.carcaseColour);
+    }
+    F_SS(feat::BG_TEXTURES_ZUSATZ_S, suffix);
+}
 
-        // A construction bottom is priced with the front that asked for it.
-        if (GetLongGlobal(val::MIDDLE_CONSTRUCTION_BOTTOM, 0, 0) == 0) {
-            const std::string article = da_util::ProgArticle(this, x, y, z, pelvok::names::MITTELBODEN);
-            if (article.empty()) {
-                RedBoxAddEntry(keys::INNENEINTEILUNG_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
-            } else {
-                CPO_QZ* surcharge = da_util::SizedSurcharge(this, article, BOTTOM_SURCHARGE, da_util::SINGLE, x, y, z);
-                surcharge->AddString(innerColourKey, innerColour, true);
-                GetBasicTools()->SetPropertyKeysViaAusfBit(surcharge, article, false, false);
-            }
-        }
+void C_RV_MITTELBODEN::Compartment(const RunState& run) {
+    if (GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::FACHBEREICH_MITTELBODEN_ERZEUGEN_L, 0L, run.model, "",
+                                                true) == 1) {
+        CompartmentAbove(this, run.cabinet != nullptr ? run.cabinet->GetDimZ() : 0.0);
+    } else {
+        // No compartment above: nothing of one stays offered or claimed.
+        DelKey(pelvok::opt::COMPARTMENT_LIGHTING);
+        compartment::WithdrawBackWalls(this);
+        FeatureDelFeature(feat::INNENBEREICH_KUERZUNG_D);
+    }
+}
 
-        compartment::FloorInlay(this, depth < compartment::INLAY_MAX_DEPTH, z,
-                                depth - F_GD(feat::INNENBEREICH_KUERZUNG_D, 0.0, 0, true), z);
-        ChildRun(0);
-    });
+void C_RV_MITTELBODEN::ThroughPassage(const RunState& run) {
+    CPO_QZ* through =
+        GetDaUtil()->ErstelleBaugruppe(this, compartment::PASSAGE_AREA, THROUGH_PASSAGE.main, THROUGH_PASSAGE.sub);
+    through->SetPos(THROUGH_MARGIN, THROUGH_MARGIN, run.z + 1.0);
+    through->SetDim(run.x - 2.0 * THROUGH_MARGIN, run.z + 2.0, run.y - 2.0 * THROUGH_MARGIN);
+    through->SetRot(THROUGH_ROTATION_X, 0.0, 0.0);
+}
+
+void C_RV_MITTELBODEN::Bottom(RunState& run) {
+    CDaUtil* util = GetDaUtil();
+    const double x = run.x, y = run.y, z = run.z;
+    run.depth = y - util->InnenbereichElementeKuerzen(this);
+    CPO_QZ* bottom =
+        util->ErstelleBaugruppe(this, pelvok::names::MITTELBODEN, BOTTOM_ASSEMBLY.main, BOTTOM_ASSEMBLY.sub);
+    bottom->SetDim(x, run.depth, z);
+
+    // A construction bottom is priced with the front that asked for it.
+    if (GetLongGlobal(val::MIDDLE_CONSTRUCTION_BOTTOM, 0, 0) != 0) return;
+    const std::string article = da_util::ProgArticle(this, x, y, z, pelvok::names::MITTELBODEN);
+    if (article.empty()) {
+        RedBoxAddEntry(keys::INNENEINTEILUNG_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
+        return;
+    }
+    CPO_QZ* surcharge = da_util::SizedSurcharge(this, article, BOTTOM_SURCHARGE, da_util::SINGLE, x, y, z);
+    surcharge->AddString(run.innerColourKey, run.innerColour, true);
+    GetBasicTools()->SetPropertyKeysViaAusfBit(surcharge, article, false, false);
 }

@@ -77,10 +77,6 @@ constexpr double CHANNEL_BEFORE_PLATE = 12.0;
 
 const std::string CABLE_SHAFT_SUFFIX = "_Kabelschacht";
 
-bool EndsWith(const std::string& text, const std::string& ending) {
-    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
-}
-
 // Plate x and cut-out x of a plate of width w in a compartment of width x.
 struct PlatePlace {
     std::string position;
@@ -89,11 +85,11 @@ struct PlatePlace {
 };
 
 PlatePlace PlaceOfPlate(std::string& type, double x, double w, double inset) {
-    if (EndsWith(type, LEFT)) {
+    if (type.ends_with(LEFT)) {
         type.resize(type.size() - LEFT.size());
         return {LEFT, inset + PLATE_SIDE_DISTANCE - w * 0.5, CUTOUT_LEFT_X};
     }
-    if (EndsWith(type, RIGHT)) {
+    if (type.ends_with(RIGHT)) {
         type.resize(type.size() - RIGHT.size());
         return {RIGHT, x - inset - w * 0.5 - PLATE_SIDE_DISTANCE, x - CUTOUT_RIGHT_FROM_SIDE};
     }
@@ -228,78 +224,123 @@ void FloorInlay(CPO_QZ* object, bool offered, double floorZ, double depth, doubl
                             thickness);
 }
 
-void RunCompartment(C_MASTER_RV* self, const Line& line) {
+namespace {
+
+// What one run of a compartment reads before the base run and works out after it.
+struct RunState {
+    RunState(C_MASTER_RV* object, const Line& compartmentLine) : self(object), line(compartmentLine) {}
+    C_MASTER_RV* self;
+    const Line& line;
+    CPO_QZ* cabinet = nullptr;
+    double oldHeight = 0;
+    double innerLoss = 0;  // the cabinet's height less its inner height
+    std::string plateText;
+    double x = 0, y = 0, height = 0;
+    bool plate = false, channel = false;
+    double backOffset = 0;  // what the media parts and extra back walls take at the back
+};
+
+RunState ReadCompartment(C_MASTER_RV* self, const Line& line) {
+    RunState run(self, line);
+    run.cabinet = sides::FindCabinet(self);
+    run.oldHeight = self->GetDimZ();
+    run.innerLoss = line.innerLossFromMaterial
+                        ? 2.0 * GetQzInfoCenter()->CtpTableGetInfoValue(self, keys::DIMX_D, DEFAULT_MATERIAL,
+                                                                        MATERIAL_ENTRY, "", true)
+                        : line.fixedInnerLoss;
+    if (line.plateArticleNamesFinish)
+        run.plateText = GetDaUtil()->GetAusfuehrung(self, finish::TV_PLATTE_ZUSATZ, false);
+    return run;
+}
+
+// The free height up to the next middle bottom or a drawer front; negative
+// when a drawer closes the compartment.
+double FreeHeight(const RunState& run) {
     CDaUtil* util = GetDaUtil();
-    CPO_QZ* cabinet = sides::FindCabinet(self);
-    const double oldHeight = self->GetDimZ();
-    const double innerLoss =
-        line.innerLossFromMaterial
-            ? 2.0 * GetQzInfoCenter()->CtpTableGetInfoValue(self, keys::DIMX_D, DEFAULT_MATERIAL, MATERIAL_ENTRY, "",
-                                                            true)
-            : line.fixedInnerLoss;
-    const std::string plateText =
-        line.plateArticleNamesFinish ? util->GetAusfuehrung(self, finish::TV_PLATTE_ZUSATZ, false) : std::string();
+    const Line& line = run.line;
+    const double toMiddleBottom = util->StrahlsucheAufAbstand(run.self, cls::C_RV_MITTELBODEN, run.x * 0.5, run.y * 0.5,
+                                                              0.0, 0.0, 0.0, 1.0, run.oldHeight);
+    return util->StrahlsucheAufAbstand(run.self, cls::C_FI_SCHUBKASTEN, run.x * 0.5, DRAWER_PROBE_FRONT,
+                                       -line.drawerProbeBelow, 0.0, 0.0, 1.0,
+                                       toMiddleBottom + line.drawerProbeAllowance) -
+           line.drawerProbeAllowance;
+}
 
-    self->C_MASTER_RV::Run();
-
-    const double x = self->GetDimX(), y = self->GetDimY();
-    const double toMiddleBottom =
-        util->StrahlsucheAufAbstand(self, cls::C_RV_MITTELBODEN, x * 0.5, y * 0.5, 0.0, 0.0, 0.0, 1.0, oldHeight);
-    const double height =
-        util->StrahlsucheAufAbstand(self, cls::C_FI_SCHUBKASTEN, x * 0.5, DRAWER_PROBE_FRONT, -line.drawerProbeBelow,
-                                    0.0, 0.0, 1.0, toMiddleBottom + line.drawerProbeAllowance) -
-        line.drawerProbeAllowance;
-    if (height < 0.0) {
-        self->ChildRun(0);
-        return;
-    }
-
-    self->SetDimZ(height);
+void Boxes(const RunState& run) {
+    C_MASTER_RV* self = run.self;
+    self->SetDimZ(run.height);
     const long id = self->GetClassId();
     CRvPolygonHelper* poly = GetRvPolygonHelper();
     poly->MakeContactpolyQuader11(self, id, pick::FACE_MASK, false, false);
-    poly->PPQuader11(self, 0.0, 0.0, 0.0, x, y, height, id, pick::FACE_MASK, false, pick::PICK_LEVEL, 0);
-    poly->PPQuader12(self, 0.0, 0.0, 0.0, x, y, height, 1, false);
+    poly->PPQuader11(self, 0.0, 0.0, 0.0, run.x, run.y, run.height, id, pick::FACE_MASK, false, pick::PICK_LEVEL, 0);
+    poly->PPQuader12(self, 0.0, 0.0, 0.0, run.x, run.y, run.height, 1, false);
+}
 
-    // Media parts only in a compartment that fills the cabinet's inner height.
+// TV plate and cable channel, offered only in a compartment that fills the
+// cabinet's inner height.
+void MediaParts(RunState& run) {
     constexpr double tol = da_util::LENGTH_TOLERANCE;
-    const bool media = cabinet != nullptr && CQzMath3D::IsGreaterNotEqual(height, MEDIA_MIN_HEIGHT, tol) &&
+    const double height = run.height;
+    const bool media = run.cabinet != nullptr && CQzMath3D::IsGreaterNotEqual(height, MEDIA_MIN_HEIGHT, tol) &&
                        CQzMath3D::IsGreaterNotEqual(MEDIA_MAX_HEIGHT, height, tol) &&
-                       CQzMath3D::Equal(cabinet->GetDimZ() - innerLoss, height, tol);
-    const std::string plateType = OfferWhen(self, opt::TV_PLATE, media);
-    const std::string channelType = OfferWhen(self, opt::CABLE_CHANNEL, media);
+                       CQzMath3D::Equal(run.cabinet->GetDimZ() - run.innerLoss, height, tol);
+    const std::string plateType = OfferWhen(run.self, opt::TV_PLATE, media);
+    const std::string channelType = OfferWhen(run.self, opt::CABLE_CHANNEL, media);
 
-    double backOffset = 0.0;
-    const bool plate = !plateType.empty();
-    const bool channel = !channelType.empty();
-    if (plate) backOffset = BuildTvPlate(self, line, plateType, height, plateText) + PLATE_BACK_ROOM;
-    if (channel) {
-        const double offset = plate ? backOffset + CHANNEL_BEFORE_PLATE : CHANNEL_BACK_OFFSET;
-        BuildCableChannel(self, line, channelType, height, offset);
-        backOffset = offset;
+    run.plate = !plateType.empty();
+    run.channel = !channelType.empty();
+    if (run.plate)
+        run.backOffset = BuildTvPlate(run.self, run.line, plateType, height, run.plateText) + PLATE_BACK_ROOM;
+    if (run.channel) {
+        const double offset = run.plate ? run.backOffset + CHANNEL_BEFORE_PLATE : CHANNEL_BACK_OFFSET;
+        BuildCableChannel(run.self, run.line, channelType, height, offset);
+        run.backOffset = offset;
     }
+}
 
-    if (line.fullOptions) {
-        Lighting(self, 0.0, height);
-        // Media parts take the back; the extra back walls have no room there.
-        if (!plate && !channel)
-            backOffset += BackWalls(self, height, backOffset);
-        else
-            WithdrawBackWalls(self);
-    }
+void LightingAndBackWalls(RunState& run) {
+    Lighting(run.self, 0.0, run.height);
+    // Media parts take the back; the extra back walls have no room there.
+    if (!run.plate && !run.channel)
+        run.backOffset += BackWalls(run.self, run.height, run.backOffset);
+    else
+        WithdrawBackWalls(run.self);
+}
 
-    const double panelDepth = line.fixedPanelDepth > 0.0 ? line.fixedPanelDepth : PanelDepth(self);
-    if (!plate) {
-        CPO_QZ* area = BackPassageArea(self, 0.0, height, panelDepth, backOffset);
-        if (channel)
+void PassageAndInlay(const RunState& run) {
+    C_MASTER_RV* self = run.self;
+    const double panelDepth = run.line.fixedPanelDepth > 0.0 ? run.line.fixedPanelDepth : PanelDepth(self);
+    if (!run.plate) {
+        CPO_QZ* area = BackPassageArea(self, 0.0, run.height, panelDepth, run.backOffset);
+        if (run.channel)
             area->F_SS(feat::KABELDURCHLASS_GRAFIK_ZUSATZ_S, CABLE_SHAFT_SUFFIX);
         else
             area->FeatureDelFeature(feat::KABELDURCHLASS_GRAFIK_ZUSATZ_S);
     }
+    if (run.line.fullOptions)
+        FloorInlay(self, run.y < INLAY_MAX_DEPTH, 0.0, run.y - (panelDepth + run.backOffset), run.height);
+}
 
-    if (line.fullOptions) FloorInlay(self, y < INLAY_MAX_DEPTH, 0.0, y - (panelDepth + backOffset), height);
+}  // namespace
 
-    self->F_SD(feat::INNENBEREICH_KUERZUNG_D, backOffset);
+void RunCompartment(C_MASTER_RV* self, const Line& line) {
+    RunState run = ReadCompartment(self, line);
+
+    self->C_MASTER_RV::Run();
+
+    run.x = self->GetDimX();
+    run.y = self->GetDimY();
+    run.height = FreeHeight(run);
+    if (run.height < 0.0) {
+        self->ChildRun(0);
+        return;
+    }
+    Boxes(run);
+    MediaParts(run);
+    if (line.fullOptions) LightingAndBackWalls(run);
+    PassageAndInlay(run);
+
+    self->F_SD(feat::INNENBEREICH_KUERZUNG_D, run.backOffset);
     self->ChildRun(0);
 }
 

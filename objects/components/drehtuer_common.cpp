@@ -66,4 +66,15 @@ void WriteFrontTexture(CPO_QZ& door, const FrontColour& front) {
                                               "", true));
 }
 
+std::string LeafAssemblyName(const CPO_QZ& leaf) {
+    // A leaf an assembly row made without a name of its own would, reading on
+    // above the assembly, find the name that assembly was expanded from and
+    // build it again beneath itself without end; so the search stops there.
+    for (const CPO_QZ* obj = &leaf; obj != nullptr; obj = obj->GetParent()) {
+        if (obj->ExistsStringLocal(val::COMPONENT_BG_NAME)) return obj->GetStringLocal(val::COMPONENT_BG_NAME, "");
+        if (obj->GetClassId() == kind::ASSEMBLY) break;
+    }
+    return {};
+}
+
 }  // namespace pelvok::doors

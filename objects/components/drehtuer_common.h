@@ -1,7 +1,8 @@
 #pragma once
 // What the DREN and FILK hinged doors and the sideboard's sliding door share:
 // the front colour with its finish family, the colour variant derived from a colour-picker colour, and the
-// veneer direction offered where the family asks for it.
+// veneer direction offered where the family asks for it. The name of the
+// assembly a door leaf builds is found alike by every leaf, the TELSAN door's too.
 #include <string>
 #include "qzhost/qzhost.h"
 
@@ -35,5 +36,10 @@ void SettleVeneerDirection(CPO_QZ& door, const FrontColour& front);
 
 // The texture suffix of the family, written also when empty.
 void WriteFrontTexture(CPO_QZ& door, const FrontColour& front);
+
+// The name of the assembly the leaf builds (value 14099): its own, else the
+// nearest parent's, but never one from above the assembly object that made
+// the leaf.
+std::string LeafAssemblyName(const CPO_QZ& leaf);
 
 }  // namespace pelvok::doors

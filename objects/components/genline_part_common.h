@@ -5,7 +5,7 @@
 // reference, and the article query and surcharge over the part's sizes.
 //
 // The host writes the part's owners on every genline pass: text -6012 holds
-// the first owner's GUID, the table "QZ_GENLINE_PART_OWNER" one row per owner
+// the first owner's GUID, the table keys::QZ_GENLINE_PART_OWNER one row per owner
 // from left to right. An owner may be gone by the time the part runs (deleted
 // since the last pass), so every owner is looked up and may be missing.
 #include <string>

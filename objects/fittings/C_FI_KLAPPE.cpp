@@ -38,71 +38,104 @@ bool OnlyAcousticFronts(CPO_QZ* fittingObject) {
 
 C_FI_KLAPPE::C_FI_KLAPPE() { fitting::MarkFrontFitting(*this, pelvok::names::FRONT_KLAPPE); }
 
+struct C_FI_KLAPPE::RunState {
+    explicit RunState(const fitting::Context& context)
+        : c(context), acoustic(QzStringEndsWith(context.typeCode, ACOUSTIC_ENDING, false)) {}
+
+    const fitting::Context& c;
+    const bool acoustic;
+    std::string fixedHandle;  // the handle the type code fixes, "" when free
+    front::FrontColour colour;
+    std::string handleModel;
+    std::string veneer;
+    fitting::MiddleSides sides;
+    std::string grooveVariant;
+    fitting::Leaf leaf;
+};
+
 void C_FI_KLAPPE::Run() {
     fitting::Run(*this, __LINE__, "C_FI_KLAPPE::Run", fitting::NEEDS_FITTING_OBJECT | fitting::NEEDS_INSERT_MASTER,
-                 [&](const fitting::Context& c) {
-        CDaUtil* util = GetDaUtil();
-        CQzInfoCenter* info = GetQzInfoCenter();
-        const bool acoustic = QzStringEndsWith(c.typeCode, ACOUSTIC_ENDING, false);
+                 [&](const fitting::Context& c) { RunBody(c); });
+}
 
-        // A type code with a fixed handle sets the handle before anything
-        // reads it, so the first run already builds with it.
-        const std::string fixedHandle =
-            info->CtpTableGetInfoValue(this, keys::GRIFF_FEST_ZUGEWIESEN_S, std::string(), c.typeCode, "", true);
-        if (!fixedHandle.empty()) AddString(util->GetAusfuehrungKey(this, finish::GRIFFMODELL), fixedHandle, true);
+void C_FI_KLAPPE::RunBody(const fitting::Context& context) {
+    RunState run(context);
+    Options(run);
+    front::BaseRunAndBoxes(*this, run.colour, run.veneer);
+    Texture(run);
+    run.sides = fitting::ProbeMiddleSides(*this, fitting::Rays::Front);
+    Groove(run);
+    SizeLeaf(run);
+    FrontCode(run);
+    BuildAndPrice(run);
+}
 
-        const front::FrontColour colour = front::OfferFrontColour(*this, c.model);
-        if (acoustic)
-            fitting::OfferFinish(*this, front::FINISH_AKUSTIK);
-        else
-            fitting::WithdrawFinish(*this, front::FINISH_AKUSTIK);
-        const std::string handleModel = fitting::Finish(*this, finish::GRIFFMODELL);
-        fitting::OfferFinish(*this, finish::GRIFFMODELL);
-        fitting::OfferFinish(*this, front::FINISH_GRIFFFARBE);
-        const std::string veneer = fitting::Finish(*this, finish::FURNIERRICHTUNG);
-        F_SS(pelvok::feat::FI_FRONT_ANSCHLAG_S, HINGE_TOP);
+void C_FI_KLAPPE::Options(RunState& run) {
+    CDaUtil* util = GetDaUtil();
+    // A type code with a fixed handle sets the handle before anything reads
+    // it, so the first run already builds with it.
+    run.fixedHandle = GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::GRIFF_FEST_ZUGEWIESEN_S, std::string(),
+                                                              run.c.typeCode, "", true);
+    if (!run.fixedHandle.empty())
+        AddString(util->GetAusfuehrungKey(this, finish::GRIFFMODELL), run.fixedHandle, true);
 
-        front::BaseRunAndBoxes(*this, colour, veneer);
+    run.colour = front::OfferFrontColour(*this, run.c.model);
+    if (run.acoustic)
+        fitting::OfferFinish(*this, front::FINISH_AKUSTIK);
+    else
+        fitting::WithdrawFinish(*this, front::FINISH_AKUSTIK);
+    run.handleModel = fitting::Finish(*this, finish::GRIFFMODELL);
+    fitting::OfferFinish(*this, finish::GRIFFMODELL);
+    fitting::OfferFinish(*this, front::FINISH_GRIFFFARBE);
+    run.veneer = fitting::Finish(*this, finish::FURNIERRICHTUNG);
+    F_SS(pelvok::feat::FI_FRONT_ANSCHLAG_S, HINGE_TOP);
+}
 
-        std::string suffix = front::TextureSuffix(*this, colour.family);
-        if (acoustic) {
-            AddKey(pelvok::opt::ACOUSTIC_FLAP);
-            if (suffix != SUFFIX_HIGH_GLOSS) suffix.clear();
-            if (OnlyAcousticFronts(c.fittingObject)) suffix = SUFFIX_INNER_COLOUR;
-        } else {
-            DelKey(pelvok::opt::ACOUSTIC_FLAP);
-        }
-        F_SS(fitting::features::BG_TEXTURES_FRONT_ZUSATZ_S, suffix);
+void C_FI_KLAPPE::Texture(const RunState& run) {
+    std::string suffix = front::TextureSuffix(*this, run.colour.family);
+    if (run.acoustic) {
+        AddKey(pelvok::opt::ACOUSTIC_FLAP);
+        if (suffix != SUFFIX_HIGH_GLOSS) suffix.clear();
+        if (OnlyAcousticFronts(run.c.fittingObject)) suffix = SUFFIX_INNER_COLOUR;
+    } else {
+        DelKey(pelvok::opt::ACOUSTIC_FLAP);
+    }
+    F_SS(fitting::features::BG_TEXTURES_FRONT_ZUSATZ_S, suffix);
+}
 
-        const fitting::MiddleSides sides = fitting::ProbeMiddleSides(*this, fitting::Rays::Front);
+// A handle groove runs along the flap's top.
+void C_FI_KLAPPE::Groove(RunState& run) {
+    if (run.handleModel == fitting::HANDLE_GROOVE) {
+        F_SS(pelvok::feat::GRIFF_NUT_POSITION_S, pelvok::names::GRIFF_NUT_OBEN);
+        run.grooveVariant = GetDaUtil()->ErmittlungGriffNutVariante(this, pelvok::names::GRIFF_NUT_OBEN, "");
+    } else {
+        FeatureDelFeature(pelvok::feat::GRIFF_NUT_POSITION_S);
+    }
+}
 
-        std::string grooveVariant;
-        if (handleModel == fitting::HANDLE_GROOVE) {
-            F_SS(pelvok::feat::GRIFF_NUT_POSITION_S, pelvok::names::GRIFF_NUT_OBEN);
-            grooveVariant = util->ErmittlungGriffNutVariante(this, pelvok::names::GRIFF_NUT_OBEN, "");
-        } else {
-            FeatureDelFeature(pelvok::feat::GRIFF_NUT_POSITION_S);
-        }
+void C_FI_KLAPPE::SizeLeaf(RunState& run) {
+    const double gap = fitting::Gap(*this);
+    run.leaf = fitting::LeafWithin(*this, fitting::GapRule(*this, run.c, run.sides, gap, run.handleModel), gap);
+}
 
-        const double gap = fitting::Gap(*this);
-        const fitting::Leaf leaf =
-            fitting::LeafWithin(*this, fitting::GapRule(*this, c, sides, gap, handleModel), gap);
+void C_FI_KLAPPE::FrontCode(const RunState& run) {
+    const std::string code = GetDaUtil()->ErmittlungFrontSeitenDarstellungsCode(this, run.c.insertMaster);
+    std::string graphicSuffix = front::HandleGraphicSuffix(*this, run.handleModel);
+    front::WideFrontGraphic(*this, run.c.typeCode);
+    graphicSuffix += run.grooveVariant;
+    if (!run.fixedHandle.empty()) graphicSuffix.clear();
+    F_SS(fitting::features::FRONT_CODE_S, code + graphicSuffix);
+}
 
-        const std::string code = util->ErmittlungFrontSeitenDarstellungsCode(this, c.insertMaster);
-        std::string graphicSuffix = front::HandleGraphicSuffix(*this, handleModel);
-        front::WideFrontGraphic(*this, c.typeCode);
-        graphicSuffix += grooveVariant;
-        if (!fixedHandle.empty()) graphicSuffix.clear();
-        F_SS(fitting::features::FRONT_CODE_S, code + graphicSuffix);
+void C_FI_KLAPPE::BuildAndPrice(const RunState& run) {
+    if (CPO_QZ* bg = GetDaUtil()->ErstelleBaugruppe(this, run.c.typeCode, BG_MAIN, BG_SUB))
+        fitting::Place(*bg, run.leaf);
+    front::ConstructionBottoms(*this, run.sides);
 
-        if (CPO_QZ* bg = util->ErstelleBaugruppe(this, c.typeCode, BG_MAIN, BG_SUB)) fitting::Place(*bg, leaf);
-        front::ConstructionBottoms(*this, sides);
-
-        const std::string article = front::FindFrontArticle(*this, c.model, GetDimY(), c.typeCode);
-        if (CPO_QZ* surcharge =
-                front::PriceFront(*this, article, SURCHARGE_MAIN, SURCHARGE_SUB, leaf, fitting::PropertyKeys::Flagged))
-            fitting::TipOnOrderText(*surcharge, handleModel);
-    });
+    const std::string article = front::FindFrontArticle(*this, run.c.model, GetDimY(), run.c.typeCode);
+    if (CPO_QZ* surcharge = front::PriceFront(*this, article, SURCHARGE_MAIN, SURCHARGE_SUB, run.leaf,
+                                              fitting::PropertyKeys::Flagged))
+        fitting::TipOnOrderText(*surcharge, run.handleModel);
 }
 
 bool C_FI_KLAPPE::EvaluateData4Print(CQzExportViewData* view, double m[4][4]) {

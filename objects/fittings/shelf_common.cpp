@@ -103,107 +103,164 @@ CPO_QZ* ShelfSurcharge(CPO_QZ& shelf, const std::string& article, const fitting:
     return fitting::ArticleSurchargeOrConflict(shelf, article, order, keys::INNENEINTEILUNG_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
 }
 
-void RunBoard(C_MASTER_RV& shelf, const fitting::Context& c, const Line& line) {
-    CDaUtil* util = GetDaUtil();
-    CQzInfoCenter* info = GetQzInfoCenter();
-    const bool glass = c.typeCode == GLASS_SHELF;
+namespace {
 
-    const long colourIndex = fitting::OfferFinish(shelf, line.colourFinish);
-    std::string colour = fitting::Finish(shelf, line.colourFinish);
-    const std::string innerColour =
-        line.innerColourFromCabinet ? util->GetAusfuehrung(c.cabinet, CABINET_INNER_COLOUR, false) : std::string();
-    const std::string variant =
-        line.depthAddition ? util->GetAusfuehrung(c.cabinet, CABINET_VARIANT, false) : std::string();
+// Everything one run of a board shelf decides, in the order it decides it.
+struct BoardRun {
+    BoardRun(C_MASTER_RV& s, const fitting::Context& context, const Line& l)
+        : shelf(s), c(context), line(l), glass(context.typeCode == GLASS_SHELF) {}
+
+    C_MASTER_RV& shelf;
+    const fitting::Context& c;
+    const Line& line;
+    const bool glass;
+    // The offered colour and what the cabinet gives before the base run.
+    long colourIndex = 0;
+    std::string colour, innerColour, variant;
+    double width = 0.0, depth = 0.0, thickness = 0.0;
+    // Whether the board may become a middle bottom, how far it keeps from
+    // the front and the allowances towards the sides it rests on.
+    bool transfer = false;
+    double setBack = 0.0;
+    double leftAllowance = 0.0, rightAllowance = 0.0;
+    // Where the board lies in its space and how large it is.
+    double x = 0.0, y = 0.0;
+    double boardWidth = 0.0, boardDepth = 0.0;
+    std::string search;
+};
+
+void ReadColours(BoardRun& run) {
+    CDaUtil* util = GetDaUtil();
+    run.colourIndex = fitting::OfferFinish(run.shelf, run.line.colourFinish);
+    run.colour = fitting::Finish(run.shelf, run.line.colourFinish);
+    if (run.line.innerColourFromCabinet)
+        run.innerColour = util->GetAusfuehrung(run.c.cabinet, CABINET_INNER_COLOUR, false);
+    if (run.line.depthAddition) run.variant = util->GetAusfuehrung(run.c.cabinet, CABINET_VARIANT, false);
+}
+
+// The texture by colour group; "Korpusinnenfarbe" shows the cabinet's.
+void Texture(BoardRun& run) {
+    std::string group = ColourGroup(run.shelf, run.colour);
+    std::string suffix = group.empty() ? std::string() : "_" + group;
+    if (run.line.innerColourFromCabinet && run.colour == INNER_COLOUR) {
+        run.colour = run.innerColour;
+        group = ColourGroup(run.shelf, run.colour);
+        suffix = INNER_COLOUR_SUFFIX + group;
+    }
+    run.shelf.F_SS(feat::BG_TEXTURES_ZUSATZ_S, suffix);
+}
+
+// What stands beside and in front of the board: the sides it rests on and
+// the front it keeps away from.
+void Surroundings(BoardRun& run) {
+    C_MASTER_RV& shelf = run.shelf;
+    const fitting::MiddleSides sides = fitting::ProbeMiddleSides(shelf, fitting::Rays::Interior);
+    const double glassDoor = fitting::GlassDoorSetBack(shelf);
+
+    const CPO_QZ* front = fitting::FrontInFront(shelf, run.line.fronts);
+    const double frontSetBack = front ? run.line.frontSetBack : 0.0;
+    // Only a board behind a hinged door, or with nothing in front, may carry
+    // the carcase as a middle bottom.
+    run.transfer = !front || (front->GetClassId() == run.line.hingedDoor && !run.glass);
+
+    const double material = fitting::MaterialThickness(shelf, run.line.thicknessDefault);
+    const double allowance = run.line.allowanceLessGap ? material - fitting::Gap(shelf) : material;
+    run.leftAllowance = sides.left ? allowance / 2 : allowance;
+    run.rightAllowance = sides.right ? allowance / 2 : allowance;
+    run.setBack = frontSetBack + glassDoor;
+}
+
+void SizeBoard(BoardRun& run) {
+    C_MASTER_RV& shelf = run.shelf;
+    CQzInfoCenter* info = GetQzInfoCenter();
+    const double addition = run.line.depthAddition
+                                ? info->CtpTableGetInfoValue(&shelf, keys::DIMY_D, 0.0, run.c.typeCode, run.variant,
+                                                             true)
+                                : 0.0;
+    run.x = BOARD_INSET;
+    run.y = run.setBack;
+    double spaceWidth = run.width;
+    if (run.glass) {
+        run.x = GLASS_INSET;
+        run.y += GLASS_SET_BACK;
+        spaceWidth = run.width - 2 * GLASS_INSET;
+    }
+    run.boardDepth = run.depth + addition - run.y - GetDaUtil()->InnenbereichElementeKuerzen(&shelf);
+    run.boardWidth = spaceWidth - ASSEMBLY_LESS;
+
+    run.search = info->CtpTableGetInfoValue(&shelf, keys::ALTERNATIVERSUCHPARAMETER_S, run.c.typeCode,
+                                            run.c.typeCode, "", true);
+    if (SettleMiddleBottom(shelf, run.transfer, run.search)) {
+        // A middle bottom fills its space from side to side.
+        run.boardWidth += 1.0;
+        run.x = 0.0;
+    }
+}
+
+// The board and, under a plain one, its cable passage.
+void BuildBoard(const BoardRun& run) {
+    CDaUtil* util = GetDaUtil();
+    C_MASTER_RV& shelf = run.shelf;
+    CPO_QZ* board = util->ErstelleBaugruppe(&shelf, run.c.typeCode, ASSEMBLY_MAIN, ASSEMBLY_SUB);
+    board->SetDim(run.boardWidth, run.boardDepth, run.thickness);
+    board->SetPos(run.x, run.y, 0);
+    if (run.glass) return;
+    CPO_QZ* passage = util->ErstelleBaugruppe(&shelf, compartment::PASSAGE_AREA, PASSAGE_MAIN, PASSAGE_SUB);
+    passage->SetPos(PASSAGE_MARGIN, PASSAGE_MARGIN, run.thickness + PASSAGE_PROUD);
+    passage->SetDim(run.width - 2 * PASSAGE_MARGIN, run.thickness + 2 * PASSAGE_PROUD,
+                    run.depth - 2 * PASSAGE_MARGIN);
+    passage->SetRot(PASSAGE_TURN, 0, 0);
+}
+
+void PriceBoard(const BoardRun& run) {
+    const fitting::Context& c = run.c;
+    const double articleWidth =
+        CQzMath3D::Round1mm(run.width + run.leftAllowance + run.rightAllowance - run.line.articleWidthLess);
+    const std::string article = fitting::FindArticle(
+        {c.model, articleWidth, CQzMath3D::Round1mm(c.cabinet->GetDimY()), run.thickness, run.search, "", ""});
+    const bool sideboard = IsSideboard(*c.cabinet);
+    fitting::SurchargeSpec order{SURCHARGE_MAIN, SURCHARGE_SUB, run.boardWidth, run.boardDepth, run.thickness,
+                                 fitting::PropertyKeys::None, sideboard ? SIDEBOARD_ORDER : PLAIN_ORDER};
+    CPO_QZ* s = ShelfSurcharge(run.shelf, article, order);
+    if (!s) return;
+    c.cabinet->F_SS(BODEN_ARTNR_S, article);
+    if (!sideboard) {
+        s->AddString(run.colourIndex, run.colour, true);
+        GetBasicTools()->SetPropertyKeysViaAusfBit(s, article, false, false);
+    }
+    if (run.glass) {
+        s->AddLongTemp(val::TMP_SURCHARGE_TYPE, PLAIN_ORDER);
+        s->AddString(run.colourIndex, GLASS_COLOUR, true);
+        s->AddLong(val::PRICE_GROUP, GLASS_PRICE_GROUP, true);
+    }
+}
+
+}  // namespace
+
+void RunBoard(C_MASTER_RV& shelf, const fitting::Context& c, const Line& line) {
+    BoardRun run(shelf, c, line);
+    ReadColours(run);
 
     shelf.C_MASTER_RV::Run();
 
     // A drawer in front takes the shelf's place: it builds nothing.
     if (fitting::SwitchedOff(shelf)) return;
 
-    std::string group = ColourGroup(shelf, colour);
-    std::string suffix = group.empty() ? std::string() : "_" + group;
-    if (line.innerColourFromCabinet && colour == INNER_COLOUR) {
-        colour = innerColour;
-        group = ColourGroup(shelf, colour);
-        suffix = INNER_COLOUR_SUFFIX + group;
-    }
-    shelf.F_SS(feat::BG_TEXTURES_ZUSATZ_S, suffix);
-
-    const double width = shelf.GetDimX(), depth = shelf.GetDimY(), thickness = shelf.GetDimZ();
+    Texture(run);
+    run.width = shelf.GetDimX(), run.depth = shelf.GetDimY(), run.thickness = shelf.GetDimZ();
     fitting::ContactBox(shelf);
     fitting::WholePickBox(shelf);
 
-    const fitting::MiddleSides sides = fitting::ProbeMiddleSides(shelf, fitting::Rays::Interior);
-    const double glassDoor = fitting::GlassDoorSetBack(shelf);
-
-    const CPO_QZ* front = fitting::FrontInFront(shelf, line.fronts);
-    const double frontSetBack = front ? line.frontSetBack : 0.0;
-    // Only a board behind a hinged door, or with nothing in front, may carry
-    // the carcase as a middle bottom.
-    const bool transfer = !front || (front->GetClassId() == line.hingedDoor && !glass);
-
-    const double material = fitting::MaterialThickness(shelf, line.thicknessDefault);
-    const double allowance = line.allowanceLessGap ? material - fitting::Gap(shelf) : material;
-    const double leftAllowance = sides.left ? allowance / 2 : allowance;
-    const double rightAllowance = sides.right ? allowance / 2 : allowance;
-
-    const double addition =
-        line.depthAddition ? info->CtpTableGetInfoValue(&shelf, keys::DIMY_D, 0.0, c.typeCode, variant, true) : 0.0;
-
-    double x = BOARD_INSET;
-    double y = frontSetBack + glassDoor;
-    double spaceWidth = width;
-    if (glass) {
-        x = GLASS_INSET;
-        y += GLASS_SET_BACK;
-        spaceWidth = width - 2 * GLASS_INSET;
-    }
-    const double boardDepth = depth + addition - y - util->InnenbereichElementeKuerzen(&shelf);
-    double boardWidth = spaceWidth - ASSEMBLY_LESS;
-
-    std::string search =
-        info->CtpTableGetInfoValue(&shelf, keys::ALTERNATIVERSUCHPARAMETER_S, c.typeCode, c.typeCode, "", true);
-    if (SettleMiddleBottom(shelf, transfer, search)) {
-        // A middle bottom fills its space from side to side.
-        boardWidth += 1.0;
-        x = 0.0;
-    }
-
-    CPO_QZ* board = util->ErstelleBaugruppe(&shelf, c.typeCode, ASSEMBLY_MAIN, ASSEMBLY_SUB);
-    board->SetDim(boardWidth, boardDepth, thickness);
-    board->SetPos(x, y, 0);
-
-    if (!glass) {
-        CPO_QZ* passage = util->ErstelleBaugruppe(&shelf, compartment::PASSAGE_AREA, PASSAGE_MAIN, PASSAGE_SUB);
-        passage->SetPos(PASSAGE_MARGIN, PASSAGE_MARGIN, thickness + PASSAGE_PROUD);
-        passage->SetDim(width - 2 * PASSAGE_MARGIN, thickness + 2 * PASSAGE_PROUD, depth - 2 * PASSAGE_MARGIN);
-        passage->SetRot(PASSAGE_TURN, 0, 0);
-    }
-
-    const double articleWidth =
-        CQzMath3D::Round1mm(width + leftAllowance + rightAllowance - line.articleWidthLess);
-    const std::string article = fitting::FindArticle(
-        {c.model, articleWidth, CQzMath3D::Round1mm(c.cabinet->GetDimY()), thickness, search, "", ""});
-    const bool sideboard = IsSideboard(*c.cabinet);
-    fitting::SurchargeSpec order{SURCHARGE_MAIN, SURCHARGE_SUB, boardWidth, boardDepth, thickness,
-                                 fitting::PropertyKeys::None, sideboard ? SIDEBOARD_ORDER : PLAIN_ORDER};
-    if (CPO_QZ* s = ShelfSurcharge(shelf, article, order)) {
-        c.cabinet->F_SS(BODEN_ARTNR_S, article);
-        if (!sideboard) {
-            s->AddString(colourIndex, colour, true);
-            GetBasicTools()->SetPropertyKeysViaAusfBit(s, article, false, false);
-        }
-        if (glass) {
-            s->AddLongTemp(val::TMP_SURCHARGE_TYPE, PLAIN_ORDER);
-            s->AddString(colourIndex, GLASS_COLOUR, true);
-            s->AddLong(val::PRICE_GROUP, GLASS_PRICE_GROUP, true);
-        }
-    }
+    Surroundings(run);
+    SizeBoard(run);
+    BuildBoard(run);
+    PriceBoard(run);
 
     // The extra part lies on a shallow board; glass carries none.
     if (line.extraPart)
-        compartment::FloorInlay(&shelf, !glass && boardDepth < EXTRA_PART_MAX_DEPTH, thickness, boardDepth, thickness,
-                                {boardWidth, EXTRA_MAIN, EXTRA_SUB, EXTRA_SURCHARGE_MAIN, EXTRA_SURCHARGE_SUB});
+        compartment::FloorInlay(&shelf, !run.glass && run.boardDepth < EXTRA_PART_MAX_DEPTH, run.thickness,
+                                run.boardDepth, run.thickness,
+                                {run.boardWidth, EXTRA_MAIN, EXTRA_SUB, EXTRA_SURCHARGE_MAIN, EXTRA_SURCHARGE_SUB});
 }
 
 void DrawLabel(CPO_QZ& shelf, CQzExportViewData* view, double m[4][4], const std::string& text, double x, double z,

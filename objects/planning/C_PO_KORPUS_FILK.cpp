@@ -98,47 +98,88 @@ bool C_PO_KORPUS_FILK::SetAlignByDrop(long side, double matrix[4][4]) {
                        [&] { return AlignBesideWardrobe(*this, side, matrix); });
 }
 
+// --- the run ------------------------------------------------------------------
+
 void C_PO_KORPUS_FILK::RunBody() {
+    RunState run;
+    Prepare(run);
+    StandOrHang(run);
+    WallDistance(run);
+
+    C_MASTER_PO::Run();
+
+    Material(run);
+    CoverPlateKeys(run);
+    Compartments(run);
+    ContactBoxes(run);
+    Neighbours(run);
+    Plinth(run);
+    CoverPlate(run);
+    CarcaseMode(run);
+    RearWallColour(run);
+    RearWallFeatures(run);
+
     CDaUtil* util = GetDaUtil();
-    CQzInfoCenter* info = GetQzInfoCenter();
+    util->ErstelleBaugruppe(this, run.constructionType, MAIN_ASSEMBLY.main, MAIN_ASSEMBLY.sub);
+    util->PruefungSchubladenFurnierrichtungGleichheitAnPo(this, cls::C_FI_SCHUBKASTEN, run.keyVeneer);
+    VisibleRearWall(run);
+    ConnectionScrews(run);
+    PieceArticle(*this, run.manufacturer, run.model, cls::C_PO_KORPUS_FILK, run.constructionType);
+    Colours(run);
+
+    Outline(*this, run.placement, run.appliedDistance, run.coverHeight);
+    ChildRun(0);
+}
+
+std::string C_PO_KORPUS_FILK::CtpText(const std::string& column, const std::string& entry, const std::string& part) {
+    return GetQzInfoCenter()->CtpTableGetInfoValue(this, column, std::string(), entry, part, true);
+}
+
+double C_PO_KORPUS_FILK::CtpDouble(const std::string& column, double def, const std::string& entry,
+                                   const std::string& part) {
+    return GetQzInfoCenter()->CtpTableGetInfoValue(this, column, def, entry, part, true);
+}
+
+// What the run works with.
+void C_PO_KORPUS_FILK::Prepare(RunState& run) {
+    CDaUtil* util = GetDaUtil();
     RvTools* rv = GetRvTools();
-    auto ctpText = [&](const std::string& column, const std::string& entry, const std::string& part) {
-        return info->CtpTableGetInfoValue(this, column, std::string(), entry, part, true);
-    };
-    auto ctpDouble = [&](const std::string& column, double def, const std::string& entry, const std::string& part) {
-        return info->CtpTableGetInfoValue(this, column, def, entry, part, true);
-    };
+    run.manufacturer = GetStringLocal(val::MANUFACTURER, "");
+    run.model = GetStringLocal(val::MODEL, "");
+    run.type = GetStringLocal(val::TYPE, "");
+    run.bodyColour = util->GetAusfuehrung(this, finishes::KORPUSFARBE_BASIS, false);
+    run.rearVariant = util->GetAusfuehrung(this, finishes::RUECKWANDVARIANTE, false);
+    run.plinthVariant = util->GetAusfuehrung(this, finishes::SOCKELVARIANTE, false);
+    run.wallMounting = util->GetAusfuehrung(this, finishes::WANDMONTAGE, false);
+    run.coverVariant = util->GetAusfuehrung(this, finishes::ABDECKPLATTE, false);
+    run.rearColour = util->GetAusfuehrung(this, finishes::RUECKWANDFARBE, false);
+    // No variant chosen is no plate.
+    run.noCover = run.coverVariant.empty() || run.coverVariant == COVER_NONE;
+    run.keyBody = util->GetAusfuehrungKey(this, finishes::KORPUSFARBE_BASIS);
+    run.keyRearVariant = util->GetAusfuehrungKey(this, finishes::RUECKWANDVARIANTE);
+    run.keyPlinthColour = util->GetAusfuehrungKey(this, finishes::SOCKELFARBE);
+    run.keyWallMounting = util->GetAusfuehrungKey(this, finishes::WANDMONTAGE);
+    run.keyCoverFinish = util->GetAusfuehrungKey(this, finishes::ABDECKPLATTE_FARBE);
+    run.keyRearColour = util->GetAusfuehrungKey(this, finishes::RUECKWANDFARBE);
+    run.keyCoverGlass = util->GetAusfuehrungKey(this, finishes::ABDECKPLATTE_GLAS);
+    run.keyVeneer = util->GetAusfuehrungKey(this, finishes::FURNIERRICHTUNG);
+    run.familyBody = rv->GetAusfFamilie_VonProgproperties(this, run.keyBody, 0, false);
+    run.familyRearColour = rv->GetAusfFamilie_VonProgproperties(this, run.keyRearColour, 0, false);
+}
 
-    // What the run works with.
-    const std::string manufacturer = GetStringLocal(val::MANUFACTURER, "");
-    const std::string model = GetStringLocal(val::MODEL, "");
-    const std::string type = GetStringLocal(val::TYPE, "");
-    const std::string bodyColour = util->GetAusfuehrung(this, finishes::KORPUSFARBE_BASIS, false);
-    std::string rearVariant = util->GetAusfuehrung(this, finishes::RUECKWANDVARIANTE, false);
-    const std::string plinthVariant = util->GetAusfuehrung(this, finishes::SOCKELVARIANTE, false);
-    const std::string wallMounting = util->GetAusfuehrung(this, finishes::WANDMONTAGE, false);
-    const std::string coverVariant = util->GetAusfuehrung(this, finishes::ABDECKPLATTE, false);
-    const std::string rearColour = util->GetAusfuehrung(this, finishes::RUECKWANDFARBE, false);
-    const long keyBody = util->GetAusfuehrungKey(this, finishes::KORPUSFARBE_BASIS);
-    const long keyRearVariant = util->GetAusfuehrungKey(this, finishes::RUECKWANDVARIANTE);
-    const long keyPlinthColour = util->GetAusfuehrungKey(this, finishes::SOCKELFARBE);
-    const long keyWallMounting = util->GetAusfuehrungKey(this, finishes::WANDMONTAGE);
-    const long keyCoverFinish = util->GetAusfuehrungKey(this, finishes::ABDECKPLATTE_FARBE);
-    const long keyRearColour = util->GetAusfuehrungKey(this, finishes::RUECKWANDFARBE);
-    const long keyCoverGlass = util->GetAusfuehrungKey(this, finishes::ABDECKPLATTE_GLAS);
-    const long keyVeneer = util->GetAusfuehrungKey(this, finishes::FURNIERRICHTUNG);
-    const std::string familyBody = rv->GetAusfFamilie_VonProgproperties(this, keyBody, 0, false);
-    const std::string familyRearColour = rv->GetAusfFamilie_VonProgproperties(this, keyRearColour, 0, false);
+void C_PO_KORPUS_FILK::StandOrHang(RunState& run) {
+    run.maxHanging = MaxHangingWidth(*this, DEFAULT_MAX_HANGING_WIDTH);
+    run.placement =
+        korpus::StandOrHang(*this, CtpDouble(keys::DIMZ_D, 0.0, run.plinthVariant, ""), run.maxHanging);
+    run.wallHung = run.placement.raised && !HasNeighbourBelowNow(*this);
+}
 
-    // Stand or hang, then the wall distance: only a carcase that hangs on the
-    // wall keeps one, so a raised carcase on another carcase stays where it is.
-    const double maxHanging = MaxHangingWidth(*this, DEFAULT_MAX_HANGING_WIDTH);
-    const Placement placement = StandOrHang(*this, ctpDouble(keys::DIMZ_D, 0.0, plinthVariant, ""), maxHanging);
-    const double plinthHeight = placement.plinthHeight;
-    const bool wallHung = placement.raised && !HasNeighbourBelowNow(*this);
-    const double wallDistance = ctpDouble(keys::DIMY_D, 0.0, ROW_WALL_DISTANCE, wallMounting);
+// Only a carcase that hangs on the wall keeps a wall distance, so a raised
+// carcase on another carcase stays where it is.
+void C_PO_KORPUS_FILK::WallDistance(RunState& run) {
+    const double wallDistance = CtpDouble(keys::DIMY_D, 0.0, ROW_WALL_DISTANCE, run.wallMounting);
     const double applied = GetDoubleGlobal(WALL_DISTANCE_APPLIED, 0.0, 0);
-    if (wallHung && CQzMath3D::Greater(wallDistance, 0.0, TOL)) {
+    if (run.wallHung && CQzMath3D::Greater(wallDistance, 0.0, TOL)) {
         // A changed distance moves by the difference, so putting the carcase
         // back on the floor undoes exactly what was applied.
         MovePOFrontBack(applied - wallDistance);
@@ -147,221 +188,282 @@ void C_PO_KORPUS_FILK::RunBody() {
         if (CQzMath3D::Greater(applied, 0.0, TOL)) MovePOFrontBack(applied);
         DelDouble(WALL_DISTANCE_APPLIED);
     }
-    const double appliedDistance = GetDoubleGlobal(WALL_DISTANCE_APPLIED, 0.0, 0);
+    run.appliedDistance = GetDoubleGlobal(WALL_DISTANCE_APPLIED, 0.0, 0);
+}
 
-    C_MASTER_PO::Run();
+// The size as the base run left it, the board thickness and the construction type.
+void C_PO_KORPUS_FILK::Material(RunState& run) {
+    run.width = GetDimX();
+    run.depth = GetDimY();
+    run.height = GetDimZ();
+    run.thickness = CtpDouble(keys::DIMX_D, DEFAULT_THICKNESS, ROW_MATERIAL, PART_OUTER_SIDES);
+    F_SD(features::MATERIALSTAERKE, run.thickness);
+    run.constructionType = GetStringGlobal(val::CONSTRUCTION_TYPE, run.type, 0);
+    F_SS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, run.constructionType);
+}
 
-    const double width = GetDimX(), depth = GetDimY(), height = GetDimZ();
-    const double t = ctpDouble(keys::DIMX_D, DEFAULT_THICKNESS, ROW_MATERIAL, PART_OUTER_SIDES);
-    F_SD(features::MATERIALSTAERKE, t);
-    const std::string constructionType = GetStringGlobal(val::CONSTRUCTION_TYPE, type, 0);
-    F_SS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, constructionType);
-
-    // The cover plate's finish is a choice while there is a plate; a glass
-    // plate has one more. No variant chosen is no plate.
-    const bool noCover = coverVariant.empty() || coverVariant == COVER_NONE;
-    if (noCover) {
-        DelKey(keyCoverFinish);
-        DelKey(keyCoverGlass);
-    } else if (coverVariant == COVER_GLASS) {
-        AddKey(keyCoverFinish);
-        AddKey(keyCoverGlass);
+// The cover plate's finish is a choice while there is a plate; a glass plate
+// has one more.
+void C_PO_KORPUS_FILK::CoverPlateKeys(const RunState& run) {
+    if (run.noCover) {
+        DelKey(run.keyCoverFinish);
+        DelKey(run.keyCoverGlass);
+    } else if (run.coverVariant == COVER_GLASS) {
+        AddKey(run.keyCoverFinish);
+        AddKey(run.keyCoverGlass);
     } else {
-        AddKey(keyCoverFinish);
-        DelKey(keyCoverGlass);
+        AddKey(run.keyCoverFinish);
+        DelKey(run.keyCoverGlass);
     }
+}
 
-    // Compartments; the rear wall's depth correction is the previous run's.
+// The rear wall's depth correction is the previous run's.
+void C_PO_KORPUS_FILK::Compartments(const RunState& run) {
+    const double t = run.thickness;
     const double depthCorrection = F_GD(features::DY_ANPASSUNG_SICHTRUECKWAND_D, 0.0, 0, false, false);
     CompartmentBox box;
-    box.depth = depth - COMPARTMENT_FRONT - (COMPARTMENT_BACK - depthCorrection);
-    box.height = height - 2 * t;
+    box.depth = run.depth - COMPARTMENT_FRONT - (COMPARTMENT_BACK - depthCorrection);
+    box.height = run.height - 2 * t;
     box.y = COMPARTMENT_FRONT;
     box.z = t;
     Divide(*this, cls::C_RV_FACHBEREICH, t, box, FILK_DIVISION);
+}
 
+// The whole carcase and its top board; no pick box.
+void C_PO_KORPUS_FILK::ContactBoxes(const RunState& run) {
+    const double t = run.thickness;
     CRvPolygonHelper* polygons = GetRvPolygonHelper();
     polygons->MakeContactpolyQuader11(this, cls::C_PO_KORPUS_FILK, pick::FACE_MASK, false, false);
-    polygons->MakeContactpolyQuader11(this, 0.0, 0.0, height - t, width, depth, t, mark::TOP_REGION, pick::FACE_MASK,
-                                      false, false);
+    polygons->MakeContactpolyQuader11(this, 0.0, 0.0, run.height - t, run.width, run.depth, t, mark::TOP_REGION,
+                                      pick::FACE_MASK, false, false);
+}
 
-    const bool left = HasNeighbour(*this, keys::NACHBARN_LINKS);
-    const bool right = HasNeighbour(*this, keys::NACHBARN_RECHTS);
-    const bool above = HasNeighbour(*this, keys::NACHBARN_OBEN);
+void C_PO_KORPUS_FILK::Neighbours(RunState& run) {
+    run.left = HasNeighbour(*this, keys::NACHBARN_LINKS);
+    run.right = HasNeighbour(*this, keys::NACHBARN_RECHTS);
+    run.above = HasNeighbour(*this, keys::NACHBARN_OBEN);
     F_SS(features::ZUSATZ_GENLINE_GUID_S, GENLINE_SUFFIX);
+}
 
-    // Plinth.
-    if (placement.standing) {
-        const std::string plinthColourFamily = rv->GetAusfFamilie_VonProgproperties(this, keyPlinthColour, 0, false);
-        util->ErzeugeGenlineByKey(this, plinthVariant, plinthHeight, left, right,
-                                  ctpText(keys::DIMX_D, plinthColourFamily, PART_GENLINE_SUFFIX), "");
-    } else if (placement.raised) {
+void C_PO_KORPUS_FILK::Plinth(const RunState& run) {
+    if (run.placement.standing) {
+        const std::string plinthColourFamily =
+            GetRvTools()->GetAusfFamilie_VonProgproperties(this, run.keyPlinthColour, 0, false);
+        GetDaUtil()->ErzeugeGenlineByKey(this, run.plinthVariant, run.placement.plinthHeight, run.left, run.right,
+                                         CtpText(keys::DIMX_D, plinthColourFamily, PART_GENLINE_SUFFIX), "");
+    } else if (run.placement.raised) {
         WithdrawPlinthKeys(*this);
     }
+}
 
-    // Cover plate, unless another carcase stands on this one.
-    const double coverBase = ctpDouble(keys::DIMZ_D, 0.0, coverVariant, "");
-    const bool covered =
-        above || util->Strahlsuche(this, cls::C_PO_KORPUS_FILK, width / 2, depth / 2, height, 0, 0, 1, coverBase);
-    double coverHeight = coverBase;
-    if (!noCover && !covered) {
-        const std::string coverFamily = rv->GetAusfFamilie_VonProgproperties(this, keyCoverFinish, 0, false);
-        const std::string coverSuffix = ctpText(keys::DIMX_D, coverFamily, PART_GENLINE_SUFFIX);
-        const std::string bySize =
-            info->ZweiBereicheTableGetInfoValue(this, TABLE_SURCHARGE, coverVariant, width, depth);
+// The cover plate, unless another carcase stands on this one.
+void C_PO_KORPUS_FILK::CoverPlate(RunState& run) {
+    CDaUtil* util = GetDaUtil();
+    const double coverBase = CtpDouble(keys::DIMZ_D, 0.0, run.coverVariant, "");
+    const bool covered = run.above || util->Strahlsuche(this, cls::C_PO_KORPUS_FILK, run.width / 2, run.depth / 2,
+                                                        run.height, 0, 0, 1, coverBase);
+    run.coverHeight = coverBase;
+    if (!run.noCover && !covered) {
+        const std::string coverFamily =
+            GetRvTools()->GetAusfFamilie_VonProgproperties(this, run.keyCoverFinish, 0, false);
+        const std::string coverSuffix = CtpText(keys::DIMX_D, coverFamily, PART_GENLINE_SUFFIX);
+        const std::string bySize = GetQzInfoCenter()->ZweiBereicheTableGetInfoValue(this, TABLE_SURCHARGE,
+                                                                                    run.coverVariant, run.width,
+                                                                                    run.depth);
         const double byRow = bySize.empty() ? coverBase : atof_QZ(bySize);
         // Only a finish with a family has a row of its own.
-        const double byFinish = coverFamily.empty() ? 0.0 : ctpDouble(keys::DIMZ_D, 0.0, coverVariant, coverFamily);
+        const double byFinish = coverFamily.empty() ? 0.0 : CtpDouble(keys::DIMZ_D, 0.0, run.coverVariant, coverFamily);
         if (!CQzMath3D::Equal(byFinish, 0.0, TOL)) {
-            coverHeight = byFinish;
+            run.coverHeight = byFinish;
             AddLong(val::COVER_TOP_FROM_PART, 1, true);
         } else {
-            coverHeight = byRow;
+            run.coverHeight = byRow;
             DelLong(val::COVER_TOP_FROM_PART);
         }
-        util->ErzeugeGenlineByKey(this, coverVariant, coverHeight, left, right, coverSuffix, "");
+        util->ErzeugeGenlineByKey(this, run.coverVariant, run.coverHeight, run.left, run.right, coverSuffix, "");
     } else {
         DelLong(val::COVER_TOP_FROM_PART);
     }
-    F_SD(feat::ABDECKPLATTE_DZ_D, coverHeight);
+    F_SD(feat::ABDECKPLATTE_DZ_D, run.coverHeight);
+}
 
-    // Carcase mode and rear-wall variant. The variant the user chose is kept
-    // once while a fixed one stands in for it, and comes back afterwards.
-    auto keepUsersVariant = [&] {
-        if (FeatureExists(features::AUSF_SICHTRUECKWAND_VORHER_S)) return;
-        F_SS(features::AUSF_SICHTRUECKWAND_VORHER_S, GetStringLocal(keyRearVariant, ""));
-        F_SS(features::AUSF_RUECKWANDFARBE_VORHER_S, GetStringLocal(keyRearColour, ""));
-    };
-    std::string graphicSuffix = "_" + rearVariant;
-    const std::string wallHungVariant = ctpText(keys::SICHTRUECKWAND_OPTION_WANDHAENGEND_S, ROW_VISIBLE_REAR_WALL, "");
-    std::string mode;
-    if (wallHung) {
-        mode = MODE_WALL_HUNG;
-        if (!wallHungVariant.empty()) {
-            if (rearVariant != wallHungVariant) {
-                keepUsersVariant();
-                AddString(keyRearVariant, wallHungVariant, true);
-            }
-            rearVariant = wallHungVariant;
+// --- carcase mode and rear-wall variant ------------------------------------------
+
+// The variant the user chose is kept once while a fixed one stands in for
+// it, and comes back afterwards. A variant written here is the next run's.
+void C_PO_KORPUS_FILK::CarcaseMode(RunState& run) {
+    run.graphicSuffix = "_" + run.rearVariant;
+    const std::string wallHungVariant = CtpText(keys::SICHTRUECKWAND_OPTION_WANDHAENGEND_S, ROW_VISIBLE_REAR_WALL, "");
+    if (run.wallHung)
+        WallHungMode(run, wallHungVariant);
+    else
+        OffWallMode(run);
+    if (run.mode.empty()) run.mode = GetStringGlobal(run.keyRearVariant, "", 0);
+}
+
+void C_PO_KORPUS_FILK::KeepUsersRearVariant(const RunState& run) {
+    if (FeatureExists(features::AUSF_SICHTRUECKWAND_VORHER_S)) return;
+    F_SS(features::AUSF_SICHTRUECKWAND_VORHER_S, GetStringLocal(run.keyRearVariant, ""));
+    F_SS(features::AUSF_RUECKWANDFARBE_VORHER_S, GetStringLocal(run.keyRearColour, ""));
+}
+
+// A wall-hung carcase builds the rear-wall variant the table fixes for it
+// already in this run, and hangs on its bracket.
+void C_PO_KORPUS_FILK::WallHungMode(RunState& run, const std::string& wallHungVariant) {
+    run.mode = MODE_WALL_HUNG;
+    if (!wallHungVariant.empty()) {
+        if (run.rearVariant != wallHungVariant) {
+            KeepUsersRearVariant(run);
+            AddString(run.keyRearVariant, wallHungVariant, true);
         }
-        graphicSuffix = "_" + rearVariant + SUFFIX_BRACKET;
-        AddKey(keyWallMounting);
-        const std::string article = Article(manufacturer, model, CQzMath3D::Round1mm(width),
-                                            CQzMath3D::Round1mm(depth), CQzMath3D::Round1mm(height), wallMounting);
-        Bracket bracket;
-        bracket.widthFeature = ctpDouble(keys::DIMX_D, DEFAULT_BRACKET_WIDTH_FEATURE, wallMounting, "");
-        bracket.inset = ctpDouble(keys::DIMX_D, DEFAULT_BRACKET_INSET, wallMounting, "");
-        bracket.depth = ctpDouble(keys::DIMY_D, DEFAULT_BRACKET_DEPTH, wallMounting, "");
-        bracket.height = ctpDouble(keys::DIMZ_D, DEFAULT_BRACKET_HEIGHT, wallMounting, "");
-        bracket.fromTop = ctpDouble(keys::DIMZ_D, DEFAULT_BRACKET_FROM_TOP, wallMounting, "");
-        bracket.wallDistance = appliedDistance;
-        if (article.empty())
-            RedBoxAddEntry(keys::ARTIKELNICHTGEFUNDENWANDAUFHAENGUNG);
-        else
-            WallHangingSurcharge(*this, article);
-        WallBracket(*this, bracket);
-    } else {
-        DelKey(keyWallMounting);
-        NoWallHanging(*this);
-        if (CQzMath3D::Greater(width, maxHanging, TOL)) {
-            mode = MODE_STANDARD;
-            if (rearVariant != MODE_STANDARD) keepUsersVariant();
-            AddString(keyRearVariant, MODE_STANDARD, true);
-        } else if (FeatureExists(features::AUSF_SICHTRUECKWAND_VORHER_S)) {
-            const std::string before = F_GS(features::AUSF_SICHTRUECKWAND_VORHER_S, "", 0, true);
-            if (before.empty())
-                DelString(keyRearVariant);
-            else
-                AddString(keyRearVariant, before, true);
-            FeatureDelFeature(features::AUSF_SICHTRUECKWAND_VORHER_S);
-            FeatureDelFeature(features::AUSF_RUECKWANDFARBE_VORHER_S);
-        }
+        run.rearVariant = wallHungVariant;
     }
-    if (mode.empty()) mode = GetStringGlobal(keyRearVariant, "", 0);
+    run.graphicSuffix = "_" + run.rearVariant + SUFFIX_BRACKET;
+    AddKey(run.keyWallMounting);
+    WallMounting(run);
+}
 
-    // Rear-wall colour as the mode allows it.
-    const bool rearColourPicker = rv->CheckIfIsColorPickerValue(rearColour);
-    auto mapRearColour = [&](const std::string& offered, bool) -> std::string {
-        if (mode == MODE_WALL_HUNG) {
-            const std::string fixed = ctpText(keys::RUECKWANDFARBE_FEST_S, MODE_WALL_HUNG, familyBody);
-            if (!fixed.empty()) return fixed;
-            std::string colour = offered == LIGHT_GREY ? FURNITURE_COLOUR : offered;
-            if (colour == FURNITURE_COLOUR) colour = bodyColour;
-            return Matt(colour, rearColourPicker);
-        }
-        if (mode == MODE_STANDARD) {
-            // The table's fixed standard colour where it names one, else the
-            // colour offered stays.
-            const std::string special = ctpText(keys::SONDERFALL_BG_TEXTURE_RW_FARBE_S, familyBody, PART_TRUE);
-            const std::string fixed = ctpText(keys::RUECKWANDFARBE_FEST_S, MODE_STANDARD,
-                                              special.empty() ? PART_STANDARD : PART_BLACK);
-            return fixed.empty() ? offered : fixed;
-        }
-        return offered;
-    };
-    const std::string mappedRearColour =
-        GetDaTools()->MapAusfuehrungLokal(this, finishes::RUECKWANDFARBE, mapRearColour);
+// The wall-hanging surcharge and the bracket.
+void C_PO_KORPUS_FILK::WallMounting(const RunState& run) {
+    const std::string article =
+        Article(run.manufacturer, run.model, CQzMath3D::Round1mm(run.width), CQzMath3D::Round1mm(run.depth),
+                CQzMath3D::Round1mm(run.height), run.wallMounting);
+    Bracket bracket;
+    bracket.widthFeature = CtpDouble(keys::DIMX_D, DEFAULT_BRACKET_WIDTH_FEATURE, run.wallMounting, "");
+    bracket.inset = CtpDouble(keys::DIMX_D, DEFAULT_BRACKET_INSET, run.wallMounting, "");
+    bracket.depth = CtpDouble(keys::DIMY_D, DEFAULT_BRACKET_DEPTH, run.wallMounting, "");
+    bracket.height = CtpDouble(keys::DIMZ_D, DEFAULT_BRACKET_HEIGHT, run.wallMounting, "");
+    bracket.fromTop = CtpDouble(keys::DIMZ_D, DEFAULT_BRACKET_FROM_TOP, run.wallMounting, "");
+    bracket.wallDistance = run.appliedDistance;
+    if (article.empty())
+        RedBoxAddEntry(keys::ARTIKELNICHTGEFUNDENWANDAUFHAENGUNG);
+    else
+        WallHangingSurcharge(*this, article);
+    WallBracket(*this, bracket);
+}
 
-    F_SD(features::DY_ANPASSUNG_SICHTRUECKWAND_D, ctpDouble(keys::DIMY_D, 0.0, rearVariant, PART_DEPTH_CORRECTION));
-    if (info->CtpTableGetInfoValue(this, keys::REDBOX_ERZEUGEN_L, 0L, rearVariant, familyRearColour, true) != 0)
-        RedBoxAddEntry(keys::RUECKWANDFARBE_LICHTGRAU_NICHT_MOEGLICH);
-    F_SS(features::GRAFIK_ZUSATZ_S, graphicSuffix);
-    F_SS(feat::BG_TEXTURES_ZUSATZ_S, ctpText(keys::KORPUS_SONDER_FARBKOMBI_JE_FARBTYP_S, familyBody, ""));
-
-    std::string rearTextures;
-    const std::string raisedText = Qz2String(placement.raised);
-    if (rearVariant == VISIBLE_REAR_WALL) {
-        if (mappedRearColour == FURNITURE_COLOUR)
-            rearTextures =
-                SUFFIX_REAR_FURNITURE_COLOUR + ctpText(keys::SONDERFALL_BG_TEXTURE_RW_FARBE_S, familyBody, raisedText);
+// Off the wall nothing of the hanging stays. A carcase too wide to hang has
+// the standard rear wall; the user's variant comes back once it may hang again.
+void C_PO_KORPUS_FILK::OffWallMode(RunState& run) {
+    DelKey(run.keyWallMounting);
+    NoWallHanging(*this);
+    if (CQzMath3D::Greater(run.width, run.maxHanging, TOL)) {
+        run.mode = MODE_STANDARD;
+        if (run.rearVariant != MODE_STANDARD) KeepUsersRearVariant(run);
+        AddString(run.keyRearVariant, MODE_STANDARD, true);
+    } else if (FeatureExists(features::AUSF_SICHTRUECKWAND_VORHER_S)) {
+        const std::string before = F_GS(features::AUSF_SICHTRUECKWAND_VORHER_S, "", 0, true);
+        if (before.empty())
+            DelString(run.keyRearVariant);
         else
-            rearTextures = ctpText(keys::SONDERFALL_BG_TEXTURE_RW_FARBE_S, familyRearColour, raisedText);
+            AddString(run.keyRearVariant, before, true);
+        FeatureDelFeature(features::AUSF_SICHTRUECKWAND_VORHER_S);
+        FeatureDelFeature(features::AUSF_RUECKWANDFARBE_VORHER_S);
+    }
+}
+
+// --- rear wall ------------------------------------------------------------------------
+
+// The rear-wall colour as the carcase mode allows it.
+void C_PO_KORPUS_FILK::RearWallColour(RunState& run) {
+    const bool colourPicker = GetRvTools()->CheckIfIsColorPickerValue(run.rearColour);
+    run.mappedRearColour = GetDaTools()->MapAusfuehrungLokal(
+        this, finishes::RUECKWANDFARBE,
+        [&](const std::string& offered, bool) { return RueckwandfarbeLokalAbbilden(run, offered, colourPicker); });
+}
+
+std::string C_PO_KORPUS_FILK::RueckwandfarbeLokalAbbilden(const RunState& run, const std::string& offered,
+                                                          bool colourPicker) {
+    if (run.mode == MODE_WALL_HUNG) {
+        const std::string fixed = CtpText(keys::RUECKWANDFARBE_FEST_S, MODE_WALL_HUNG, run.familyBody);
+        if (!fixed.empty()) return fixed;
+        std::string colour = offered == LIGHT_GREY ? FURNITURE_COLOUR : offered;
+        if (colour == FURNITURE_COLOUR) colour = run.bodyColour;
+        return Matt(colour, colourPicker);
+    }
+    if (run.mode == MODE_STANDARD) {
+        // The table's fixed standard colour where it names one, else the
+        // colour offered stays.
+        const std::string special = CtpText(keys::SONDERFALL_BG_TEXTURE_RW_FARBE_S, run.familyBody, PART_TRUE);
+        const std::string fixed =
+            CtpText(keys::RUECKWANDFARBE_FEST_S, MODE_STANDARD, special.empty() ? PART_STANDARD : PART_BLACK);
+        return fixed.empty() ? offered : fixed;
+    }
+    return offered;
+}
+
+// The features the rear wall's graphics and the next run's compartments read.
+void C_PO_KORPUS_FILK::RearWallFeatures(const RunState& run) {
+    F_SD(features::DY_ANPASSUNG_SICHTRUECKWAND_D,
+         CtpDouble(keys::DIMY_D, 0.0, run.rearVariant, PART_DEPTH_CORRECTION));
+    if (GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::REDBOX_ERZEUGEN_L, 0L, run.rearVariant,
+                                                run.familyRearColour, true) != 0)
+        RedBoxAddEntry(keys::RUECKWANDFARBE_LICHTGRAU_NICHT_MOEGLICH);
+    F_SS(features::GRAFIK_ZUSATZ_S, run.graphicSuffix);
+    F_SS(feat::BG_TEXTURES_ZUSATZ_S, CtpText(keys::KORPUS_SONDER_FARBKOMBI_JE_FARBTYP_S, run.familyBody, ""));
+    RearWallTextures(run);
+}
+
+void C_PO_KORPUS_FILK::RearWallTextures(const RunState& run) {
+    std::string rearTextures;
+    const std::string raisedText = Qz2String(run.placement.raised);
+    if (run.rearVariant == VISIBLE_REAR_WALL) {
+        if (run.mappedRearColour == FURNITURE_COLOUR)
+            rearTextures = SUFFIX_REAR_FURNITURE_COLOUR +
+                           CtpText(keys::SONDERFALL_BG_TEXTURE_RW_FARBE_S, run.familyBody, raisedText);
+        else
+            rearTextures = CtpText(keys::SONDERFALL_BG_TEXTURE_RW_FARBE_S, run.familyRearColour, raisedText);
     }
     F_SS(features::BG_TEXTURES_ZUSATZ_RW_S, rearTextures);
+}
 
-    util->ErstelleBaugruppe(this, constructionType, MAIN_ASSEMBLY.main, MAIN_ASSEMBLY.sub);
-    util->PruefungSchubladenFurnierrichtungGleichheitAnPo(this, cls::C_FI_SCHUBKASTEN, keyVeneer);
-
-    // Visible rear wall with a surcharge.
-    const std::string surchargedVariant = ctpText(keys::SICHTRUECKWAND_OPTION_MIT_AUFPREIS_S, rearVariant, "");
-    if (!surchargedVariant.empty() && rearVariant == surchargedVariant) {
-        const double wallDepth = ctpDouble(keys::DIMY_D, DEFAULT_VISIBLE_REAR_WALL_DEPTH, rearVariant, "");
-        const std::string article = Article(manufacturer, model, CQzMath3D::Round1mm(width),
-                                            CQzMath3D::Round1mm(wallDepth), CQzMath3D::Round1mm(height), rearVariant);
-        if (!article.empty()) {
-            CPO_QZ* s = util->ErstelleAufpreis(this, article, VISIBLE_REAR_WALL_SURCHARGE.main,
-                                               VISIBLE_REAR_WALL_SURCHARGE.sub, SINGLE, PLAIN_SURCHARGE);
-            s->AddDoubleTemp(val::TMP_DIM_X, width);
-            s->AddDoubleTemp(val::TMP_DIM_Y, wallDepth);
-            s->AddDoubleTemp(val::TMP_DIM_Z, height);
-            if (mappedRearColour == FURNITURE_COLOUR)
-                s->AddString(val::COMPOSITION_TEXT, COMPOSITION_FURNITURE_COLOUR, true);
-            else
-                s->DelString(val::COMPOSITION_TEXT);
-            const long priceGroup = info->CtpTableGetInfoValue(this, keys::PREISGRUPPE_L, 0L,
-                                                               ROW_REAR_WALL_PRICE_GROUP, familyRearColour, true);
-            if (priceGroup > 0)
-                s->AddLong(val::PRICE_GROUP, priceGroup, true);
-            else
-                s->DelLong(val::PRICE_GROUP);
-        } else {
-            RedBoxAddEntry(keys::ARTIKELNICHTGEFUNDENSICHTRUECKWAND);
-        }
+// A visible rear wall with a surcharge.
+void C_PO_KORPUS_FILK::VisibleRearWall(const RunState& run) {
+    const std::string surchargedVariant = CtpText(keys::SICHTRUECKWAND_OPTION_MIT_AUFPREIS_S, run.rearVariant, "");
+    if (surchargedVariant.empty() || run.rearVariant != surchargedVariant) return;
+    const double wallDepth = CtpDouble(keys::DIMY_D, DEFAULT_VISIBLE_REAR_WALL_DEPTH, run.rearVariant, "");
+    const std::string article =
+        Article(run.manufacturer, run.model, CQzMath3D::Round1mm(run.width), CQzMath3D::Round1mm(wallDepth),
+                CQzMath3D::Round1mm(run.height), run.rearVariant);
+    if (article.empty()) {
+        RedBoxAddEntry(keys::ARTIKELNICHTGEFUNDENSICHTRUECKWAND);
+        return;
     }
+    CPO_QZ* s = GetDaUtil()->ErstelleAufpreis(this, article, VISIBLE_REAR_WALL_SURCHARGE.main,
+                                              VISIBLE_REAR_WALL_SURCHARGE.sub, SINGLE, PLAIN_SURCHARGE);
+    s->AddDoubleTemp(val::TMP_DIM_X, run.width);
+    s->AddDoubleTemp(val::TMP_DIM_Y, wallDepth);
+    s->AddDoubleTemp(val::TMP_DIM_Z, run.height);
+    if (run.mappedRearColour == FURNITURE_COLOUR)
+        s->AddString(val::COMPOSITION_TEXT, COMPOSITION_FURNITURE_COLOUR, true);
+    else
+        s->DelString(val::COMPOSITION_TEXT);
+    const long priceGroup = GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::PREISGRUPPE_L, 0L,
+                                                                    ROW_REAR_WALL_PRICE_GROUP, run.familyRearColour,
+                                                                    true);
+    if (priceGroup > 0)
+        s->AddLong(val::PRICE_GROUP, priceGroup, true);
+    else
+        s->DelLong(val::PRICE_GROUP);
+}
 
-    // Carcases beside each other are screwed together from the right one.
-    if (left)
-        util->ErstelleAufpreis(this, Article(manufacturer, model, -1, -1, -1, ARTICLE_SCREWS), SCREWS_SURCHARGE.main,
-                               SCREWS_SURCHARGE.sub, SINGLE, PLAIN_SURCHARGE);
+// Carcases beside each other are screwed together from the right one.
+void C_PO_KORPUS_FILK::ConnectionScrews(const RunState& run) {
+    if (!run.left) return;
+    GetDaUtil()->ErstelleAufpreis(this, Article(run.manufacturer, run.model, -1, -1, -1, ARTICLE_SCREWS),
+                                  SCREWS_SURCHARGE.main, SCREWS_SURCHARGE.sub, SINGLE, PLAIN_SURCHARGE);
+}
 
-    PieceArticle(*this, manufacturer, model, cls::C_PO_KORPUS_FILK, constructionType);
-
-    // The carcase colour follows a colour-picker body colour in matt. When
-    // the body colour is no longer one, the colour derived from it goes; a
-    // carcase colour chosen on the carcase itself stays.
+// The carcase colour follows a colour-picker body colour in matt. When the
+// body colour is no longer one, the colour derived from it goes; a carcase
+// colour chosen on the carcase itself stays. The rear wall has its matt
+// colour too.
+void C_PO_KORPUS_FILK::Colours(const RunState& run) {
+    CDaUtil* util = GetDaUtil();
+    RvTools* rv = GetRvTools();
     const long keyCarcaseColour = util->GetAusfuehrungKey(this, finishes::KORPUSFARBE);
-    if (rv->CheckIfIsColorPickerValue(bodyColour)) {
-        const std::string derived = JXReplaceString(bodyColour, GLOSS, MATT);
+    if (rv->CheckIfIsColorPickerValue(run.bodyColour)) {
+        const std::string derived = JXReplaceString(run.bodyColour, GLOSS, MATT);
         util->SetAusfuehrung(this, finishes::KORPUSFARBE, derived);
         F_SS(features::KORPUSFARBE_ABGELEITET_S, derived);
     } else if (FeatureExists(features::KORPUSFARBE_ABGELEITET_S)) {
@@ -370,8 +472,5 @@ void C_PO_KORPUS_FILK::RunBody() {
         FeatureDelFeature(features::KORPUSFARBE_ABGELEITET_S);
     }
     util->SetAusfuehrung(this, finishes::RUECKWANDFARBE_MATT,
-                         Matt(mappedRearColour, rv->CheckIfIsColorPickerValue(mappedRearColour)));
-
-    Outline(*this, placement, appliedDistance, coverHeight);
-    ChildRun(0);
+                         Matt(run.mappedRearColour, rv->CheckIfIsColorPickerValue(run.mappedRearColour)));
 }

@@ -61,19 +61,45 @@ bool C_PO_SCHIEBETUERENSCHRANK::SetAlignByDrop(long side, double matrix[4][4]) {
 }
 
 void C_PO_SCHIEBETUERENSCHRANK::RunBody() {
-    CDaUtil* util = GetDaUtil();
-    CQzInfoCenter* info = GetQzInfoCenter();
-    const std::string type = GetStringLocal(val::TYPE, "");
-    const std::string constructionType = GetStringGlobal(val::CONSTRUCTION_TYPE, type, 0);
-    const std::string frontVariant = FrontVariant(constructionType);
-    const std::string extensionMode = util->GetAusfuehrung(this, finish::SEITENVERLAENGERUNG, false);
-    wardrobe::WriteTextureSuffixes(*this);
+    RunState run;
+    Prepare(run);
+    NoPlinth();
+    FullWidth(run);
 
-    // A sliding-door wardrobe stands on its own feet.
+    // The base run's shortening surcharge counts by the construction type, so
+    // the feature must be current before it.
+    F_SS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, run.constructionType);
+    C_MASTER_PO::Run();
+
+    WallDistanceAndFittings();
+    SideOffsets(run);
+    ContactAndCeiling();
+    FindUnitsBeside(run);
+    LightingAndBackWall(run);
+    Fillers(run);
+    GetDaUtil()->ErstelleBaugruppe(this, run.constructionType, MAIN_ASSEMBLY_MAIN, MAIN_ASSEMBLY_SUB);
+    FrontArea(run);
+    Outline(run);
+    ChildRun(0);
+}
+
+void C_PO_SCHIEBETUERENSCHRANK::Prepare(RunState& run) {
+    const std::string type = GetStringLocal(val::TYPE, "");
+    run.constructionType = GetStringGlobal(val::CONSTRUCTION_TYPE, type, 0);
+    run.frontVariant = FrontVariant(run.constructionType);
+    run.extensionMode = GetDaUtil()->GetAusfuehrung(this, finish::SEITENVERLAENGERUNG, false);
+    wardrobe::WriteTextureSuffixes(*this);
+}
+
+// A sliding-door wardrobe stands on its own feet.
+void C_PO_SCHIEBETUERENSCHRANK::NoPlinth() {
     AddDouble(val::PLINTH_HEIGHT, 0.0, true);
     AddDouble(val::PLINTH_HEIGHT_2, 0.0, true);
     AddLong(val::CORNER_SIDE_ARTICLE, CORNER_SIDE_ARTICLE_OFF, true);
-    if (frontVariant == FULL_WIDTH_VARIANT) {
+}
+
+void C_PO_SCHIEBETUERENSCHRANK::FullWidth(const RunState& run) {
+    if (run.frontVariant == FULL_WIDTH_VARIANT) {
         const double width = GetDimMax(0);
         SetDimX(width);
         AddDouble(val::FULL_WIDTH, width, true);
@@ -82,55 +108,70 @@ void C_PO_SCHIEBETUERENSCHRANK::RunBody() {
         DelDouble(val::FULL_WIDTH);
         DelDouble(val::FULL_WIDTH_2);
     }
+}
 
-    // The base run's shortening surcharge counts by the construction type, so
-    // the feature must be current before it.
-    F_SS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, constructionType);
-    C_MASTER_PO::Run();
-
+void C_PO_SCHIEBETUERENSCHRANK::WallDistanceAndFittings() {
     AddDouble(val::SIDE_WALL_DISTANCE,
-              info->CtpTableGetInfoValue(this, keys::DIMX_D, DEFAULT_WALL_DISTANCE, CTP_WARDROBE, CTP_WALL_DISTANCE,
-                                         false),
+              GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMX_D, DEFAULT_WALL_DISTANCE, CTP_WARDROBE,
+                                                      CTP_WALL_DISTANCE, false),
               true);
     F_SS(feat::FITTINGBREITE_S, GetStringGlobal(val::FITTING_WIDTH, "", 0));
     F_SS(feat::FITTINGTIEFE_S, GetStringGlobal(val::FITTING_DEPTH, "", 0));
+}
 
-    F_SS(feat::GRAFIK_ZUSATZ_SEITE_S, info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, "", frontVariant,
+// What the front variant sets for the sides, the front and the plinth.
+void C_PO_SCHIEBETUERENSCHRANK::SideOffsets(RunState& run) {
+    CQzInfoCenter* info = GetQzInfoCenter();
+    F_SS(feat::GRAFIK_ZUSATZ_SEITE_S, info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, "", run.frontVariant,
                                                                   CTP_SIDES, true));
-    const double frontSetback =
-        info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, frontVariant, CTP_FRONT_SETBACK, true);
+    run.frontSetback = info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, run.frontVariant, CTP_FRONT_SETBACK, true);
     F_SD(feat::AUSSENSEITE_VERLAENGERUNG_VORNE_D,
-         info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, frontVariant, CTP_SIDE_OFFSET, true));
-    SideExtension(frontVariant, extensionMode);
+         info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, run.frontVariant, CTP_SIDE_OFFSET, true));
+    SideExtension(run.frontVariant, run.extensionMode);
     F_SD(feat::SOCKEL_VERSATZ_DY_D,
-         info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, frontVariant, CTP_PLINTH_SETBACK, true));
+         info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, run.frontVariant, CTP_PLINTH_SETBACK, true));
+}
 
+void C_PO_SCHIEBETUERENSCHRANK::ContactAndCeiling() {
     GetRvPolygonHelper()->MakeContactpolyQuader11(this, GetClassId(), pick::FACE_MASK, false, false);
     GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, GetDimX(), GetDimY(), GetDimZ(), PLAIN_PICK_BOX, false);
     wardrobe::CheckCeiling(*this, CTP_WARDROBE, DEFAULT_CEILING_DISTANCE,
                            keys::SCHRANK_BENOETIGT_MEHR_ABSTAND_ZU_RAUMDECKE_SCHWEBER);
+}
 
-    const bool unitLeft = UnitBeside(0.0, -1.0);
-    const bool unitRight = UnitBeside(GetDimX(), 1.0);
+void C_PO_SCHIEBETUERENSCHRANK::FindUnitsBeside(RunState& run) {
+    run.unitLeft = UnitBeside(0.0, -1.0);
+    run.unitRight = UnitBeside(GetDimX(), 1.0);
+}
 
+void C_PO_SCHIEBETUERENSCHRANK::LightingAndBackWall(RunState& run) {
+    CDaUtil* util = GetDaUtil();
     util->UebertragungBeleuchtungSchrankSeitlich(this);
-    const double backWallDepth = util->UebertragungSichtrueckwand(this, false, false);
-    F_SD(feat::DY_ANPASSUNG_SICHTRUECKWAND_D, backWallDepth);
-    util->SchrankVerblendungLinks(this, unitLeft);
-    util->SchrankVerblendungRechts(this, unitRight);
+    run.backWallDepth = util->UebertragungSichtrueckwand(this, false, false);
+    F_SD(feat::DY_ANPASSUNG_SICHTRUECKWAND_D, run.backWallDepth);
+}
 
-    util->ErstelleBaugruppe(this, constructionType, MAIN_ASSEMBLY_MAIN, MAIN_ASSEMBLY_SUB);
+// A unit beside a side switches the filler there off; the sliding doors need
+// no filler width.
+void C_PO_SCHIEBETUERENSCHRANK::Fillers(const RunState& run) {
+    GetDaUtil()->SchrankVerblendungLinks(this, run.unitLeft);
+    GetDaUtil()->SchrankVerblendungRechts(this, run.unitRight);
+}
+
+// The doors are the front area's; it spans the whole wardrobe.
+void C_PO_SCHIEBETUERENSCHRANK::FrontArea(const RunState& run) {
     if (CPO_QZ* area = GetQzMc()->CreateOrGetChildLO(FRONT_AREA_MAIN, FRONT_AREA_SUB, this,
                                                       cls::C_RV_FRONTBEREICH_SCHIEBETUEREN, names::MANUFACTURER,
                                                       nullptr))
         area->SetDim(GetDimX(), GetDimY(), GetDimZ());
-    AddDouble(val::FRONT_SETBACK, -frontSetback, true);
+    AddDouble(val::FRONT_SETBACK, -run.frontSetback, true);
+}
 
+void C_PO_SCHIEBETUERENSCHRANK::Outline(const RunState& run) {
     CPolyline* outline = GetOutline();
     outline->Clear();
-    outline->AddVertex(CQzPoint3D(0.0, frontSetback, 0.0), 0, false, 0, nullptr);
-    outline->AddVertex(CQzPoint3D(GetDimX(), GetDimY() + backWallDepth, GetDimZ()), 0, false, 0, nullptr);
-    ChildRun(0);
+    outline->AddVertex(CQzPoint3D(0.0, run.frontSetback, 0.0), 0, false, 0, nullptr);
+    outline->AddVertex(CQzPoint3D(GetDimX(), GetDimY() + run.backWallDepth, GetDimZ()), 0, false, 0, nullptr);
 }
 
 std::string C_PO_SCHIEBETUERENSCHRANK::FrontVariant(const std::string& constructionType) {

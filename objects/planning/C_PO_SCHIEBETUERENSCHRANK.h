@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "core/C_MASTER_PO.h"
 
 // The wardrobe with sliding doors. It builds no sides, plinth or front article
@@ -14,8 +16,30 @@ public:
     bool SetAlignByDrop(long side, double matrix[4][4]) override;
 
 private:
+    // What one run works with.
+    struct RunState {
+        std::string constructionType;
+        std::string frontVariant;   // finish 521, as settled
+        std::string extensionMode;  // finish 522
+        double frontSetback = 0;    // the front stands this far behind the body's front
+        bool unitLeft = false, unitRight = false;  // a unit stands beside that side
+        double backWallDepth = 0;                  // added depth of a visible back wall
+    };
+
     void RunBody();
     bool AlignByDropBody(long side, double matrix[4][4]);
+
+    void Prepare(RunState& run);
+    void NoPlinth();
+    void FullWidth(const RunState& run);
+    void WallDistanceAndFittings();
+    void SideOffsets(RunState& run);
+    void ContactAndCeiling();
+    void FindUnitsBeside(RunState& run);
+    void LightingAndBackWall(RunState& run);
+    void Fillers(const RunState& run);
+    void FrontArea(const RunState& run);
+    void Outline(const RunState& run);
 
     // Settles finish 521 and returns it.
     std::string FrontVariant(const std::string& constructionType);

@@ -44,82 +44,114 @@ bool C_PO_TISCHSYSTEM_NUA::StoreOnChange(const std::string& feature, double valu
 }
 
 void C_PO_TISCHSYSTEM_NUA::RunBody() {
-    CDaUtil* util = GetDaUtil();
-    CQzInfoCenter* info = GetQzInfoCenter();
-    const std::string manufacturer = GetStringGlobal(val::MANUFACTURER, "", 0);
-    const std::string model = GetStringGlobal(val::MODEL, "", 0);
-    const std::string constructionType = GetStringLocal(val::CONSTRUCTION_TYPE, "");
-    const std::string variant = util->GetAusfuehrung(this, finish::TISCHVARIANTE, false);
-    const std::string top = util->GetAusfuehrung(this, finish::TISCHPLATTE, false);
-    const long topKey = GetRvTools()->GetAusfKey_Von_VI_Mit_DaModellNr(this, finish::TISCHPLATTE, false, false);
-    const std::string width = util->GetAusfuehrung(this, finish::TISCH_BREITE, false);
-    const std::string depth = util->GetAusfuehrung(this, finish::TISCH_TIEFE, false);
-    const std::string height = util->GetAusfuehrung(this, finish::TISCH_HOEHE, false);
-    const std::string extension = util->GetAusfuehrung(this, finish::TISCH_ERWEITERUNG, false);
-
-    // A size option without a size (empty or not a number) leaves the table
-    // as it is rather than shrinking it to nothing.
-    if (piece::IsSize(width)) {
-        const double w = Number(width) + info->CtpTableGetInfoValue(this, keys::DIMX_D, 0.0, extension, "", true);
-        if (StoreOnChange(feat::DIMX_D, w)) SetDimX(w);
-    }
-    if (piece::IsSize(depth) && StoreOnChange(feat::DIMY_D, Number(depth))) SetDimY(Number(depth));
-    if (piece::IsSize(height) && StoreOnChange(feat::DIMZ_D, Number(height))) SetDimZ(Number(height));
-    const double articleWidth = F_GD(feat::DIMX_D, 0.0, 0, false, false);
-    const double articleDepth = F_GD(feat::DIMY_D, 0.0, 0, false, false);
-    const double articleHeight = F_GD(feat::DIMZ_D, 0.0, 0, false, false);
+    RunState run;
+    Prepare(run);
+    ApplySize(run);
 
     C_MASTER_PO::Run();
-    piece::WriteConstructionType(*this, constructionType);
+    piece::WriteConstructionType(*this, run.constructionType);
     piece::ContactAndPickBox(*this);
 
-    const std::string topGraphic = info->CtpTableGetInfoValue(this, keys::GRAFIKNAME_S, "", variant, PART_TOP, true);
-    const std::string frameGraphic =
-        info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, "", variant + "_" + width, PART_FRAME, true);
-    F_SS(feat::GRAFIKNAME_TISCHPLATTE_S, topGraphic);
-    F_SS(feat::GRAFIKNAME_TISCH_UNTERGESTELL_S, frameGraphic);
-    F_SS(feat::BG_TEXTURES_ZUSATZ_S, info->CtpTableGetInfoValue(this, keys::BG_TEXTURE_ZUSATZ_S, "", PART_TOP, top, true));
+    Graphics(run);
+    PartSizes(run);
+    GetDaUtil()->ErstelleBaugruppe(this, run.constructionType, MAIN_ASSEMBLY_MAIN, MAIN_ASSEMBLY_SUB);
+    ArticleAndPrice(run);
+    FinishSurcharges(run);
+    ChildRun(0);
+}
 
-    // The frame's size only names graphics; the table keeps its own size.
-    if (!frameGraphic.empty()) {
+void C_PO_TISCHSYSTEM_NUA::Prepare(RunState& run) {
+    CDaUtil* util = GetDaUtil();
+    run.manufacturer = GetStringGlobal(val::MANUFACTURER, "", 0);
+    run.model = GetStringGlobal(val::MODEL, "", 0);
+    run.constructionType = GetStringLocal(val::CONSTRUCTION_TYPE, "");
+    run.variant = util->GetAusfuehrung(this, finish::TISCHVARIANTE, false);
+    run.top = util->GetAusfuehrung(this, finish::TISCHPLATTE, false);
+    run.topKey = GetRvTools()->GetAusfKey_Von_VI_Mit_DaModellNr(this, finish::TISCHPLATTE, false, false);
+    run.width = util->GetAusfuehrung(this, finish::TISCH_BREITE, false);
+    run.depth = util->GetAusfuehrung(this, finish::TISCH_TIEFE, false);
+    run.height = util->GetAusfuehrung(this, finish::TISCH_HOEHE, false);
+    run.extension = util->GetAusfuehrung(this, finish::TISCH_ERWEITERUNG, false);
+}
+
+// A size option without a size (empty or not a number) leaves the table as
+// it is rather than shrinking it to nothing.
+void C_PO_TISCHSYSTEM_NUA::ApplySize(RunState& run) {
+    if (piece::IsSize(run.width)) {
+        const double w = Number(run.width) +
+                         GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMX_D, 0.0, run.extension, "", true);
+        if (StoreOnChange(feat::DIMX_D, w)) SetDimX(w);
+    }
+    if (piece::IsSize(run.depth) && StoreOnChange(feat::DIMY_D, Number(run.depth))) SetDimY(Number(run.depth));
+    if (piece::IsSize(run.height) && StoreOnChange(feat::DIMZ_D, Number(run.height))) SetDimZ(Number(run.height));
+    run.articleWidth = F_GD(feat::DIMX_D, 0.0, 0, false, false);
+    run.articleDepth = F_GD(feat::DIMY_D, 0.0, 0, false, false);
+    run.articleHeight = F_GD(feat::DIMZ_D, 0.0, 0, false, false);
+}
+
+void C_PO_TISCHSYSTEM_NUA::Graphics(RunState& run) {
+    CQzInfoCenter* info = GetQzInfoCenter();
+    const std::string topGraphic =
+        info->CtpTableGetInfoValue(this, keys::GRAFIKNAME_S, "", run.variant, PART_TOP, true);
+    run.frameGraphic =
+        info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, "", run.variant + "_" + run.width, PART_FRAME, true);
+    F_SS(feat::GRAFIKNAME_TISCHPLATTE_S, topGraphic);
+    F_SS(feat::GRAFIKNAME_TISCH_UNTERGESTELL_S, run.frameGraphic);
+    F_SS(feat::BG_TEXTURES_ZUSATZ_S,
+         info->CtpTableGetInfoValue(this, keys::BG_TEXTURE_ZUSATZ_S, "", PART_TOP, run.top, true));
+}
+
+// The frame's size only names graphics; the table keeps its own size.
+void C_PO_TISCHSYSTEM_NUA::PartSizes(const RunState& run) {
+    CQzInfoCenter* info = GetQzInfoCenter();
+    if (!run.frameGraphic.empty()) {
+        const std::string& frame = run.frameGraphic;
         StoreOnChange(feat::UNTERGESTELL_DIMX_D,
-                      info->CtpTableGetInfoValue(this, keys::DIMX_D, 0.0, frameGraphic, PART_FRAME_SIZE, true));
+                      info->CtpTableGetInfoValue(this, keys::DIMX_D, 0.0, frame, PART_FRAME_SIZE, true));
         StoreOnChange(feat::UNTERGESTELL_DIMY_D,
-                      info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, frameGraphic, PART_FRAME_SIZE, true) +
-                          info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, depth, PART_FRAME_SIZE, true));
+                      info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, frame, PART_FRAME_SIZE, true) +
+                          info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, run.depth, PART_FRAME_SIZE, true));
         StoreOnChange(feat::UNTERGESTELL_DIMZ_D,
-                      info->CtpTableGetInfoValue(this, keys::DIMZ_D, 0.0, frameGraphic, PART_FRAME_SIZE, true));
+                      info->CtpTableGetInfoValue(this, keys::DIMZ_D, 0.0, frame, PART_FRAME_SIZE, true));
     }
     StoreOnChange(feat::TISCHPLATTE_STAERKE_D,
-                  info->CtpTableGetInfoValue(this, keys::DIMZ_D, 0.0, variant, PART_TOP_SIZE, true));
+                  info->CtpTableGetInfoValue(this, keys::DIMZ_D, 0.0, run.variant, PART_TOP_SIZE, true));
+}
 
-    util->ErstelleBaugruppe(this, constructionType, MAIN_ASSEMBLY_MAIN, MAIN_ASSEMBLY_SUB);
-
+// The article at the size the options applied, then the price group and the
+// special-size surcharges by the top's finish family.
+void C_PO_TISCHSYSTEM_NUA::ArticleAndPrice(const RunState& run) {
+    CDaUtil* util = GetDaUtil();
     const std::string article = GetArtikelTools()->GetArtikelNrFromProgTable(
-        manufacturer, model, articleWidth, articleDepth, articleHeight, cls::C_PO_TISCHSYSTEM_NUA, constructionType,
-        variant, "", "", "", -1, "", nullptr, "", "", "", "", "");
-    if (!article.empty()) {
-        AddString(val::ARTICLE_NUMBER, article, true);
-        const std::string family =
-            GetRvTools()->GetAusfFamilie_VonProgproperties(manufacturer, model, topKey, top, true, FAMILY_LEVEL);
-        util->PreisgruppeUeberTabelleSuchen(this, PRICE_GROUP_TABLE, family, "", "");
-        util->AufpreisTischSonderMassBreite(this, model, variant, width, depth, family);
-        util->AufpreisTischSonderMassLaenge(this, model, variant, width, extension, family);
-    } else {
+        run.manufacturer, run.model, run.articleWidth, run.articleDepth, run.articleHeight, cls::C_PO_TISCHSYSTEM_NUA,
+        run.constructionType, run.variant, "", "", "", -1, "", nullptr, "", "", "", "", "");
+    if (article.empty()) {
         RedBoxAddEntry(keys::ARTIKELNICHTGEFUNDEN);
         // Neither the article nor the price group of a table that no longer
         // exists may be priced.
         DelString(val::ARTICLE_NUMBER);
         DelLong(val::PRICE_GROUP);
+        return;
     }
+    AddString(val::ARTICLE_NUMBER, article, true);
+    const std::string family = GetRvTools()->GetAusfFamilie_VonProgproperties(run.manufacturer, run.model,
+                                                                              run.topKey, run.top, true, FAMILY_LEVEL);
+    util->PreisgruppeUeberTabelleSuchen(this, PRICE_GROUP_TABLE, family, "", "");
+    util->AufpreisTischSonderMassBreite(this, run.model, run.variant, run.width, run.depth, family);
+    util->AufpreisTischSonderMassLaenge(this, run.model, run.variant, run.width, run.extension, family);
+}
 
+// The surcharges of the top's and the frame's finishes.
+void C_PO_TISCHSYSTEM_NUA::FinishSurcharges(const RunState& run) {
+    CDaUtil* util = GetDaUtil();
+    CQzInfoCenter* info = GetQzInfoCenter();
     const std::string topSurcharge =
-        info->CtpTableGetInfoValue(this, keys::AUFPREIS_ARTIKELNUMMER_S, "", top, PART_TOP_SURCHARGE, true);
-    if (!topSurcharge.empty()) util->ErstelleAufpreis(this, topSurcharge, TOP_SURCHARGE_MAIN, TOP_SURCHARGE_SUB, 1L, 0L);
+        info->CtpTableGetInfoValue(this, keys::AUFPREIS_ARTIKELNUMMER_S, "", run.top, PART_TOP_SURCHARGE, true);
+    if (!topSurcharge.empty())
+        util->ErstelleAufpreis(this, topSurcharge, TOP_SURCHARGE_MAIN, TOP_SURCHARGE_SUB, 1L, 0L);
     const std::string frame = util->GetAusfuehrung(this, finish::UNTERGESTELL, false);
     const std::string frameSurcharge =
         info->CtpTableGetInfoValue(this, keys::AUFPREIS_ARTIKELNUMMER_S, "", frame, PART_FRAME_SURCHARGE, true);
     if (!frameSurcharge.empty())
         util->ErstelleAufpreis(this, frameSurcharge, FRAME_SURCHARGE_MAIN, FRAME_SURCHARGE_SUB, 1L, 0L);
-    ChildRun(0);
 }

@@ -14,8 +14,26 @@ public:
     void Run() override;
 
 private:
+    // What one run works with.
+    struct RunState {
+        std::string manufacturer, model, constructionType;
+        // Finishes 567 and 568 and the option texts of 570 to 573, as chosen.
+        std::string variant, top, width, depth, height, extension;
+        long topKey = 0;
+        // The size the options last applied, which the article is sold by.
+        double articleWidth = 0, articleDepth = 0, articleHeight = 0;
+        std::string frameGraphic;
+    };
+
     void RunBody();
     // Stores `value` in the feature when it differs from the one stored by more
     // than the tolerance; returns whether it did.
     bool StoreOnChange(const std::string& feature, double value);
+
+    void Prepare(RunState& run);
+    void ApplySize(RunState& run);
+    void Graphics(RunState& run);
+    void PartSizes(const RunState& run);
+    void ArticleAndPrice(const RunState& run);
+    void FinishSurcharges(const RunState& run);
 };

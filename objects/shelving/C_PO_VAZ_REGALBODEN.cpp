@@ -12,7 +12,6 @@ using namespace pelvok::shelving;
 
 namespace {
 
-constexpr long PLAIN_PICK_BOX = 1;
 // A board ending on another board overlaps it by this much; the catalogue
 // sizes boards in basic mode by their width less the same amount.
 constexpr double OVERLAP = 25.0;
@@ -53,6 +52,20 @@ bool IsClass(const CPO_QZ* obj, long id) { return obj && obj->GetClassId() == id
 
 }  // namespace
 
+struct C_PO_VAZ_REGALBODEN::RunState {
+    bool variant = false;
+    std::string manufacturer, model, constructionType;
+    double width = 0.0, depth = 0.0, height = 0.0;
+    double plinth = 0.0;
+    // The board's own width: one overlap less where it ends on another board.
+    double w = 0.0;
+    // How far it runs through the sides beside it and stops short of the
+    // sides carrying it.
+    double extLeft = 0.0, extRight = 0.0, insetLeft = 0.0, insetRight = 0.0;
+    bool hasLeft = false, hasRight = false;
+    long countBelow = 0;
+};
+
 C_PO_VAZ_REGALBODEN::C_PO_VAZ_REGALBODEN() : ShelvingPart(cls::C_PO_VAZ_REGALBODEN) {}
 
 void C_PO_VAZ_REGALBODEN::Run() {
@@ -61,104 +74,125 @@ void C_PO_VAZ_REGALBODEN::Run() {
 
 void C_PO_VAZ_REGALBODEN::RunBody() {
     Register();
-    const bool variant = IsVariant(*this);
-    const std::string manufacturer = GetStringLocal(pelvok::val::MANUFACTURER, "");
-    const std::string model = GetStringLocal(pelvok::val::MODEL, "");
-    const double width = GetDimX(), depth = GetDimY(), height = GetDimZ();
-    double w = width;
-    double extLeft = 0.0, extRight = 0.0, insetLeft = 0.0, insetRight = 0.0;
+    RunState run;
+    Prepare(run);
+    run.constructionType = BaseRun();
+    BoxesAndGrid(*this, cls::C_PO_VAZ_REGALBODEN, run.width, run.depth, run.height);
 
-    const double plinth = PlinthHeight(*this);
-    AddDouble(shelving::val::PLINTH_HEIGHT, plinth, true);
-    const std::string constructionType = BaseRun();
+    ThroughSides(run);
+    CarryingSides(run);
+    Supports(run);
+    OnThePlinth(run);
+    Bevel(run);
+    Draw(run);
 
-    GetRvPolygonHelper()->MakeContactpolyQuader11(this, cls::C_PO_VAZ_REGALBODEN, pick::FACE_MASK, false, false);
-    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, width, depth, height, PLAIN_PICK_BOX, false);
-    WriteGridNames(*this);
+    DimensionWhileMoving();
+    ChildRun(0);
+}
 
-    // Sides in basic mode beside the board: the board runs through them where
-    // their faces are flush with its top or bottom and the option says so.
-    CDaUtil* util = GetDaUtil();
-    auto throughSide = [&](Side side, long option, double& extension) {
-        for (CPO_QZ* n : Neighbours(*this, side)) {
-            if (!IsClass(n, cls::C_PO_VAZ_REGALSEITE) || IsVariant(*n)) continue;
-            const Corners c = CornersSeenFrom(*this, *n);
-            if (Flush(c.upper.z, height) || Flush(c.lower.z, 0.0))
-                extension = util->VazOptionalDurchgehendesBauteil(this, option, n->GetDimX());
-        }
-    };
-    bool hasLeft = HasNeighbour(*this, Side::Left);
-    throughSide(Side::Left, opt::BOARD_THROUGH_LEFT, extLeft);
-    bool hasRight = HasNeighbour(*this, Side::Right);
-    throughSide(Side::Right, opt::BOARD_THROUGH_RIGHT, extRight);
+void C_PO_VAZ_REGALBODEN::Prepare(RunState& run) {
+    run.variant = IsVariant(*this);
+    run.manufacturer = GetStringLocal(pelvok::val::MANUFACTURER, "");
+    run.model = GetStringLocal(pelvok::val::MODEL, "");
+    run.width = GetDimX(), run.depth = GetDimY(), run.height = GetDimZ();
+    run.w = run.width;
+    run.plinth = PlinthHeight(*this);
+    AddDouble(shelving::val::PLINTH_HEIGHT, run.plinth, true);
+}
 
-    // Sides in variant mode below or above that run through at the board's
-    // ends: the board stops at them.
-    auto carriedBy = [&](Side side, long option) {
-        for (CPO_QZ* n : Neighbours(*this, side)) {
-            if (!IsClass(n, cls::C_PO_VAZ_REGALSEITE) || !IsVariant(*n)) continue;
-            const Corners c = CornersSeenFrom(*this, *n);
-            const bool through = n->GetLongGlobal(option, 0, 0) == 1;
-            if (Flush(c.lower.x, 0.0) && through)
-                insetLeft = n->GetDimX();
-            else if (Flush(c.upper.x, width) && through)
-                insetRight = n->GetDimX();
-        }
-    };
-    const long countBelow = NeighbourRows(*this, Side::Below);
-    carriedBy(Side::Below, opt::SIDE_THROUGH_ABOVE);
-    carriedBy(Side::Above, opt::SIDE_THROUGH_BELOW);
+void C_PO_VAZ_REGALBODEN::ThroughSides(RunState& run) {
+    run.hasLeft = HasNeighbour(*this, Side::Left);
+    ThroughSide(run, Side::Left, opt::BOARD_THROUGH_LEFT, run.extLeft);
+    run.hasRight = HasNeighbour(*this, Side::Right);
+    ThroughSide(run, Side::Right, opt::BOARD_THROUGH_RIGHT, run.extRight);
+}
 
+// The board runs through a side where the side's faces are flush with its
+// top or bottom and the option says so.
+void C_PO_VAZ_REGALBODEN::ThroughSide(const RunState& run, Side side, long option, double& extension) {
+    for (CPO_QZ* n : Neighbours(*this, side)) {
+        if (!IsClass(n, cls::C_PO_VAZ_REGALSEITE) || IsVariant(*n)) continue;
+        const Corners c = CornersSeenFrom(*this, *n);
+        if (Flush(c.upper.z, run.height) || Flush(c.lower.z, 0.0))
+            extension = GetDaUtil()->VazOptionalDurchgehendesBauteil(this, option, n->GetDimX());
+    }
+}
+
+void C_PO_VAZ_REGALBODEN::CarryingSides(RunState& run) {
+    run.countBelow = NeighbourRows(*this, Side::Below);
+    CarriedBy(run, Side::Below, opt::SIDE_THROUGH_ABOVE, run.insetLeft, run.insetRight);
+    CarriedBy(run, Side::Above, opt::SIDE_THROUGH_BELOW, run.insetLeft, run.insetRight);
+}
+
+// A side in variant mode that runs through at one of the board's ends: the
+// board stops at it.
+void C_PO_VAZ_REGALBODEN::CarriedBy(const RunState& run, Side side, long option, double& insetLeft,
+                                    double& insetRight) {
+    for (CPO_QZ* n : Neighbours(*this, side)) {
+        if (!IsClass(n, cls::C_PO_VAZ_REGALSEITE) || !IsVariant(*n)) continue;
+        const Corners c = CornersSeenFrom(*this, *n);
+        const bool through = n->GetLongGlobal(option, 0, 0) == 1;
+        if (Flush(c.lower.x, 0.0) && through)
+            insetLeft = n->GetDimX();
+        else if (Flush(c.upper.x, run.width) && through)
+            insetRight = n->GetDimX();
+    }
+}
+
+void C_PO_VAZ_REGALBODEN::Supports(RunState& run) {
     bool overlapsRight = false;
-    if (variant) {
-        if (!hasLeft || !hasRight) RedBoxAddEntry(keys::BENOETIGT_LINKS_RECHTS_BEFESTIGUNG);
+    if (run.variant) {
+        if (!run.hasLeft || !run.hasRight) RedBoxAddEntry(keys::BENOETIGT_LINKS_RECHTS_BEFESTIGUNG);
     } else {
-        if (countBelow < 2 && GetPosZ() > plinth) RedBoxAddEntry(keys::BENOETIGT_UNTEN_2_BEFESTIGUNGSPUNKTE);
-        overlapsRight = util->Strahlsuche(this, cls::C_PO_VAZ_REGALBODEN, w - OVERLAP_PROBE_BACK, depth / 2.0,
-                                          height / 2.0, 1.0, 0.0, 0.0, OVERLAP_PROBE_LENGTH);
+        if (run.countBelow < 2 && GetPosZ() > run.plinth) RedBoxAddEntry(keys::BENOETIGT_UNTEN_2_BEFESTIGUNGSPUNKTE);
+        overlapsRight = GetDaUtil()->Strahlsuche(this, cls::C_PO_VAZ_REGALBODEN, run.w - OVERLAP_PROBE_BACK,
+                                                 run.depth / 2.0, run.height / 2.0, 1.0, 0.0, 0.0,
+                                                 OVERLAP_PROBE_LENGTH);
     }
     // The plinth inset exists exactly while a board in basic mode overlaps
     // another at its right end; a board in variant mode never keeps one.
     if (overlapsRight) {
-        hasRight = true;
-        w -= OVERLAP;
+        run.hasRight = true;
+        run.w -= OVERLAP;
         F_SD(feat::SOCKEL_EINSTAND_RECHTS_D, PLINTH_INSET_RIGHT);
     } else {
         FeatureDelFeature(feat::SOCKEL_EINSTAND_RECHTS_D);
     }
+}
 
-    if (GetPosZ() > plinth) {
+// Above the plinth the board checks its deflection and offers its free
+// areas; on the plinth it builds the plinth.
+void C_PO_VAZ_REGALBODEN::OnThePlinth(const RunState& run) {
+    CDaUtil* util = GetDaUtil();
+    if (GetPosZ() > run.plinth) {
         util->PruefungBodenDurchbiegung(this);
         if (!AmIMovingObject()) util->VazErzeugeFittingbereicheAufFreiflaechen(this);
     }
-    if (plinth >= GetPosZ()) {
-        const std::string key = model + "_" + util->GetAusfuehrung(this, finish::SOCKELVARIANTE, false);
-        util->ErzeugeGenlineByKey(this, key, plinth, hasLeft, hasRight, "", "");
-    }
+    PlinthGenline(*this, run.model, run.plinth, run.hasLeft, run.hasRight);
+}
 
+void C_PO_VAZ_REGALBODEN::Bevel(const RunState& run) {
     std::string bevel = BEVEL_BASE;
-    if (!hasLeft) bevel += BEVEL_LEFT;
-    if (!hasRight) bevel += BEVEL_RIGHT;
+    if (!run.hasLeft) bevel += BEVEL_LEFT;
+    if (!run.hasRight) bevel += BEVEL_RIGHT;
     F_SS(text::GRAFIKNAME_S, BEVEL_PREFIX + bevel);
+}
 
-    const double offsetX = insetLeft - extLeft;
-    const double drawn = extLeft + w + extRight - insetLeft - insetRight;
-    CPO_QZ* graphic = util->ErstelleBaugruppe(this, text::GRAPHIC_PREFIX + constructionType, GRAPHIC_MAIN, GRAPHIC_SUB);
-    graphic->SetDim(drawn, depth, height);
+void C_PO_VAZ_REGALBODEN::Draw(const RunState& run) {
+    const double offsetX = run.insetLeft - run.extLeft;
+    const double drawn = run.extLeft + run.w + run.extRight - run.insetLeft - run.insetRight;
+    CPO_QZ* graphic =
+        GetDaUtil()->ErstelleBaugruppe(this, text::GRAPHIC_PREFIX + run.constructionType, GRAPHIC_MAIN, GRAPHIC_SUB);
+    graphic->SetDim(drawn, run.depth, run.height);
     graphic->SetPos(offsetX, 0.0, 0.0);
     if (CPO_QZ* element = GetQzMc()->CreateOrGetChildLO(ELEMENT_MAIN, ELEMENT_SUB, this, kind::ELEMENT1,
                                                         names::GLOBAL, nullptr))
-        element->SetDim(w, depth, height);
+        element->SetDim(run.w, run.depth, run.height);
 
-    Article(*this, {manufacturer, model, variant ? width : width - OVERLAP, depth, height, 0, ARTICLE_TEXT, ""});
-    AddDouble(shelving::val::DRAWN_X, drawn - width, true);
-    CPolyline* outline = GetOutline();
-    outline->Clear();
-    outline->AddVertex(CQzPoint3D(offsetX, 0.0, 0.0), 0, false, 0, nullptr);
-    outline->AddVertex(CQzPoint3D(drawn, depth, height), 0, false, 0, nullptr);
-
-    DimensionWhileMoving();
-    ChildRun(0);
+    const double articleWidth = run.variant ? run.width : run.width - OVERLAP;
+    Article(*this, {run.manufacturer, run.model, articleWidth, run.depth, run.height, 0, ARTICLE_TEXT, ""});
+    AddDouble(shelving::val::DRAWN_X, drawn - run.width, true);
+    DrawnOutline(*this, CQzPoint3D(offsetX, 0.0, 0.0), CQzPoint3D(drawn, run.depth, run.height));
 }
 
 void C_PO_VAZ_REGALBODEN::DimensionWhileMoving() {

@@ -15,6 +15,21 @@ public:
     bool SetAlignByDrop(long side, double matrix[4][4]) override;
 
 private:
+    // Everything one run decides, in the order the run decides it.
+    struct RunState;
+
     void RunBody();
+    void Prepare(RunState& run);
+    // Sides in basic mode beside the board that it runs through.
+    void ThroughSides(RunState& run);
+    void ThroughSide(const RunState& run, pelvok::shelving::Side side, long option, double& extension);
+    // Sides in variant mode below or above that carry the board's ends.
+    void CarryingSides(RunState& run);
+    void CarriedBy(const RunState& run, pelvok::shelving::Side side, long option, double& insetLeft,
+                   double& insetRight);
+    void Supports(RunState& run);
+    void OnThePlinth(const RunState& run);
+    void Bevel(const RunState& run);
+    void Draw(const RunState& run);
     void DimensionWhileMoving();
 };

@@ -14,7 +14,6 @@ using pelvok::da_util::ChildPair;
 
 namespace {
 
-constexpr long PLAIN_PICK_BOX = 1;
 constexpr long UPRIGHT = 2;
 constexpr double LEAF_THICKNESS = 19.0;  // the leaf's depth in its article and surcharges
 constexpr double SEARCH_DEFAULT = 350.0;
@@ -74,10 +73,8 @@ void C_PO_VAZ_REGALFRONT_DREHTUER::Run() {
 const C_PO_VAZ_REGALFRONT_DREHTUER::Layout& C_PO_VAZ_REGALFRONT_DREHTUER::Parts() const { return DOOR_LAYOUT; }
 
 void C_PO_VAZ_REGALFRONT_DREHTUER::RunBody() {
-    CDaUtil* util = GetDaUtil();
     RunState run;
     ReadFrontFinishes(run);
-    Finishes& f = run.finishes;
     run.width = GetDimX(), run.depth = GetDimY(), run.height = GetDimZ();
 
     AddLong(shelving::val::UPRIGHT, UPRIGHT, true);
@@ -85,24 +82,39 @@ void C_PO_VAZ_REGALFRONT_DREHTUER::RunBody() {
     F_SD(ffeat::DIMY_D, LEAF_THICKNESS);
 
     ReadVeneer(run);
-    util->VazFrontenGenlineRueckwandKeysFuerLokaleUebertragungAdden(this, f.backFamily);
-    WriteVeneerFeature(this, f);
+    BackPanelKeysAndVeneer(this, run.finishes);
+    Opening(run);
+    BetweenBoards(run);
 
-    GetRvPolygonHelper()->MakeContactpolyQuader11(this, GetClassId(), pick::FACE_MASK, false, false);
-    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, run.width, run.depth, run.height, PLAIN_PICK_BOX, false);
-    shelving::WriteGridNames(*this);
+    ChooseHinge(run);
+    FrontType(run);
+    BothSided(run);
+    SetFlag(this, val::VAZ_FRONT_BOTH_FACES, run.bothFaces);
+    Features(run);
+    Assemblies(run);
+    AfterCompartment(run);
 
+    Articles(run);
+
+    AddString(shelving::val::ARTICLE_BLANK, shelving::text::BLANK, true);
+    ChildRun(0);
+}
+
+void C_PO_VAZ_REGALFRONT_DREHTUER::Opening(RunState& run) {
+    shelving::BoxesAndGrid(*this, GetClassId(), run.width, run.depth, run.height);
     // The opening reaches to the next shelf side on the right.
-    const double search =
-        GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMX_D, SEARCH_DEFAULT, f.type, SEARCH_PART, true);
-    const double toSide = util->StrahlsucheAufAbstand(this, cls::C_PO_VAZ_REGALSEITE, 0.0, run.depth / 2,
-                                                      SEARCH_HEIGHT, 1.0, 0.0, 0.0, search + SEARCH_MARGIN);
+    const double search = GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMX_D, SEARCH_DEFAULT,
+                                                                  run.finishes.type, SEARCH_PART, true);
+    const double toSide = GetDaUtil()->StrahlsucheAufAbstand(this, cls::C_PO_VAZ_REGALSEITE, 0.0, run.depth / 2,
+                                                             SEARCH_HEIGHT, 1.0, 0.0, 0.0, search + SEARCH_MARGIN);
     if (toSide > MIN_SIDE_DISTANCE) {
         SetDimX(toSide);
         run.width = toSide;
     }
+}
 
-    // Between the boards: as deep as the deepest below, no deeper than one above.
+// Between the boards: as deep as the deepest below, no deeper than one above.
+void C_PO_VAZ_REGALFRONT_DREHTUER::BetweenBoards(RunState& run) {
     const bool hasLeft = shelving::HasNeighbour(*this, Side::Left);
     const bool hasRight = shelving::HasNeighbour(*this, Side::Right);
     const bool hasBelow = shelving::HasNeighbour(*this, Side::Below);
@@ -112,41 +124,35 @@ void C_PO_VAZ_REGALFRONT_DREHTUER::RunBody() {
     for (const CPO_QZ* n : shelving::Neighbours(*this, Side::Above))
         if (n->GetClassId() == cls::C_PO_VAZ_REGALBODEN) run.depth = std::min(run.depth, n->GetDimY());
 
-    if (ScansInFront(f.frontType) && SlidingDoorIn(this, Side::Front)) run.frontAnimation = SUFFIX_NO_ANIMATION;
-    if (ScansBehind(f.frontType) && SlidingDoorIn(this, Side::Behind)) run.rearAnimation = SUFFIX_NO_ANIMATION;
-
-    if (!hasLeft || !hasRight) RedBoxAddEntry(keys::BENOETIGT_LINKS_RECHTS_BEFESTIGUNG);
-    if (!hasBelow || !hasAbove) RedBoxAddEntry(keys::BENOETIGT_OBEN_UNTEN_REGALBODEN);
+    const std::string& type = run.finishes.frontType;
+    run.animations = HiddenAnimations(this, ScansInFront(type), ScansBehind(type));
+    ReportMissingSupport(this, hasLeft, hasRight, hasBelow, hasAbove);
 
     run.depth = std::max(run.depth, MinimumDepth());
     SetDimY(run.depth);
+}
 
-    ChooseHinge(run);
-    FrontType(run);
-    const double compartmentDepth = std::max(run.depth, MIN_COMPARTMENT_DEPTH);
-    BothSided(run);
-    SetFlag(this, val::VAZ_FRONT_BOTH_FACES, run.bothFaces);
-
-    WriteColourTexture(this, f.frontFamily);
-    F_SS(ffeat::OHNE_ANIMATION_ZUSATZ_S, run.frontAnimation);
-    F_SS(ffeat::HINTEN_OHNE_ANIMATION_ZUSATZ_S, run.rearAnimation);
+void C_PO_VAZ_REGALFRONT_DREHTUER::Features(RunState& run) {
+    WriteColourTexture(this, run.finishes.frontFamily);
+    WriteAnimations(this, run.animations);
     // The feature keeps the suffix; the drawn front loses it where it turns
     // or shows a second face.
-    if (!run.rotation.empty() || (AnimationHiddenByBothSided() && !run.bothSided.empty())) run.frontAnimation.clear();
+    if (!run.rotation.empty() || (AnimationHiddenByBothSided() && !run.bothSided.empty()))
+        run.animations.front.clear();
+}
 
+// The drawn front and the compartment behind it.
+void C_PO_VAZ_REGALFRONT_DREHTUER::Assemblies(const RunState& run) {
+    CDaUtil* util = GetDaUtil();
+    const double compartmentDepth = std::max(run.depth, MIN_COMPARTMENT_DEPTH);
     const Layout& parts = Parts();
     util->ErstelleBaugruppe(this,
-                            run.constructionType + "_" + run.hinge + run.bothSided + run.rotation + run.frontAnimation,
+                            run.constructionType + "_" + run.hinge + run.bothSided + run.rotation +
+                                run.animations.front,
                             parts.graphicMain, parts.graphicSub);
     CPO_QZ* compartment = util->ErstelleBaugruppe(this, COMPARTMENT, parts.compartmentMain, parts.compartmentSub);
     compartment->SetPos(0.0, run.frontAllowance, 0.0);
     compartment->SetDim(run.width, compartmentDepth - run.rearAllowance - run.frontAllowance, run.height);
-    AfterCompartment(run);
-
-    Articles(run);
-
-    AddString(shelving::val::ARTICLE_BLANK, shelving::text::BLANK, true);
-    ChildRun(0);
 }
 
 void C_PO_VAZ_REGALFRONT_DREHTUER::ReadFrontFinishes(RunState& run) { run.finishes = ReadFinishes(this, true); }

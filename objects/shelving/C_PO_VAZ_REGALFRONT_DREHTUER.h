@@ -37,7 +37,8 @@ protected:
         double width = 0, depth = 0, height = 0;
         std::string hinge;
         double rearAllowance = 17, frontAllowance = 19;
-        std::string rotation, bothSided, frontAnimation, rearAnimation;
+        std::string rotation, bothSided;
+        pelvok::shelving_fronts::Animations animations;
         bool atRear = false, withoutBack = false, withBack = false, bothFaces = false, mirrored = false;
     };
 
@@ -61,7 +62,14 @@ protected:
     virtual std::string PrintRear() const;
     virtual bool WidthShiftsPrint() const { return true; }
 
+    // --- the steps both fronts run -------------------------------------------
+    // Boxes, grid and the width up to the next shelf side.
+    void Opening(RunState& run);
+    // The depth between the boards, the animations and the supports.
+    void BetweenBoards(RunState& run);
     void FrontType(RunState& run);
+    void Features(RunState& run);
+    void Assemblies(const RunState& run);
     std::string Article(const RunState& run, double width, const std::string& hinge, long classLong,
                         bool rounded) const;
     // The article and what comes with it, or none of it.

@@ -72,6 +72,21 @@ Boards BoardsAt(CPO_QZ* front, Side table, double thickness) {
 
 }  // namespace
 
+struct C_PO_VAZ_REGALFRONT_SCHIEBETUER::RunState {
+    Finishes finishes;
+    std::string constructionType;
+    double thickness = 0.0;  // of the boards, and of the rails
+    double depth = 0.0, height = 0.0;
+    // Fronts sharing this one's rails, and the equal fronts stacked on it.
+    bool frontBelow = false, frontAbove = false;
+    long stack = STACK_START;
+    // The width of the boards it covers; it hangs at their rear when they
+    // stand in front of it.
+    double width = 0.0;
+    bool boardInFront = false;
+    double rail = 0.0;  // the rails' depth
+};
+
 C_PO_VAZ_REGALFRONT_SCHIEBETUER::C_PO_VAZ_REGALFRONT_SCHIEBETUER()
     : ShelvingPart(cls::C_PO_VAZ_REGALFRONT_SCHIEBETUER) {}
 
@@ -80,64 +95,81 @@ void C_PO_VAZ_REGALFRONT_SCHIEBETUER::Run() {
 }
 
 void C_PO_VAZ_REGALFRONT_SCHIEBETUER::RunBody() {
-    CDaUtil* util = GetDaUtil();
-    CQzInfoCenter* info = GetQzInfoCenter();
-    const Finishes f = ReadFinishes(this, false);
-    const double t =
-        info->CtpTableGetInfoValue(this, keys::DIMX_D, DEFAULT_THICKNESS, THICKNESS_ENTRY, THICKNESS_PART, true);
-    const double depth = GetDimY(), height = GetDimZ();
-
-    const std::string constructionType = BaseRun();
+    RunState run;
+    Prepare(run);
+    run.constructionType = BaseRun();
     GetRvPolygonHelper()->MakeContactpolyQuader11(this, cls::C_PO_VAZ_REGALFRONT_SCHIEBETUER, pick::FACE_MASK, false,
                                                   false);
+    Stack(run);
+    CoveredBoards(run);
+    Rails(run);
+    WriteColourTexture(this, run.finishes.frontFamily);
+    FittingArea(run);
+    Price(run);
+    StackMarks(run);
+    ChildRun(0);
+}
 
-    const bool frontBelow = AnyIn(this, Side::Below, IsSlidingDoor);
-    const bool frontAbove = AnyIn(this, Side::Above, IsSlidingDoor);
-    // The stack counts the equal fronts up to two above this one.
-    long stack = STACK_START;
+void C_PO_VAZ_REGALFRONT_SCHIEBETUER::Prepare(RunState& run) {
+    run.finishes = ReadFinishes(this, false);
+    run.thickness = GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMX_D, DEFAULT_THICKNESS, THICKNESS_ENTRY,
+                                                            THICKNESS_PART, true);
+    run.depth = GetDimY(), run.height = GetDimZ();
+}
+
+// The stack counts the equal fronts up to two above this one.
+void C_PO_VAZ_REGALFRONT_SCHIEBETUER::Stack(RunState& run) {
+    run.frontBelow = AnyIn(this, Side::Below, IsSlidingDoor);
+    run.frontAbove = AnyIn(this, Side::Above, IsSlidingDoor);
     for (CPO_QZ* above : shelving::Neighbours(*this, Side::Above)) {
         if (!StacksOn(this, above)) continue;
-        ++stack;
+        ++run.stack;
         for (const CPO_QZ* next : shelving::Neighbours(*above, Side::Above))
-            if (StacksOn(this, next)) ++stack;
+            if (StacksOn(this, next)) ++run.stack;
     }
+}
 
-    // The boards it covers: behind it, else in front of it (then it hangs at
-    // their rear).
-    Boards boards = BoardsAt(this, Side::Behind, t);
-    bool boardInFront = false;
+// The boards it covers: behind it, else in front of it (then it hangs at
+// their rear).
+void C_PO_VAZ_REGALFRONT_SCHIEBETUER::CoveredBoards(RunState& run) {
+    Boards boards = BoardsAt(this, Side::Behind, run.thickness);
     if (!boards.found) {
-        boards = BoardsAt(this, Side::Front, t);
+        boards = BoardsAt(this, Side::Front, run.thickness);
         for (const CPO_QZ* n : shelving::Neighbours(*this, Side::Front))
-            if (n->GetClassId() == cls::C_PO_VAZ_REGALBODEN) boardInFront = true;
+            if (n->GetClassId() == cls::C_PO_VAZ_REGALBODEN) run.boardInFront = true;
     }
     if (!boards.found) RedBoxAddEntry(keys::BENOETIGT_OBEN_UNTEN_REGALBODEN);
-    const double w = (boards.found ? boards.width : GetDimX()) + (boards.variant ? 2 * t : 0.0);
-    SetDimX(w);
+    run.width = (boards.found ? boards.width : GetDimX()) + (boards.variant ? 2 * run.thickness : 0.0);
+    SetDimX(run.width);
+}
 
-    const double rail = info->CtpTableGetInfoValue(this, keys::DIMY_D, depth, RAIL_ENTRY, "", true);
-    const double railY = boardInFront ? 0.0 : depth - rail;
-    auto railAt = [&](long main, long sub, double z) {
-        CPO_QZ* r = util->ErstelleBaugruppe(this, RAIL_GRAPHIC + constructionType, main, sub);
-        r->SetPos(0.0, railY, z);
-        r->SetDim(w, rail, t);
-    };
-    if (!frontBelow) railAt(LOWER_RAIL_MAIN, LOWER_RAIL_SUB, -t / 2);
-    railAt(UPPER_RAIL_MAIN, UPPER_RAIL_SUB, height - t / 2);
+// The upper rail always; the lower one unless a front below shares it.
+void C_PO_VAZ_REGALFRONT_SCHIEBETUER::Rails(RunState& run) {
+    run.rail = GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMY_D, run.depth, RAIL_ENTRY, "", true);
+    if (!run.frontBelow) Rail(run, LOWER_RAIL_MAIN, LOWER_RAIL_SUB, -run.thickness / 2);
+    Rail(run, UPPER_RAIL_MAIN, UPPER_RAIL_SUB, run.height - run.thickness / 2);
+}
 
-    WriteColourTexture(this, f.frontFamily);
+void C_PO_VAZ_REGALFRONT_SCHIEBETUER::Rail(const RunState& run, long main, long sub, double z) {
+    CPO_QZ* r = GetDaUtil()->ErstelleBaugruppe(this, RAIL_GRAPHIC + run.constructionType, main, sub);
+    r->SetPos(0.0, run.boardInFront ? 0.0 : run.depth - run.rail, z);
+    r->SetDim(run.width, run.rail, run.thickness);
+}
 
-    // The fitting area runs between the rails; a front above or below shares
-    // its rail, so the area ends half a rail earlier there.
-    const double doorDepth = info->CtpTableGetInfoValue(this, keys::DIMY_D, depth, DOOR_ENTRY, "", true);
-    double areaHeight = height + t, areaZ = -t / 2;
+// The fitting area runs between the rails; a front above or below shares
+// its rail, so the area ends half a rail earlier there.
+void C_PO_VAZ_REGALFRONT_SCHIEBETUER::FittingArea(const RunState& run) {
+    const double t = run.thickness;
+    const double doorDepth = GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMY_D, run.depth, DOOR_ENTRY, "",
+                                                                     true);
+    double areaHeight = run.height + t, areaZ = -t / 2;
     std::string suffix = BELOW_NONE;
-    if (frontBelow) {
+    if (run.frontBelow) {
         suffix = BELOW_FRONT;
         areaZ = 0.0;
         areaHeight -= t / 2;
     }
-    if (frontAbove) {
+    if (run.frontAbove) {
         suffix += ABOVE_FRONT;
         areaHeight -= t / 2;
     } else {
@@ -145,38 +177,42 @@ void C_PO_VAZ_REGALFRONT_SCHIEBETUER::RunBody() {
     }
     F_SS(ffeat::GRAFIK_ZUSATZ_FRONT_S, suffix);
 
-    SetFlag(this, val::VAZ_FRONT_AT_REAR, boardInFront);
-    CPO_QZ* area = util->ErstelleBaugruppe(this, FITTING_AREA, FITTING_AREA_MAIN, FITTING_AREA_SUB);
-    area->SetPos(boardInFront ? w : 0.0, boardInFront ? depth : 0.0, areaZ);
-    area->SetDim(w, doorDepth, areaHeight);
-    area->SetRot(0.0, 0.0, boardInFront ? TURNED : 0.0);
+    SetFlag(this, val::VAZ_FRONT_AT_REAR, run.boardInFront);
+    CPO_QZ* area = GetDaUtil()->ErstelleBaugruppe(this, FITTING_AREA, FITTING_AREA_MAIN, FITTING_AREA_SUB);
+    area->SetPos(run.boardInFront ? run.width : 0.0, run.boardInFront ? run.depth : 0.0, areaZ);
+    area->SetDim(run.width, doorDepth, areaHeight);
+    area->SetRot(0.0, 0.0, run.boardInFront ? TURNED : 0.0);
+}
 
-    const std::string article =
-        shelving::LookUpArticle({names::MANUFACTURER, f.model, w, rail, t, 0, constructionType, ARTICLE_TEXT});
-    // An upper member is priced with the lowest front: nothing of its own may
-    // reach the bill.
-    const bool priced = !frontBelow && !article.empty();
-    if (frontBelow)
+// An upper member is priced with the lowest front: nothing of its own may
+// reach the bill.
+void C_PO_VAZ_REGALFRONT_SCHIEBETUER::Price(const RunState& run) {
+    const std::string article = shelving::LookUpArticle({names::MANUFACTURER, run.finishes.model, run.width,
+                                                         run.rail, run.thickness, 0, run.constructionType,
+                                                         ARTICLE_TEXT});
+    const bool priced = !run.frontBelow && !article.empty();
+    if (run.frontBelow)
         DelString(val::ARTICLE_NUMBER);
     else
         shelving::StoreArticle(*this, article);
     if (priced) {
-        AddDoubleTemp(shelving::val::DRAWN_X, w);
-        AddLong(val::PRICE_GROUP, stack - 1, true);
+        AddDoubleTemp(shelving::val::DRAWN_X, run.width);
+        AddLong(val::PRICE_GROUP, run.stack - 1, true);
     } else {
         DelDoubleTemp(shelving::val::DRAWN_X);
         DelLong(val::PRICE_GROUP);
     }
     AddString(shelving::val::ARTICLE_BLANK, shelving::text::BLANK, true);
+}
 
-    if (frontBelow) {
+void C_PO_VAZ_REGALFRONT_SCHIEBETUER::StackMarks(const RunState& run) {
+    if (run.frontBelow) {
         AddLong(fval::STACK_MEMBER, 1, true);
         for (CPO_QZ* child : *this) child->AddLong(fval::STACK_MEMBER, 0, true);
     } else {
         DelLong(fval::STACK_MEMBER);
         for (CPO_QZ* child : *this) child->DelLong(fval::STACK_MEMBER);
     }
-    ChildRun(0);
 }
 
 bool C_PO_VAZ_REGALFRONT_SCHIEBETUER::SetAlignByDrop(long side, double matrix[4][4]) {

@@ -14,5 +14,16 @@ public:
     bool SetAlignByDrop(long side, double matrix[4][4]) override;
 
 private:
+    // Everything one run decides, in the order the run decides it.
+    struct RunState;
+
     void RunBody();
+    void Prepare(RunState& run);
+    void Stack(RunState& run);
+    void CoveredBoards(RunState& run);
+    void Rails(RunState& run);
+    void Rail(const RunState& run, long main, long sub, double z);
+    void FittingArea(const RunState& run);
+    void Price(const RunState& run);
+    void StackMarks(const RunState& run);
 };

@@ -42,6 +42,21 @@ constexpr double PRINT_HEIGHT = 70.0;
 
 }  // namespace
 
+struct C_PO_VAZ_REGALFRONT_SCHUBKASTEN::RunState {
+    Finishes finishes;
+    std::string constructionType;
+    double thickness = 0.0;  // of the boards
+    double width = 0.0, depth = 0.0, height = 0.0;
+    bool hasLeft = false, hasRight = false;
+    Animations animations;
+    // What the probes found below and above, and how the front reaches them.
+    bool boardBelow = false, foundBelow = false;
+    bool boardAbove = false, foundAbove = false;
+    double bottomShift = 0.0;
+    double extra = 0.0;  // the drawn height grows by this to close the gap above
+    std::string rotation;
+};
+
 C_PO_VAZ_REGALFRONT_SCHUBKASTEN::C_PO_VAZ_REGALFRONT_SCHUBKASTEN()
     : ShelvingPart(cls::C_PO_VAZ_REGALFRONT_SCHUBKASTEN) {}
 
@@ -50,107 +65,136 @@ void C_PO_VAZ_REGALFRONT_SCHUBKASTEN::Run() {
 }
 
 void C_PO_VAZ_REGALFRONT_SCHUBKASTEN::RunBody() {
-    CDaUtil* util = GetDaUtil();
-    CQzInfoCenter* info = GetQzInfoCenter();
-    const double t =
-        info->CtpTableGetInfoValue(this, keys::DIMX_D, DEFAULT_THICKNESS, THICKNESS_ENTRY, THICKNESS_PART, true);
-    Finishes f = ReadFinishes(this, false);
-    f.frontType = MappedFrontType(this, FRONT_TYPE_ENTRY, f.frontType);
-    const double w = GetDimX(), h = GetDimZ();
-    double d = GetDimY();
-
-    const std::string constructionType = BaseRun();
-
-    ApplyInheritedVeneer(this, f);
-    util->VazFrontenGenlineRueckwandKeysFuerLokaleUebertragungAdden(this, f.backFamily);
-    WriteVeneerFeature(this, f);
-
-    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, w, d, h, PLAIN_PICK_BOX, false);
+    RunState run;
+    Prepare(run);
+    run.constructionType = BaseRun();
+    Veneer(run);
+    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, run.width, run.depth, run.height, PLAIN_PICK_BOX, false);
     shelving::WriteGridNames(*this);
 
-    // As deep as the sides it stands between.
-    const bool hasLeft = shelving::HasNeighbour(*this, Side::Left);
-    const bool hasRight = shelving::HasNeighbour(*this, Side::Right);
-    for (const CPO_QZ* n : shelving::Neighbours(*this, Side::Left))
-        if (n->GetClassId() == cls::C_PO_VAZ_REGALSEITE) d = n->GetDimY();
-    for (const CPO_QZ* n : shelving::Neighbours(*this, Side::Right))
-        if (n->GetClassId() == cls::C_PO_VAZ_REGALSEITE) d = std::min(d, n->GetDimY());
+    DepthBetweenSides(run);
+    const std::string& type = run.finishes.frontType;
+    run.animations = HiddenAnimations(this, type == FRONT_WITH_BACK, type == REAR_WITH_BACK);
+    ProbeBelow(run);
+    ProbeAbove(run);
+    Conflicts(run);
+    ContactBox(run);
 
-    std::string frontAnimation, rearAnimation;
-    if (f.frontType == FRONT_WITH_BACK && SlidingDoorIn(this, Side::Front))
-        frontAnimation = SUFFIX_NO_ANIMATION;
-    if (f.frontType == REAR_WITH_BACK && SlidingDoorIn(this, Side::Behind))
-        rearAnimation = SUFFIX_NO_ANIMATION;
-
-    // Below: a board, else another drawer front whose stack gap this one keeps.
-    bool boardBelow = false, foundBelow = false;
-    double bottomShift = 0.0;
-    if (util->Strahlsuche(this, cls::C_PO_VAZ_REGALBODEN, w / 2, d / 2, 0.0, 0.0, 0.0, -1.0, PROBE)) {
-        boardBelow = foundBelow = true;
-        bottomShift = -JOINT;
-        AddDouble(val::DRAWER_STACK_GAP, GAP_ON_BOARD, true);
-    } else if (util->Strahlsuche(this, cls::C_PO_VAZ_REGALFRONT_SCHUBKASTEN, w / 2, d / 2, 0.0, 0.0, 0.0, -1.0,
-                                 PROBE)) {
-        foundBelow = true;
-        AddDouble(val::DRAWER_STACK_GAP, 2 * JOINT + t, true);
-    }
-
-    // Above: the nearer of a drawer front and a board; a board wins a tie.
-    const double toDrawer =
-        util->StrahlsucheAufAbstand(this, cls::C_PO_VAZ_REGALFRONT_SCHUBKASTEN, w / 2, d / 2, h, 0.0, 0.0, 1.0, PROBE);
-    const double toBoard =
-        util->StrahlsucheAufAbstand(this, cls::C_PO_VAZ_REGALBODEN, w / 2, d / 2, h, 0.0, 0.0, 1.0, PROBE);
-    bool boardAbove = false, foundAbove = false;
-    double extra = 0.0;
-    if (toBoard <= toDrawer && toBoard < PROBE) {
-        boardAbove = foundAbove = true;
-        extra = toBoard - JOINT;
-    } else if (toBoard > toDrawer && toDrawer < PROBE) {
-        foundAbove = true;
-        extra = toDrawer - JOINT;
-    }
-
-    if (boardBelow && boardAbove && h <= LOW_DRAWER) RedBoxAddEntry(keys::BENOETIGT_OBEN_WEITEREN_SCHUBKASTEN);
-    if (!hasLeft || !hasRight) RedBoxAddEntry(keys::BENOETIGT_LINKS_RECHTS_BEFESTIGUNG);
-    if (!foundBelow || !foundAbove) RedBoxAddEntry(keys::BENOETIGT_OBEN_UNTEN_REGALBODEN);
-    if (GetPosZ() > HIGHEST_POSITION) RedBoxAddEntry(keys::SCHUBKASTEN_ZU_HOCH_VERPLANT);
-
-    SetDimY(d);
-    // The box reaches up to what is above, so that it finds it as a neighbour.
-    GetRvPolygonHelper()->MakeContactpolyQuader11(this, 0.0, 0.0, 0.0, w, d, h + extra + JOINT,
-                                                  cls::C_PO_VAZ_REGALFRONT_SCHUBKASTEN, pick::FACE_MASK, false, false);
-
-    const bool atRear = f.frontType == REAR_WITHOUT_BACK || f.frontType == REAR_WITH_BACK;
-    const std::string rotation = atRear ? SUFFIX_ROTATED : "";
-    SetFlag(this, val::VAZ_FRONT_AT_REAR, atRear);
-    WriteRotationFeature(this, f, rotation);
-
-    util->ErzeugeGenlineByKey(this, f.model + BACK_PANEL_KEY + rotation, h, false, false, "", "");
-    WriteColourTexture(this, f.frontFamily);
-
-    std::string boxSide = info->ZweiBereicheTableGetInfoValue(this, BOX_SIDE_TABLE, BOX_SIDE_ENTRY, h, d);
-    if (h < LOW_BOX_BELOW) boxSide = LOW_BOX_SIDE;
-    F_SD(feat::ZARGE_DZ_D, atof_QZ(boxSide, __LINE__, "C_PO_VAZ_REGALFRONT_SCHUBKASTEN::Run"));
-
-    F_SD(ffeat::GENLINE_DIMZ_ANPASSUNG_D, JOINT);
-    F_SD(ffeat::GENLINE_POSZ_UNTERSTE_ANPASSUNG_D, bottomShift);
-    F_SD(ffeat::FRONT_DIMZ_ANPASSUNG_D, extra);
-    F_SS(ffeat::OHNE_ANIMATION_ZUSATZ_S, frontAnimation);
-    F_SS(ffeat::HINTEN_OHNE_ANIMATION_ZUSATZ_S, rearAnimation);
-    if (!rotation.empty()) frontAnimation.clear();
-
-    CPO_QZ* graphic =
-        util->ErstelleBaugruppe(this, constructionType + rotation + frontAnimation, GRAPHIC_MAIN, GRAPHIC_SUB);
-    graphic->SetDim(w, d, h);
-
-    shelving::Article(*this, {names::MANUFACTURER, f.model, w, d, h, cls::C_PO_VAZ_REGALFRONT_SCHUBKASTEN,
-                              constructionType, ""});
-
-    AddDouble(shelving::val::DRAWN_Z, extra, true);
-    GetOutline()->Clear();
-    GetOutline()->AddVertex(CQzPoint3D(0.0, 0.0, 0.0), 0, false, 0, nullptr);
-    GetOutline()->AddVertex(CQzPoint3D(w, d, h + extra), 0, false, 0, nullptr);
+    RearAndBackPanel(run);
+    WriteColourTexture(this, run.finishes.frontFamily);
+    BoxSide(run);
+    Adjustments(run);
+    GraphicAndArticle(run);
+    Outline(run);
     ChildRun(0);
+}
+
+void C_PO_VAZ_REGALFRONT_SCHUBKASTEN::Prepare(RunState& run) {
+    run.thickness = GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMX_D, DEFAULT_THICKNESS, THICKNESS_ENTRY,
+                                                            THICKNESS_PART, true);
+    run.finishes = ReadFinishes(this, false);
+    run.finishes.frontType = MappedFrontType(this, FRONT_TYPE_ENTRY, run.finishes.frontType);
+    run.width = GetDimX(), run.height = GetDimZ();
+    run.depth = GetDimY();
+}
+
+void C_PO_VAZ_REGALFRONT_SCHUBKASTEN::Veneer(RunState& run) {
+    ApplyInheritedVeneer(this, run.finishes);
+    BackPanelKeysAndVeneer(this, run.finishes);
+}
+
+// As deep as the sides it stands between.
+void C_PO_VAZ_REGALFRONT_SCHUBKASTEN::DepthBetweenSides(RunState& run) {
+    run.hasLeft = shelving::HasNeighbour(*this, Side::Left);
+    run.hasRight = shelving::HasNeighbour(*this, Side::Right);
+    for (const CPO_QZ* n : shelving::Neighbours(*this, Side::Left))
+        if (n->GetClassId() == cls::C_PO_VAZ_REGALSEITE) run.depth = n->GetDimY();
+    for (const CPO_QZ* n : shelving::Neighbours(*this, Side::Right))
+        if (n->GetClassId() == cls::C_PO_VAZ_REGALSEITE) run.depth = std::min(run.depth, n->GetDimY());
+}
+
+// Below: a board, else another drawer front whose stack gap this one keeps.
+void C_PO_VAZ_REGALFRONT_SCHUBKASTEN::ProbeBelow(RunState& run) {
+    CDaUtil* util = GetDaUtil();
+    const double x = run.width / 2, y = run.depth / 2;
+    if (util->Strahlsuche(this, cls::C_PO_VAZ_REGALBODEN, x, y, 0.0, 0.0, 0.0, -1.0, PROBE)) {
+        run.boardBelow = run.foundBelow = true;
+        run.bottomShift = -JOINT;
+        AddDouble(val::DRAWER_STACK_GAP, GAP_ON_BOARD, true);
+    } else if (util->Strahlsuche(this, cls::C_PO_VAZ_REGALFRONT_SCHUBKASTEN, x, y, 0.0, 0.0, 0.0, -1.0, PROBE)) {
+        run.foundBelow = true;
+        AddDouble(val::DRAWER_STACK_GAP, 2 * JOINT + run.thickness, true);
+    }
+}
+
+// Above: the nearer of a drawer front and a board; a board wins a tie.
+void C_PO_VAZ_REGALFRONT_SCHUBKASTEN::ProbeAbove(RunState& run) {
+    CDaUtil* util = GetDaUtil();
+    const double x = run.width / 2, y = run.depth / 2, h = run.height;
+    const double toDrawer =
+        util->StrahlsucheAufAbstand(this, cls::C_PO_VAZ_REGALFRONT_SCHUBKASTEN, x, y, h, 0.0, 0.0, 1.0, PROBE);
+    const double toBoard = util->StrahlsucheAufAbstand(this, cls::C_PO_VAZ_REGALBODEN, x, y, h, 0.0, 0.0, 1.0, PROBE);
+    if (toBoard <= toDrawer && toBoard < PROBE) {
+        run.boardAbove = run.foundAbove = true;
+        run.extra = toBoard - JOINT;
+    } else if (toBoard > toDrawer && toDrawer < PROBE) {
+        run.foundAbove = true;
+        run.extra = toDrawer - JOINT;
+    }
+}
+
+void C_PO_VAZ_REGALFRONT_SCHUBKASTEN::Conflicts(const RunState& run) {
+    if (run.boardBelow && run.boardAbove && run.height <= LOW_DRAWER)
+        RedBoxAddEntry(keys::BENOETIGT_OBEN_WEITEREN_SCHUBKASTEN);
+    ReportMissingSupport(this, run.hasLeft, run.hasRight, run.foundBelow, run.foundAbove);
+    if (GetPosZ() > HIGHEST_POSITION) RedBoxAddEntry(keys::SCHUBKASTEN_ZU_HOCH_VERPLANT);
+}
+
+void C_PO_VAZ_REGALFRONT_SCHUBKASTEN::ContactBox(const RunState& run) {
+    SetDimY(run.depth);
+    // The box reaches up to what is above, so that it finds it as a neighbour.
+    GetRvPolygonHelper()->MakeContactpolyQuader11(this, 0.0, 0.0, 0.0, run.width, run.depth,
+                                                  run.height + run.extra + JOINT,
+                                                  cls::C_PO_VAZ_REGALFRONT_SCHUBKASTEN, pick::FACE_MASK, false, false);
+}
+
+void C_PO_VAZ_REGALFRONT_SCHUBKASTEN::RearAndBackPanel(RunState& run) {
+    const Finishes& f = run.finishes;
+    const bool atRear = f.frontType == REAR_WITHOUT_BACK || f.frontType == REAR_WITH_BACK;
+    run.rotation = atRear ? SUFFIX_ROTATED : "";
+    SetFlag(this, val::VAZ_FRONT_AT_REAR, atRear);
+    WriteRotationFeature(this, f, run.rotation);
+    GetDaUtil()->ErzeugeGenlineByKey(this, f.model + BACK_PANEL_KEY + run.rotation, run.height, false, false, "", "");
+}
+
+void C_PO_VAZ_REGALFRONT_SCHUBKASTEN::BoxSide(const RunState& run) {
+    std::string boxSide =
+        GetQzInfoCenter()->ZweiBereicheTableGetInfoValue(this, BOX_SIDE_TABLE, BOX_SIDE_ENTRY, run.height, run.depth);
+    if (run.height < LOW_BOX_BELOW) boxSide = LOW_BOX_SIDE;
+    F_SD(feat::ZARGE_DZ_D, atof_QZ(boxSide, __LINE__, "C_PO_VAZ_REGALFRONT_SCHUBKASTEN::Run"));
+}
+
+void C_PO_VAZ_REGALFRONT_SCHUBKASTEN::Adjustments(RunState& run) {
+    F_SD(ffeat::GENLINE_DIMZ_ANPASSUNG_D, JOINT);
+    F_SD(ffeat::GENLINE_POSZ_UNTERSTE_ANPASSUNG_D, run.bottomShift);
+    F_SD(ffeat::FRONT_DIMZ_ANPASSUNG_D, run.extra);
+    WriteAnimations(this, run.animations);
+    // The feature keeps the suffix; a turned front is drawn without it.
+    if (!run.rotation.empty()) run.animations.front.clear();
+}
+
+void C_PO_VAZ_REGALFRONT_SCHUBKASTEN::GraphicAndArticle(const RunState& run) {
+    CPO_QZ* graphic = GetDaUtil()->ErstelleBaugruppe(
+        this, run.constructionType + run.rotation + run.animations.front, GRAPHIC_MAIN, GRAPHIC_SUB);
+    graphic->SetDim(run.width, run.depth, run.height);
+    shelving::Article(*this, {names::MANUFACTURER, run.finishes.model, run.width, run.depth, run.height,
+                              cls::C_PO_VAZ_REGALFRONT_SCHUBKASTEN, run.constructionType, ""});
+}
+
+void C_PO_VAZ_REGALFRONT_SCHUBKASTEN::Outline(const RunState& run) {
+    AddDouble(shelving::val::DRAWN_Z, run.extra, true);
+    shelving::DrawnOutline(*this, CQzPoint3D(0.0, 0.0, 0.0),
+                           CQzPoint3D(run.width, run.depth, run.height + run.extra));
 }
 
 bool C_PO_VAZ_REGALFRONT_SCHUBKASTEN::EvaluateData4Print(CQzExportViewData* view, double matrix[4][4]) {

@@ -15,5 +15,20 @@ public:
     bool SetAlignByDrop(long side, double matrix[4][4]) override;
 
 private:
+    // Everything one run decides, in the order the run decides it.
+    struct RunState;
+
     void RunBody();
+    void Prepare(RunState& run);
+    void Veneer(RunState& run);
+    void DepthBetweenSides(RunState& run);
+    void ProbeBelow(RunState& run);
+    void ProbeAbove(RunState& run);
+    void Conflicts(const RunState& run);
+    void ContactBox(const RunState& run);
+    void RearAndBackPanel(RunState& run);
+    void BoxSide(const RunState& run);
+    void Adjustments(RunState& run);
+    void GraphicAndArticle(const RunState& run);
+    void Outline(const RunState& run);
 };

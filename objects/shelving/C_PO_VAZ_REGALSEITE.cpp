@@ -12,7 +12,6 @@ using namespace pelvok::shelving;
 
 namespace {
 
-constexpr long PLAIN_PICK_BOX = 1;
 constexpr long UPRIGHT = 2;
 // The catalogue sizes sides in basic mode by their height less the overlap,
 // and a drop on the grid sets the side off by the same amount.
@@ -35,6 +34,18 @@ bool IsClass(const CPO_QZ* obj, long id) { return obj && obj->GetClassId() == id
 
 }  // namespace
 
+struct C_PO_VAZ_REGALSEITE::RunState {
+    bool variant = false;
+    std::string manufacturer, model, constructionType;
+    double width = 0.0, depth = 0.0, height = 0.0;
+    double plinth = 0.0;
+    // How far it runs past the boards below and above it and stops short of
+    // the boards running through beside it.
+    double extDown = 0.0, extUp = 0.0, insetBottom = 0.0, insetTop = 0.0;
+    bool hasBelow = false, hasAbove = false;
+    long countLeft = 0, countRight = 0;
+};
+
 C_PO_VAZ_REGALSEITE::C_PO_VAZ_REGALSEITE() : ShelvingPart(cls::C_PO_VAZ_REGALSEITE) {}
 
 void C_PO_VAZ_REGALSEITE::Run() {
@@ -42,86 +53,97 @@ void C_PO_VAZ_REGALSEITE::Run() {
 }
 
 void C_PO_VAZ_REGALSEITE::RunBody() {
-    const bool variant = IsVariant(*this);
-    const std::string manufacturer = GetStringLocal(pelvok::val::MANUFACTURER, "");
-    const std::string model = GetStringLocal(pelvok::val::MODEL, "");
-    const double width = GetDimX(), depth = GetDimY(), height = GetDimZ();
-    double extDown = 0.0, extUp = 0.0, insetBottom = 0.0, insetTop = 0.0;
+    RunState run;
+    Prepare(run);
+    run.constructionType = BaseRun();
+    BoxesAndGrid(*this, cls::C_PO_VAZ_REGALSEITE, run.width, run.depth, run.height);
 
-    const double plinth = PlinthHeight(*this);
-    AddDouble(shelving::val::PLINTH_HEIGHT, plinth, true);
+    PastBoards(run);
+    ThroughBoards(run);
+    Supports(run);
+    PlinthGenline(*this, run.model, run.plinth, run.countLeft > 0, run.countRight > 0);
+    Bevel(run);
+    Draw(run);
+    ChildRun(0);
+}
+
+void C_PO_VAZ_REGALSEITE::Prepare(RunState& run) {
+    run.variant = IsVariant(*this);
+    run.manufacturer = GetStringLocal(pelvok::val::MANUFACTURER, "");
+    run.model = GetStringLocal(pelvok::val::MODEL, "");
+    run.width = GetDimX(), run.depth = GetDimY(), run.height = GetDimZ();
+    run.plinth = PlinthHeight(*this);
+    AddDouble(shelving::val::PLINTH_HEIGHT, run.plinth, true);
     AddLong(shelving::val::UPRIGHT, UPRIGHT, true);
-    const std::string constructionType = BaseRun();
+}
 
-    GetRvPolygonHelper()->MakeContactpolyQuader11(this, cls::C_PO_VAZ_REGALSEITE, pick::FACE_MASK, false, false);
-    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, width, depth, height, PLAIN_PICK_BOX, false);
-    WriteGridNames(*this);
+void C_PO_VAZ_REGALSEITE::PastBoards(RunState& run) {
+    run.hasBelow = HasNeighbour(*this, Side::Below);
+    PastBoard(run, Side::Below, opt::SIDE_THROUGH_BELOW, run.extDown);
+    run.hasAbove = HasNeighbour(*this, Side::Above);
+    PastBoard(run, Side::Above, opt::SIDE_THROUGH_ABOVE, run.extUp);
+}
 
-    // Boards in basic mode below and above whose end is flush with a face of
-    // the side: the side runs past them where its option says so.
-    CDaUtil* util = GetDaUtil();
-    auto pastBoards = [&](Side side, long option, double& extension) {
-        for (CPO_QZ* n : Neighbours(*this, side)) {
-            if (!IsClass(n, cls::C_PO_VAZ_REGALBODEN) || IsVariant(*n)) continue;
-            const Corners c = CornersSeenFrom(*this, *n);
-            if (Flush(c.lower.x, 0.0) || Flush(c.upper.x, width))
-                extension = util->VazOptionalDurchgehendesBauteil(this, option, n->GetDimZ());
-        }
-    };
-    const bool hasBelow = HasNeighbour(*this, Side::Below);
-    pastBoards(Side::Below, opt::SIDE_THROUGH_BELOW, extDown);
-    const bool hasAbove = HasNeighbour(*this, Side::Above);
-    pastBoards(Side::Above, opt::SIDE_THROUGH_ABOVE, extUp);
+// The side runs past a board whose end is flush with a face of the side,
+// where its option says so.
+void C_PO_VAZ_REGALSEITE::PastBoard(const RunState& run, Side side, long option, double& extension) {
+    for (CPO_QZ* n : Neighbours(*this, side)) {
+        if (!IsClass(n, cls::C_PO_VAZ_REGALBODEN) || IsVariant(*n)) continue;
+        const Corners c = CornersSeenFrom(*this, *n);
+        if (Flush(c.lower.x, 0.0) || Flush(c.upper.x, run.width))
+            extension = GetDaUtil()->VazOptionalDurchgehendesBauteil(this, option, n->GetDimZ());
+    }
+}
 
-    // Boards in variant mode beside the side that run through over its top
-    // or under its bottom: the side stops at them.
-    auto throughBoards = [&](Side side, long option) {
-        for (CPO_QZ* n : Neighbours(*this, side)) {
-            if (!IsClass(n, cls::C_PO_VAZ_REGALBODEN) || !IsVariant(*n)) continue;
-            const Corners c = CornersSeenFrom(*this, *n);
-            const bool through = n->GetLongGlobal(option, 0, 0) == 1;
-            if (Flush(c.upper.z, height) && through)
-                insetTop = n->GetDimZ();
-            else if (Flush(c.lower.z, 0.0) && through)
-                insetBottom = n->GetDimZ();
-        }
-    };
-    const long countLeft = NeighbourRows(*this, Side::Left);
-    const bool hasLeft = countLeft > 0;
-    throughBoards(Side::Left, opt::BOARD_THROUGH_RIGHT);
-    const long countRight = NeighbourRows(*this, Side::Right);
-    const bool hasRight = countRight > 0;
-    throughBoards(Side::Right, opt::BOARD_THROUGH_LEFT);
+void C_PO_VAZ_REGALSEITE::ThroughBoards(RunState& run) {
+    run.countLeft = NeighbourRows(*this, Side::Left);
+    ThroughBoard(run, Side::Left, opt::BOARD_THROUGH_RIGHT, run.insetBottom, run.insetTop);
+    run.countRight = NeighbourRows(*this, Side::Right);
+    ThroughBoard(run, Side::Right, opt::BOARD_THROUGH_LEFT, run.insetBottom, run.insetTop);
+}
 
-    if (variant) {
-        if (!hasBelow || !hasAbove) RedBoxAddEntry(keys::BENOETIGT_OBEN_UNTEN_REGALBODEN);
-    } else if (countLeft + countRight < MIN_BOARDS_BESIDE) {
+// A board that runs through over the side's top or under its bottom: the
+// side stops at it.
+void C_PO_VAZ_REGALSEITE::ThroughBoard(const RunState& run, Side side, long option, double& insetBottom,
+                                       double& insetTop) {
+    for (CPO_QZ* n : Neighbours(*this, side)) {
+        if (!IsClass(n, cls::C_PO_VAZ_REGALBODEN) || !IsVariant(*n)) continue;
+        const Corners c = CornersSeenFrom(*this, *n);
+        const bool through = n->GetLongGlobal(option, 0, 0) == 1;
+        if (Flush(c.upper.z, run.height) && through)
+            insetTop = n->GetDimZ();
+        else if (Flush(c.lower.z, 0.0) && through)
+            insetBottom = n->GetDimZ();
+    }
+}
+
+void C_PO_VAZ_REGALSEITE::Supports(const RunState& run) {
+    if (run.variant) {
+        if (!run.hasBelow || !run.hasAbove) RedBoxAddEntry(keys::BENOETIGT_OBEN_UNTEN_REGALBODEN);
+    } else if (run.countLeft + run.countRight < MIN_BOARDS_BESIDE) {
         RedBoxAddEntry(keys::BENOETIGT_SEITLICH_MINDESTENS_2_REGALBOEDEN);
     }
+}
 
-    if (plinth >= GetPosZ()) {
-        const std::string key = model + "_" + util->GetAusfuehrung(this, finish::SOCKELVARIANTE, false);
-        util->ErzeugeGenlineByKey(this, key, plinth, hasLeft, hasRight, "", "");
-    }
-
+void C_PO_VAZ_REGALSEITE::Bevel(const RunState& run) {
     std::string bevel = BEVEL_BASE;
-    if (!hasAbove) bevel += BEVEL_TOP;
-    if (!hasBelow) bevel += BEVEL_BOTTOM;
+    if (!run.hasAbove) bevel += BEVEL_TOP;
+    if (!run.hasBelow) bevel += BEVEL_BOTTOM;
     F_SS(text::GRAFIKNAME_S, BEVEL_PREFIX + bevel);
+}
 
-    const double offsetZ = insetBottom - extDown;
-    const double drawn = height - insetBottom - insetTop + extDown + extUp;
-    CPO_QZ* graphic = util->ErstelleBaugruppe(this, text::GRAPHIC_PREFIX + constructionType, GRAPHIC_MAIN, GRAPHIC_SUB);
-    graphic->SetDim(width, depth, drawn);
+void C_PO_VAZ_REGALSEITE::Draw(const RunState& run) {
+    const double offsetZ = run.insetBottom - run.extDown;
+    const double drawn = run.height - run.insetBottom - run.insetTop + run.extDown + run.extUp;
+    CPO_QZ* graphic =
+        GetDaUtil()->ErstelleBaugruppe(this, text::GRAPHIC_PREFIX + run.constructionType, GRAPHIC_MAIN, GRAPHIC_SUB);
+    graphic->SetDim(run.width, run.depth, drawn);
     graphic->SetPos(0.0, 0.0, offsetZ);
 
-    Article(*this, {manufacturer, model, variant ? height : height - OVERLAP, depth, width, 0, ARTICLE_TEXT, ""});
-    AddDouble(shelving::val::DRAWN_Z, drawn - height, true);
-    CPolyline* outline = GetOutline();
-    outline->Clear();
-    outline->AddVertex(CQzPoint3D(0.0, 0.0, offsetZ), 0, false, 0, nullptr);
-    outline->AddVertex(CQzPoint3D(width, depth, drawn), 0, false, 0, nullptr);
-    ChildRun(0);
+    const double articleHeight = run.variant ? run.height : run.height - OVERLAP;
+    Article(*this, {run.manufacturer, run.model, articleHeight, run.depth, run.width, 0, ARTICLE_TEXT, ""});
+    AddDouble(shelving::val::DRAWN_Z, drawn - run.height, true);
+    DrawnOutline(*this, CQzPoint3D(0.0, 0.0, offsetZ), CQzPoint3D(run.width, run.depth, drawn));
 }
 
 bool C_PO_VAZ_REGALSEITE::SetAlignByDrop(long side, double matrix[4][4]) {

@@ -13,5 +13,19 @@ public:
     bool SetAlignByDrop(long side, double matrix[4][4]) override;
 
 private:
+    // Everything one run decides, in the order the run decides it.
+    struct RunState;
+
     void RunBody();
+    void Prepare(RunState& run);
+    // Boards in basic mode below and above that the side runs past.
+    void PastBoards(RunState& run);
+    void PastBoard(const RunState& run, pelvok::shelving::Side side, long option, double& extension);
+    // Boards in variant mode beside the side that run through over or under it.
+    void ThroughBoards(RunState& run);
+    void ThroughBoard(const RunState& run, pelvok::shelving::Side side, long option, double& insetBottom,
+                      double& insetTop);
+    void Supports(const RunState& run);
+    void Bevel(const RunState& run);
+    void Draw(const RunState& run);
 };

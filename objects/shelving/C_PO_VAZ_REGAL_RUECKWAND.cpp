@@ -12,7 +12,6 @@ using namespace pelvok::shelving;
 
 namespace {
 
-constexpr long PLAIN_PICK_BOX = 1;
 // A second finish of the panel, read with the high-gloss side; its option
 // goes when no high-gloss side is chosen.
 constexpr long FINISH_SECOND = 529;
@@ -62,6 +61,17 @@ void KeyWhile(CPO_QZ& part, long key, bool on) {
 
 }  // namespace
 
+struct C_PO_VAZ_REGAL_RUECKWAND::RunState {
+    std::string model, constructionType;
+    double w = 0.0, depth = 0.0, h = 0.0;
+    // The colour's finish family and the chosen high-gloss side and veneer.
+    std::string family, highGloss, veneer;
+    std::string veneerSuffix;
+    bool inFront = false;  // stands at the front of the board below
+    bool hasFront = false;
+    double compartmentDepth = DEFAULT_COMPARTMENT;
+};
+
 C_PO_VAZ_REGAL_RUECKWAND::C_PO_VAZ_REGAL_RUECKWAND() : ShelvingPart(cls::C_PO_VAZ_REGAL_RUECKWAND) {}
 
 void C_PO_VAZ_REGAL_RUECKWAND::Run() {
@@ -69,84 +79,105 @@ void C_PO_VAZ_REGAL_RUECKWAND::Run() {
 }
 
 void C_PO_VAZ_REGAL_RUECKWAND::RunBody() {
-    CDaUtil* util = GetDaUtil();
-    const std::string model = GetStringLocal(pelvok::val::MODEL, "");
-    double w = GetDimX(), h = GetDimZ();
-    const double depth = GetDimY();
-    double compartmentDepth = DEFAULT_COMPARTMENT;
+    RunState run;
+    run.model = GetStringLocal(pelvok::val::MODEL, "");
+    run.w = GetDimX(), run.h = GetDimZ();
+    run.depth = GetDimY();
+    ReadFinishes(run);
+    run.constructionType = BaseRun();
+    FinishOptions(run);
+    BoxesAndGrid(*this, cls::C_PO_VAZ_REGAL_RUECKWAND, run.w, run.depth, run.h);
 
+    Stretch(run);
+    ReadNeighbours(run);
+    Graphic(run);
+    Compartment(run);
+
+    Article(*this, {names::MANUFACTURER, run.model, CQzMath3D::Round1mm(run.w) + OVERLAP,
+                    CQzMath3D::Round1mm(run.depth), CQzMath3D::Round1mm(run.h) + OVERLAP,
+                    cls::C_PO_VAZ_REGAL_RUECKWAND, run.constructionType, ARTICLE_TEXT});
+    ChildRun(0);
+}
+
+void C_PO_VAZ_REGAL_RUECKWAND::ReadFinishes(RunState& run) {
+    CDaUtil* util = GetDaUtil();
     const long colourKey = util->GetAusfuehrungKey(this, finish::VAZ_FARBE);
     const std::string colour = util->GetAusfuehrung(this, finish::VAZ_FARBE, false);
-    const std::string family =
-        GetRvTools()->GetAusfFamilie_VonProgproperties(names::MANUFACTURER, model, colourKey, colour, false, FAMILY_MODE);
-    const std::string highGloss = util->GetAusfuehrung(this, finish::VAZ_HOCHGLANZ, false);
-    const std::string veneer = util->GetAusfuehrung(this, finish::VAZ_FURNIER, false);
+    run.family = GetRvTools()->GetAusfFamilie_VonProgproperties(names::MANUFACTURER, run.model, colourKey, colour,
+                                                                false, FAMILY_MODE);
+    run.highGloss = util->GetAusfuehrung(this, finish::VAZ_HOCHGLANZ, false);
+    run.veneer = util->GetAusfuehrung(this, finish::VAZ_FURNIER, false);
+}
 
-    const std::string constructionType = BaseRun();
-    KeyWhile(*this, util->GetAusfuehrungKey(this, finish::VAZ_FURNIER), family == FAMILY_VENEER);
-    KeyWhile(*this, util->GetAusfuehrungKey(this, finish::VAZ_HOCHGLANZ), family == FAMILY_HIGH_GLOSS);
-    if (!highGloss.empty()) {
-        F_SS(HG_SIDE_S, "_" + highGloss);
+// The veneer and high-gloss options belong to their finish families.
+void C_PO_VAZ_REGAL_RUECKWAND::FinishOptions(RunState& run) {
+    CDaUtil* util = GetDaUtil();
+    KeyWhile(*this, util->GetAusfuehrungKey(this, finish::VAZ_FURNIER), run.family == FAMILY_VENEER);
+    KeyWhile(*this, util->GetAusfuehrungKey(this, finish::VAZ_HOCHGLANZ), run.family == FAMILY_HIGH_GLOSS);
+    if (!run.highGloss.empty()) {
+        F_SS(HG_SIDE_S, "_" + run.highGloss);
     } else {
         FeatureDelFeature(HG_SIDE_S);
         DelKey(util->GetAusfuehrungKey(this, FINISH_SECOND));
     }
-    const std::string veneerSuffix = family == FAMILY_VENEER && veneer != VENEER_UPRIGHT ? "_" + veneer : "";
+    run.veneerSuffix = run.family == FAMILY_VENEER && run.veneer != VENEER_UPRIGHT ? "_" + run.veneer : "";
+}
 
-    GetRvPolygonHelper()->MakeContactpolyQuader11(this, cls::C_PO_VAZ_REGAL_RUECKWAND, pick::FACE_MASK, false, false);
-    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, w, depth, h, PLAIN_PICK_BOX, false);
-    WriteGridNames(*this);
-
-    // Stretch to the next side on the right and the next board above.
-    const double toSide = util->StrahlsucheAufAbstand(this, cls::C_PO_VAZ_REGALSEITE, 0.0, depth / 2.0, PROBE_INSET,
-                                                      1.0, 0.0, 0.0, REACH_WIDTH);
+// Stretch to the next side on the right and the next board above.
+void C_PO_VAZ_REGAL_RUECKWAND::Stretch(RunState& run) {
+    CDaUtil* util = GetDaUtil();
+    const double toSide = util->StrahlsucheAufAbstand(this, cls::C_PO_VAZ_REGALSEITE, 0.0, run.depth / 2.0,
+                                                      PROBE_INSET, 1.0, 0.0, 0.0, REACH_WIDTH);
     if (toSide >= LEAST_SIZE) {
         SetDimX(toSide);
-        w = toSide;
+        run.w = toSide;
     }
-    const double toBoard = util->StrahlsucheAufAbstand(this, cls::C_PO_VAZ_REGALBODEN, PROBE_INSET, depth / 2.0, 0.0,
-                                                       0.0, 0.0, 1.0, REACH_HEIGHT);
-    if (toBoard >= LEAST_SIZE) h = toBoard;
-    SetDimZ(h);
+    const double toBoard = util->StrahlsucheAufAbstand(this, cls::C_PO_VAZ_REGALBODEN, PROBE_INSET, run.depth / 2.0,
+                                                       0.0, 0.0, 0.0, 1.0, REACH_HEIGHT);
+    if (toBoard >= LEAST_SIZE) run.h = toBoard;
+    SetDimZ(run.h);
+}
 
+void C_PO_VAZ_REGAL_RUECKWAND::ReadNeighbours(RunState& run) {
     // A board below whose front lies nearer than half its depth carries the
     // panel at its front.
-    bool inFront = false;
     for (CPO_QZ* n : Neighbours(*this, Side::Below)) {
         if (!IsClass(n, cls::C_PO_VAZ_REGALBODEN)) continue;
-        if (CornersSeenFrom(*this, *n).lower.y > -n->GetDimY() / 2.0) inFront = true;
+        if (CornersSeenFrom(*this, *n).lower.y > -n->GetDimY() / 2.0) run.inFront = true;
     }
-    for (CPO_QZ* n : Neighbours(*this, Side::Left)) compartmentDepth = n->GetDimY() - REAR_PLACE;
-    const bool hasFront = HasNeighbour(*this, Side::Front);
+    for (CPO_QZ* n : Neighbours(*this, Side::Left)) run.compartmentDepth = n->GetDimY() - REAR_PLACE;
+    run.hasFront = HasNeighbour(*this, Side::Front);
     if (!HasNeighbour(*this, Side::Below) || !HasNeighbour(*this, Side::Above) || !HasNeighbour(*this, Side::Left) ||
         !HasNeighbour(*this, Side::Right))
         RedBoxAddEntry(keys::BENOETIGT_ALLSEITIG_ELEMENTE);
-    if (util->Strahlsuche(this, cls::C_PO_VAZ_REGAL_RUECKWAND, w / 2.0, depth, h / 2.0, 0.0, 1.0, 0.0, BEHIND_REACH))
+    if (GetDaUtil()->Strahlsuche(this, cls::C_PO_VAZ_REGAL_RUECKWAND, run.w / 2.0, run.depth, run.h / 2.0, 0.0, 1.0,
+                                 0.0, BEHIND_REACH))
         RedBoxAddEntry(keys::REGAL_RUECKWAND_VORNE_HINTEN_KONSTRUKTIV_NICHT_ERLAUBT);
+}
 
-    if (family == FAMILY_HIGH_GLOSS && inFront)
+void C_PO_VAZ_REGAL_RUECKWAND::Graphic(const RunState& run) {
+    if (run.family == FAMILY_HIGH_GLOSS && run.inFront)
         F_SS(feat::FRONT_GEDREHT_ZUSATZ_S, TURNED);
     else
         FeatureDelFeature(feat::FRONT_GEDREHT_ZUSATZ_S);
+    GetDaUtil()->ErstelleBaugruppe(this, text::GRAPHIC_PREFIX + run.constructionType + run.veneerSuffix,
+                                   GRAPHIC_MAIN, GRAPHIC_SUB);
+}
 
-    util->ErstelleBaugruppe(this, text::GRAPHIC_PREFIX + constructionType + veneerSuffix, GRAPHIC_MAIN, GRAPHIC_SUB);
-
-    double compartmentY = -compartmentDepth;
-    if (inFront) {
+// The compartment beside the panel, unless a front closes it.
+void C_PO_VAZ_REGAL_RUECKWAND::Compartment(const RunState& run) {
+    double compartmentY = -run.compartmentDepth;
+    if (run.inFront) {
         AddLong(pelvok::val::VAZ_BACK_PANEL_FRONT_HALF, IN_FRONT, true);
-        compartmentY = depth;
+        compartmentY = run.depth;
     } else {
         DelLong(pelvok::val::VAZ_BACK_PANEL_FRONT_HALF);
     }
-    if (!hasFront && compartmentDepth > LEAST_COMPARTMENT) {
-        CPO_QZ* compartment = util->ErstelleBaugruppe(this, COMPARTMENT, COMPARTMENT_MAIN, COMPARTMENT_SUB);
-        compartment->SetDim(w, compartmentDepth, h);
+    if (!run.hasFront && run.compartmentDepth > LEAST_COMPARTMENT) {
+        CPO_QZ* compartment = GetDaUtil()->ErstelleBaugruppe(this, COMPARTMENT, COMPARTMENT_MAIN, COMPARTMENT_SUB);
+        compartment->SetDim(run.w, run.compartmentDepth, run.h);
         compartment->SetPos(0.0, compartmentY, 0.0);
     }
-
-    Article(*this, {names::MANUFACTURER, model, CQzMath3D::Round1mm(w) + OVERLAP, CQzMath3D::Round1mm(depth),
-                    CQzMath3D::Round1mm(h) + OVERLAP, cls::C_PO_VAZ_REGAL_RUECKWAND, constructionType, ARTICLE_TEXT});
-    ChildRun(0);
 }
 
 bool C_PO_VAZ_REGAL_RUECKWAND::EvaluateData4Print(CQzExportViewData* view, double matrix[4][4]) {

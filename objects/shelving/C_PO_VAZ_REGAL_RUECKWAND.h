@@ -15,5 +15,14 @@ public:
     bool SetAlignByDrop(long side, double matrix[4][4]) override;
 
 private:
+    // Everything one run decides, in the order the run decides it.
+    struct RunState;
+
     void RunBody();
+    void ReadFinishes(RunState& run);
+    void FinishOptions(RunState& run);
+    void Stretch(RunState& run);
+    void ReadNeighbours(RunState& run);
+    void Graphic(const RunState& run);
+    void Compartment(const RunState& run);
 };

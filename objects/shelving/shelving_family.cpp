@@ -18,6 +18,7 @@ constexpr long NO_MOVE_MODE = 0;
 constexpr long ADDON_ON_VALUE = 1;
 constexpr double MOVE_GRID_TOP = 9999.0;
 constexpr long HIGHEST_PO_MODE = 1;
+constexpr long PLAIN_PICK_BOX = 1;
 
 // The front-view print.
 constexpr long FRONT_VIEW = 50;
@@ -98,8 +99,9 @@ void SetFilter(CPO_QZ& part, const FamilyClass& c) {
 }  // namespace
 
 const std::string& TableName(Side side) {
-    static const std::array<std::string, 6> names = {"Nachbarn_Links", "Nachbarn_Rechts", "Nachbarn_Oben",
-                                                     "Nachbarn_Unten", "Nachbarn_Vorne", "Nachbarn_Hinten"};
+    static const std::array<std::string, 6> names = {keys::NACHBARN_LINKS, keys::NACHBARN_RECHTS,
+                                                     keys::NACHBARN_OBEN,  keys::NACHBARN_UNTEN,
+                                                     keys::NACHBARN_VORNE, keys::NACHBARN_HINTEN};
     return names[static_cast<size_t>(side)];
 }
 
@@ -156,6 +158,29 @@ std::vector<CPO_QZ*> Neighbours(const CPO_QZ& part, Side side) {
         if (CPO_QZ* obj = GetQzMc()->SearchLObyGuid(guid, -1)) out.push_back(obj);
     }
     return out;
+}
+
+// --- steps the parts share ----------------------------------------------------
+
+void BoxesAndGrid(CPO_QZ& part, long classId, double w, double d, double h) {
+    GetRvPolygonHelper()->MakeContactpolyQuader11(&part, classId, pick::FACE_MASK, false, false);
+    GetRvPolygonHelper()->PPQuader12(&part, 0.0, 0.0, 0.0, w, d, h, PLAIN_PICK_BOX, false);
+    WriteGridNames(part);
+}
+
+void PlinthGenline(CPO_QZ& part, const std::string& model, double plinth, bool left, bool right) {
+    if (plinth >= part.GetPosZ()) {
+        CDaUtil* util = GetDaUtil();
+        const std::string key = model + "_" + util->GetAusfuehrung(&part, finish::SOCKELVARIANTE, false);
+        util->ErzeugeGenlineByKey(&part, key, plinth, left, right, "", "");
+    }
+}
+
+void DrawnOutline(CPO_QZ& part, const CQzPoint3D& lower, const CQzPoint3D& upper) {
+    CPolyline* outline = part.GetOutline();
+    outline->Clear();
+    outline->AddVertex(lower, 0, false, 0, nullptr);
+    outline->AddVertex(upper, 0, false, 0, nullptr);
 }
 
 // --- corner transform and flush test --------------------------------------

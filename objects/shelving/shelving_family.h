@@ -76,6 +76,18 @@ bool HasNeighbour(const CPO_QZ& part, Side side);
 // The objects the rows name, in row order; rows whose object is gone are skipped.
 std::vector<CPO_QZ*> Neighbours(const CPO_QZ& part, Side side);
 
+// --- steps the parts share ----------------------------------------------------
+
+// The contact box of `classId` and the plain pick box over the part's size,
+// then the grid names.
+void BoxesAndGrid(CPO_QZ& part, long classId, double w, double d, double h);
+// A part standing in the plinth's height (its position no higher) builds the
+// plinth genline of its model and plinth variant; an end with a neighbour
+// beside it is set in as at a shared side.
+void PlinthGenline(CPO_QZ& part, const std::string& model, double plinth, bool left, bool right);
+// The outline is the drawn box from `lower` to `upper`.
+void DrawnOutline(CPO_QZ& part, const CQzPoint3D& lower, const CQzPoint3D& upper);
+
 // --- corner transform and flush test --------------------------------------
 
 // A neighbour's lower (P1) and upper (P7) corner in the frame of the topmost
@@ -125,7 +137,7 @@ struct ArticleQuery {
 // The catalogue's article for the query ("" when none).
 std::string LookUpArticle(const ArticleQuery& query);
 // Stores a found article in 10542; a missing one is the conflict
-// "ARTIKELNICHTGEFUNDEN" and takes an earlier article along, so the bill never
+// keys::ARTIKELNICHTGEFUNDEN and takes an earlier article along, so the bill never
 // prices a part by a size it no longer has. Then 10759 = " ".
 void StoreArticle(CPO_QZ& part, const std::string& article);
 // Both in one; returns the article ("" when none).

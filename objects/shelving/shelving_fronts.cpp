@@ -68,6 +68,28 @@ bool SlidingDoorIn(const CPO_QZ* front, shelving::Side side) {
     return false;
 }
 
+Animations HiddenAnimations(CPO_QZ* front, bool scanFront, bool scanBehind) {
+    Animations a;
+    if (scanFront && SlidingDoorIn(front, shelving::Side::Front)) a.front = SUFFIX_NO_ANIMATION;
+    if (scanBehind && SlidingDoorIn(front, shelving::Side::Behind)) a.rear = SUFFIX_NO_ANIMATION;
+    return a;
+}
+
+void WriteAnimations(CPO_QZ* front, const Animations& animations) {
+    front->F_SS(ffeat::OHNE_ANIMATION_ZUSATZ_S, animations.front);
+    front->F_SS(ffeat::HINTEN_OHNE_ANIMATION_ZUSATZ_S, animations.rear);
+}
+
+void BackPanelKeysAndVeneer(CPO_QZ* front, const Finishes& f) {
+    GetDaUtil()->VazFrontenGenlineRueckwandKeysFuerLokaleUebertragungAdden(front, f.backFamily);
+    WriteVeneerFeature(front, f);
+}
+
+void ReportMissingSupport(CPO_QZ* front, bool left, bool right, bool below, bool above) {
+    if (!left || !right) front->RedBoxAddEntry(keys::BENOETIGT_LINKS_RECHTS_BEFESTIGUNG);
+    if (!below || !above) front->RedBoxAddEntry(keys::BENOETIGT_OBEN_UNTEN_REGALBODEN);
+}
+
 void WriteColourTexture(CPO_QZ* front, const std::string& frontFamily) {
     front->F_SS(ffeat::BG_TEXTURES_FRONT_ZUSATZ_S,
                 GetQzInfoCenter()->CtpTableGetInfoValue(front, keys::KORPUS_SONDER_FARBKOMBI_JE_FARBTYP_S, NO_ENTRY,

@@ -91,6 +91,26 @@ void WriteVeneerFeature(CPO_QZ* front, const Finishes& f);
 // door there hides the front's opening animation.
 bool SlidingDoorIn(const CPO_QZ* front, shelving::Side side);
 
+// The suffixes of the opening animations of the front face and the rear face:
+// "_ohne_Animation" where a sliding door hides it, else empty.
+struct Animations {
+    std::string front;
+    std::string rear;
+};
+// Looks in front only while `scanFront` and behind only while `scanBehind`
+// (the front types that open that way).
+Animations HiddenAnimations(CPO_QZ* front, bool scanFront, bool scanBehind);
+// The two animation features as they stand.
+void WriteAnimations(CPO_QZ* front, const Animations& animations);
+
+// The back-panel genline keys of the back's finish family, then the veneer
+// feature: the step after the veneer is settled.
+void BackPanelKeysAndVeneer(CPO_QZ* front, const Finishes& f);
+
+// A front is fixed on its left and right and stands between a board (or
+// front) below and one above; each pair with a part missing is a conflict.
+void ReportMissingSupport(CPO_QZ* front, bool left, bool right, bool below, bool above);
+
 // Feature "PELVOK_BG_TEXTURES_FRONT_ZUSATZ_S" from the front family's colour
 // combination.
 void WriteColourTexture(CPO_QZ* front, const std::string& frontFamily);

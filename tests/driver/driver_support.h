@@ -17,7 +17,8 @@
 namespace driver_test {
 
 struct Result {
-    int code = -1;
+    int code = -1;    // -1 when the driver did not exit by itself
+    int signal = 0;   // the signal that ended it, if one did
     std::string out;
     std::string err;
 };
@@ -46,6 +47,7 @@ inline Result RunDriver(const std::string& args, const std::string& program = TE
     while ((got = std::fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, got);
     const int status = ::pclose(pipe);
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     r.err = Read(errFile);
     std::error_code ec;
     std::filesystem::remove(errFile, ec);

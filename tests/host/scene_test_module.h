@@ -1,7 +1,7 @@
 #pragma once
 // A tiny module bound under "pelvok" for the scene, report and genline tests.
 // kGenPiece asks for the genlines listed in its text 900 ("A|B"), and so does
-// kCornerPiece under the corner wardrobe's class id; kBillPiece
+// kCornerPiece, which the corner tests give a cabinet form; kBillPiece
 // builds a surcharge with order data and reports a conflict; kPart is the
 // genline part, counts its runs and throws when its first owner has long
 // 901 = 1; every other id is refused with the
@@ -18,7 +18,7 @@
 namespace scene_test {
 
 constexpr long kGenPiece = 22000500;
-constexpr long kCornerPiece = 22000083;
+constexpr long kCornerPiece = 22000502;
 constexpr long kBillPiece = 22000501;
 constexpr long kPart = 22000600;
 constexpr long kCornerPart = 22000601;

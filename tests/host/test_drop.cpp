@@ -204,9 +204,14 @@ TEST_F(GeoDrop, DropMeetsARunSceneAndLeavesItSettled) {
 
 TEST_F(GeoDrop, DropSideIsResetEvenWhenTheDropThrows) {
     dropped->throwOnDrop = true;
-    EXPECT_THROW(Drop(700), std::runtime_error);
+    // The host keeps the module's exception as the scene's failure: the drop
+    // is not placed.
+    EXPECT_FALSE(Drop(700));
     EXPECT_EQ(dropped->seenGlobal50, 4);
     EXPECT_EQ(GetVarGlobalTemp()->GetLong(50, -1), 0);
+    ASSERT_EQ(QzHost::Instance().Failures().size(), 1u);
+    EXPECT_EQ(QzHost::Instance().Failures()[0].operation, "SetAlignByDrop");
+    EXPECT_EQ(QzHost::Instance().Failures()[0].message, "drop failed");
 }
 
 TEST_F(GeoDrop, TheHitIsNeverTheDroppedObject) {

@@ -101,6 +101,7 @@ protected:
         HostTest::SetUp();
         QzHost::Instance().RegisterManufacturerModule("pelvok", &CreatePelvok, &Destroy);
         QzHost::Instance().RegisterManufacturerModule("othermaker", &CreateOther, &Destroy);
+        QzHost::Instance().SetDefaultManufacturer("pelvok");
         SeenModes().clear();
     }
     // A piece with an area and a front fitting object in it.
@@ -227,6 +228,36 @@ TEST_F(FittingInsertTest, AFittingEntryManufacturerMustBeText) {
         {"class": 100030, "pair": [30, 0], "fitting": "FITTING_KORPUS_FRONT",
          "fittings": [{"manufacturer": 5, "class": 22100951, "x": 0, "z": 0, "w": 500, "h": 400}]}]}]})"),
                  QzSceneError);
+}
+
+// Where the caller names no manufacturer: an element comes from the module of
+// the piece its fitting belongs to, else from the host's default, and so does
+// a scene object. The default is the first module bound until one is set.
+TEST_F(FittingInsertTest, WithoutAManufacturerTheFittingsModuleOrTheDefaultMakesIt) {
+    QzHost& host = QzHost::Instance();
+    host.UnregisterManufacturerModules();
+    EXPECT_EQ(host.DefaultManufacturer(), "");
+    host.RegisterManufacturerModule("othermaker", &CreateOther, &Destroy);
+    host.RegisterManufacturerModule("pelvok", &CreatePelvok, &Destroy);
+    EXPECT_EQ(host.DefaultManufacturer(), "othermaker");
+
+    Build();
+    CPO_QZ* e = host.InsertFittingElement(fitting, kRecorder, 0, 0, 962, 400, "T", "L");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->GetTypeText(), "PELVOK_22100951");
+    CPO_QZ* loose = host.PlaceObject(nullptr, 2, 0, QzKind::Fitting, "_global");
+    e = host.InsertFittingElement(loose, kRecorder, 0, 0, 500, 400, "T", "L");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->GetTypeText(), "OTHERMAKER_22100951");
+
+    for (const char* maker : {"pelvok", "othermaker"}) {
+        host.SetDefaultManufacturer(maker);
+        EXPECT_EQ(host.DefaultManufacturer(), maker);
+        QzScene::LoadText(R"({"pieces": [{"class": 22100951}]})");
+        CPO_QZ* piece = GetQzMc()->PointerGetScenePointer()->GetFirstChild();
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(piece->GetTypeText(), QZStringAsUpperCase(maker) + "_22100951");
+    }
 }
 
 // ---------------------------------------------------------------- front view

@@ -412,8 +412,8 @@ protected:
 
     static CPO_QZ* Corner(const std::string& keys, double rotZ, double leftDepth, double rightWidth) {
         CPO_QZ* c = Place(kCornerPiece, keys, {0, 0, 0}, kWidth, kDepth, rotZ, 0);
-        c->F_SD("PELVOK_CFT_RV_D", leftDepth);
-        c->F_SD("PELVOK_CFT_CR_D", rightWidth);
+        c->F_SD("QZ_CFT_RV", leftDepth);
+        c->F_SD("QZ_CFT_CR", rightWidth);
         return c;
     }
 
@@ -523,12 +523,12 @@ TEST_F(CornerGenlineTest, EachLegJoinsThePiecesStandingAlongIt) {
     }
 }
 
-// Only the corner wardrobe's leg requests lie along legs and join plain keys;
-// a piece of another class with a corner ending keeps its own box and key.
+// Only a piece that asks for both legs of a key is L-shaped; a piece with one
+// corner ending keeps its own box and key, even with a cabinet form.
 TEST_F(CornerGenlineTest, OtherPiecesWithCornerEndingsKeepTheirBox) {
     CPO_QZ* other = Place(kGenPiece, "Sockelplatte_Eck_R", {0, 0, 0}, kWidth, kDepth, 0, 0);
-    other->F_SD("PELVOK_CFT_RV_D", 600);
-    other->F_SD("PELVOK_CFT_CR_D", 650);
+    other->F_SD("QZ_CFT_RV", 600);
+    other->F_SD("QZ_CFT_CR", 650);
     Place(kGenPiece, "Sockelplatte", {1200, 0, 0}, 600, kDepth, 0, 0);
     QzHost::Instance().UpdatePass();
     ASSERT_EQ(Parts().size(), 2u);
@@ -537,7 +537,92 @@ TEST_F(CornerGenlineTest, OtherPiecesWithCornerEndingsKeepTheirBox) {
     EXPECT_EQ(Owners(r), std::vector<std::string>{other->GetGUID()});
 }
 
+enum class FormOn { Nothing, Piece, Room };
+
+struct FormCase {
+    const char* name;
+    FormOn on;  // where the cabinet form is written
+    double leftDepth, rightWidth;
+    CornerGenlineTest::Placed left, right;
+};
+
+// The legs follow the piece's cabinet form as the piece itself reads it:
+// inherited, the whole piece where it is missing or not positive, and never
+// beyond the piece.
+TEST_F(CornerGenlineTest, LegsFollowTheCabinetFormAsThePieceReadsIt) {
+    const Placed whole[2] = {{0, 30, -100, 0, 1050, 100, 0}, {30, 0, -100, 0, 1150, 100, -90}};
+    const FormCase cases[] = {
+        {"none", FormOn::Nothing, 0, 0, whole[0], whole[1]},
+        {"on the room", FormOn::Room, 600, 650, {0, 530, -100, 550, 550, 100, 0}, {580, 500, -100, 500, 600, 100, -90}},
+        {"beyond the piece", FormOn::Piece, 5000, 5000, whole[0], whole[1]},
+        {"not positive", FormOn::Piece, 0, -3, whole[0], whole[1]},
+    };
+    for (const FormCase& fc : cases) {
+        SCOPED_TRACE(fc.name);
+        QzHost::Instance().CloseScene();
+        CPO_QZ* c = Place(kCornerPiece, "Sockelplatte_Eck_L|Sockelplatte_Eck_R", {0, 0, 0}, kWidth, kDepth, 0, 0);
+        if (fc.on != FormOn::Nothing) {
+            CPO_QZ* formed = fc.on == FormOn::Room ? Root() : c;
+            formed->F_SD("QZ_CFT_RV", fc.leftDepth);
+            formed->F_SD("QZ_CFT_CR", fc.rightWidth);
+        }
+        Plinth(c, 0, 0);
+        QzHost::Instance().UpdatePass();
+        ASSERT_EQ(Parts().size(), 2u);
+        ExpectPlaced(PartWithKey("Sockelplatte_Eck_L"), fc.left, 0);
+        ExpectPlaced(PartWithKey("Sockelplatte_Eck_R"), fc.right, 0);
+    }
+}
+
 }  // namespace
+
+namespace {
+
+// The test module bound under other names: its objects name the manufacturer
+// they were made for, or none at all.
+long CreateNamed(CPO_QZ** out, const char* first, long id, const char* second) {
+    if (scene_test::Create(out, first, id, second) != 1) return 0;
+    (*out)->SetManufacturerName(first);
+    (*out)->AddString(10499, first, true);
+    return 1;
+}
+long CreateNameless(CPO_QZ** out, const char* first, long id, const char* second) {
+    if (scene_test::Create(out, first, id, second) != 1) return 0;
+    (*out)->SetManufacturerName("");
+    (*out)->DelString(10499);
+    return 1;
+}
+
+}  // namespace
+
+// A host serves any manufacturer: an owner's insets and height are the
+// features named after its own manufacturer (another's are not read), and
+// its parts come from the module that made it, even when its objects name no
+// manufacturer.
+TEST_F(GenlineTest, InsetsAndPartsFollowTheOwnersManufacturer) {
+    QzHost::Instance().RegisterManufacturerModule("acme", &CreateNamed, &scene_test::Destroy);
+    QzHost::Instance().RegisterManufacturerModule("plain", &CreateNameless, &scene_test::Destroy);
+    for (const char* maker : {"acme", "plain"}) {
+        SCOPED_TRACE(maker);
+        QzHost::Instance().CloseScene();
+        CPO_QZ* p = QzHost::Instance().PlacePiece(kGenPiece, maker);
+        ASSERT_NE(p, nullptr);
+        p->SetDim(600, 580, 2000);
+        p->AddString(900, "Sockelplatte");
+        const std::string own = maker == std::string("acme") ? "ACME_" : "PLAIN_";
+        p->F_SD(own + "EINSTAND_VORNE_D", 30);
+        p->F_SD(own + "DIMZ_D", 100);
+        p->F_SD("PELVOK_EINSTAND_VORNE_D", 7);
+        p->F_SD("PELVOK_DIMZ_D", 999);
+        QzHost::Instance().UpdatePass();
+        CPO_QZ* part = PartWithKey("Sockelplatte");
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(HostData(part).madeBy, maker);
+        EXPECT_NEAR(part->GetPosY(), 30, 1e-9);
+        EXPECT_NEAR(part->GetPosZ(), -100, 1e-9);
+        EXPECT_NEAR(part->GetDimZ(), 100, 1e-9);
+    }
+}
 
 // One owner asks for a plinth below and a cover plate on top, writing its
 // height and front inset before each request: each part keeps what its

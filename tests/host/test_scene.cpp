@@ -340,18 +340,30 @@ long CreateThrowingDrop(CPO_QZ** out, const char*, long id, const char*) {
 }
 void DestroyThrowingDrop(CPO_QZ* o) { delete o; }
 
-TEST_F(SceneTest, AnyFailureWhileLoadingIsASceneErrorAndLeavesNoHalfScene) {
+// A class that throws while the scene loads is the scene's failure, not the
+// file's: the scene stays loaded with the failure kept. A file that is wrong
+// after its pieces are made leaves no half scene.
+TEST_F(SceneTest, AThrowingDropIsAFailureOfTheSceneAndABadFileLeavesNoHalfScene) {
     QzHost::Instance().RegisterManufacturerModule("thrower", &CreateThrowingDrop, &DestroyThrowingDrop);
-    const char* text = R"({"pieces": [{"class": 5, "manufacturer": "thrower",
-                                       "guid": "{11111111-0000-4000-8000-00000000000B}"}],
-                           "drop": {"object": "{11111111-0000-4000-8000-00000000000B}"}})";
+    const std::string piece = R"({"pieces": [{"class": 5, "manufacturer": "thrower",
+                                              "guid": "{11111111-0000-4000-8000-00000000000B}"}],)";
+    QzScene::LoadText(piece + R"("drop": {"object": "{11111111-0000-4000-8000-00000000000B}"}})", "drop.json");
+    EXPECT_EQ(Root()->GetChildCount(), 1);
+    ASSERT_EQ(QzHost::Instance().Failures().size(), 1u);
+    EXPECT_EQ(QzHost::Instance().Failures()[0].operation, "SetAlignByDrop");
+    EXPECT_EQ(QzHost::Instance().Failures()[0].message, "an exception that is not a std::exception");
+    ASSERT_EQ(QzHost::Instance().SceneEvents().size(), 1u);
+    EXPECT_FALSE(QzHost::Instance().SceneEvents()[0].placed);
+
     try {
-        QzScene::LoadText(text, "drop.json");
+        QzScene::LoadText(piece + R"("drop": {"object": "{11111111-0000-4000-8000-00000000000C}"}})", "drop.json");
         ADD_FAILURE() << "loaded";
     } catch (const QzSceneError& e) {
-        EXPECT_NE(std::string(e.what()).find("drop.json"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("drop.json: drop.object: no object with GUID"), std::string::npos)
+            << e.what();
     }
     EXPECT_EQ(Root()->GetChildCount(), 0);
+    EXPECT_TRUE(QzHost::Instance().Failures().empty());
 }
 
 struct BadScene {

@@ -11,7 +11,6 @@
 
 #include "core/entry_points.h"
 #include "driver_support.h"
-#include "host_internal.h"
 #include "random_scene.h"
 #include "module_test.h"
 #include "test_support.h"

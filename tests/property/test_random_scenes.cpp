@@ -93,8 +93,16 @@ long CountObjects(const CPO_QZ* o) {
     return n;
 }
 
-// Loads, settles and reports one scene; any exception but a scene error is a
-// failure of the run (the driver's exit 1).
+// What threw in the scene's calls, one line each.
+std::string FailureLines() {
+    std::string out;
+    for (const QzFailure& f : QzHost::Instance().Failures())
+        out += f.operation + " of " + f.object + " (class " + std::to_string(f.classId) + "): " + f.message + "\n";
+    return out;
+}
+
+// Loads, settles and reports one scene; any exception but a scene error, in
+// the host's calls or around them, is a failure of the run (the driver's exit 1).
 Outcome RunScene(const std::string& text, const std::string& name) {
     QzHost& host = QzHost::Instance();
     pelvok_test::ResetHost();
@@ -117,6 +125,7 @@ Outcome RunScene(const std::string& text, const std::string& name) {
             std::cout << QzReport::TreeText() << QzReport::ConflictsText();
         out.reports = CanonicalGuids(QzReport::TreeText() + QzReport::BillText() + QzReport::ConflictsText() +
                                      QzReport::Json() + QzScene::SaveText());
+        EXPECT_EQ(FailureLines(), "") << name << ": a call into an object threw";
     } catch (const std::exception& e) {
         ADD_FAILURE() << name << ": the run threw: " << e.what();
     }
@@ -190,7 +199,8 @@ TEST_F(RandomScenes, SeedsThatOnceFailedStayFixed) {
 }
 
 // The exit-code contract through the driver: 0 or 3 with the reports, or 2
-// naming the file; the same output on a second run.
+// naming the file; the same output on a second run. Exit 1 (a run threw) and
+// a signal are faults.
 TEST(RandomScenesThroughTheDriver, KeepTheExitCodes) {
     const uint64_t count = EnvNumber("PELVOK_PROPERTY_DRIVER_SEEDS", 4);
     const fs::path dir = fs::temp_directory_path() / ("pelvok_property_" + std::to_string(::getpid()));
@@ -206,6 +216,8 @@ TEST(RandomScenesThroughTheDriver, KeepTheExitCodes) {
         const std::string args = "--json --catalogue " + cat.string() + " --scene " + scene.string();
         const driver_test::Result a = driver_test::RunDriver(args);
         const driver_test::Result b = driver_test::RunDriver(args);
+        EXPECT_EQ(a.signal, 0) << "killed by signal " << a.signal << "\n" << a.err;
+        EXPECT_NE(a.code, 1) << "a run failed:\n" << a.err;
         EXPECT_TRUE(a.code == 0 || a.code == 2 || a.code == 3) << a.code << "\n" << a.err;
         if (a.code == 2) {
             const bool named = a.err.find(scene.string()) != std::string::npos ||

@@ -97,10 +97,20 @@ public:
     explicit QzSceneError(const std::string& what) : std::runtime_error(what) {}
 };
 
+// An exception that escaped a call of the host into an object: the object
+// (I(true) when it was called), its class, the operation and the message.
+struct QZ_HOST_API QzFailure {
+    std::string object;
+    long classId = 0;
+    std::string operation;  // "Run", "SetAlignByDrop", "SetActionMove", ...
+    std::string message;
+};
+
 struct QZ_HOST_API QzSettleResult {
     int passes = 0;
     bool settled = false;
     std::vector<std::string> changing;  // objects that still change (I(true))
+    std::vector<QzFailure> failures;    // what threw during these passes, in order
 };
 
 class QZ_HOST_API QzHost {
@@ -119,6 +129,10 @@ public:
     void RegisterManufacturerModule(const std::string& manufacturer, QzCreateFn create, QzDeleteFn destroy);
     void UnregisterManufacturerModules();
     bool HasModule(const std::string& manufacturer) const;
+    // The manufacturer of scene objects and fitting elements that name none:
+    // the one set here, else the first module bound (unbinding forgets it).
+    void SetDefaultManufacturer(const std::string& manufacturer);
+    const std::string& DefaultManufacturer() const;
 
     // A planned object: a child of parent (null = scene root) at (main, sub).
     // Module ids go through the registered factory; null when it fails.
@@ -132,16 +146,20 @@ public:
     // One update pass: every placed piece in pair order, then genlines.
     void UpdatePass();
     QzSettleResult RunUntilSettled(int maxPasses = 4);
+    // Every failure of the open scene so far, in order (its load, passes,
+    // drops, moves and callbacks); closing the scene clears them.
+    const std::vector<QzFailure>& Failures() const;
     void BuildGenlines();
     // Canonical text of the whole tree, used to see whether a pass changed it.
     std::string Snapshot() const;
 
     // Fittings: insert an element into a fitting object (through a new insert).
-    // The element comes from the module of `manufacturer` and is in insert
-    // mode (GetFittingMasterInsertmode() != 0) until its first run has ended.
+    // The element comes from the module of `manufacturer` (empty: the module
+    // the fitting belongs to, else the default) and is in insert mode
+    // (GetFittingMasterInsertmode() != 0) until its first run has ended.
     CPO_QZ* InsertFittingElement(CPO_QZ* fitting, long classId, double x, double z, double w, double h,
                                  const std::string& typeCode, const std::string& hinge,
-                                 const std::string& manufacturer = "pelvok");
+                                 const std::string& manufacturer = "");
 
     // Drops and moves.
     QzDropContext& DropContext();
@@ -202,10 +220,15 @@ QZ_HOST_API std::string BillText();
 QZ_HOST_API std::string ConflictsText();
 // The scene file's drops and moves with their results, one line each.
 QZ_HOST_API std::string EventsText();
+// Every failure of the open scene, one line each, in order:
+// "<operation> of <object> (class <id>) failed: <message>" ("of ..." only
+// when an object was called).
+QZ_HOST_API std::string FailuresText();
 // The front view: every object, in tree order, evaluated into a front view
 // (kind 50) with its world matrix; the objects that drew something, with
 // their lines, texts and dimensions in world coordinates.
 QZ_HOST_API std::string FrontViewText();
-// The tree, order view and conflicts; with the front view under "front_view".
+// The tree, order view, conflicts and failures; with the front view under
+// "front_view".
 QZ_HOST_API std::string Json(bool withFrontView = false);
 }  // namespace QzReport

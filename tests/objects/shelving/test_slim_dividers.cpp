@@ -114,6 +114,47 @@ TEST_F(SlimDividers, SupportConflictsOnlyInVariantMode) {
     }
 }
 
+// The set reads all four tables: each side missing alone names its pair, and
+// only a full pair is quiet. Shelf sides stand beside it, shelf boards below
+// and above it, each touching one face.
+TEST_F(SlimDividers, SetNamesEachPairWithAMissingSupportInVariantMode) {
+    struct Case {
+        const char* name;
+        bool left, right, below, above;
+        bool fixing, board;  // the two conflicts in variant mode; basic mode has neither
+    } cases[] = {
+        {"only left", true, false, false, false, true, true},
+        {"only right", false, true, false, false, true, true},
+        {"only below", false, false, true, false, true, true},
+        {"only above", false, false, false, true, true, true},
+        {"left and right", true, true, false, false, false, true},
+        {"below and above", false, false, true, true, true, false},
+        {"all four", true, true, true, true, false, false},
+        {"none", false, false, false, false, true, true},
+    };
+    namespace shelving = pelvok::shelving;
+    for (const Case& c : cases) {
+        for (const bool variant : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (variant ? ", variant" : ", basic"));
+            QzHost::Instance().CloseScene();
+            // The set spans x 1000..1400 and z 500..800.
+            CPO_QZ* set = Part(cls::C_PO_VAZ_REGAL_TEILER_SLIM_SET, 1000, 0, 500, 400, SD, 300);
+            if (c.left) Side(975, 400, 500);
+            if (c.right) Side(1400, 400, 500);
+            if (c.below) Board(1000, 475, 400);
+            if (c.above) Board(1000, 800, 400);
+            if (variant) Variant(set);
+            RunTwiceSame(set);
+            ASSERT_EQ(shelving::HasNeighbour(*set, shelving::Side::Left), c.left);
+            ASSERT_EQ(shelving::HasNeighbour(*set, shelving::Side::Right), c.right);
+            ASSERT_EQ(shelving::HasNeighbour(*set, shelving::Side::Below), c.below);
+            ASSERT_EQ(shelving::HasNeighbour(*set, shelving::Side::Above), c.above);
+            EXPECT_EQ(pelvok_test::HasConflict(set, keys::BENOETIGT_LINKS_RECHTS_BEFESTIGUNG), variant && c.fixing);
+            EXPECT_EQ(pelvok_test::HasConflict(set, keys::BENOETIGT_OBEN_UNTEN_REGALBODEN), variant && c.board);
+        }
+    }
+}
+
 TEST_F(SlimDividers, SideStretchesUpToTheBoardAbove) {
     struct Case {
         const char* name;

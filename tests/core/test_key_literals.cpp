@@ -1,0 +1,105 @@
+// Every key text of core/keys.h is spelt once: a class that writes one of them
+// as a literal of its own would go on compiling after the table's spelling
+// changed, and the host would no longer find its conflict, column or table.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kRoot = fs::path(PELVOK_EXAMPLES_DIR).parent_path();
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// The key texts of the table: constant name by text.
+std::map<std::string, std::string> KeyTexts() {
+    const std::string table = ReadFile(kRoot / "core" / "keys.h");
+    const std::regex constant(R"re(inline const std::string ([A-Za-z_0-9]+) = "([^"]*)";)re");
+    std::map<std::string, std::string> out;
+    for (auto it = std::sregex_iterator(table.begin(), table.end(), constant); it != std::sregex_iterator(); ++it)
+        out[(*it)[2].str()] = (*it)[1].str();
+    return out;
+}
+
+// The line without its comment: a comment may quote a key to explain it.
+std::string Code(const std::string& line, bool& inBlock) {
+    std::string out;
+    bool inText = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        const char next = i + 1 < line.size() ? line[i + 1] : '\0';
+        if (inBlock) {
+            if (c == '*' && next == '/') inBlock = false, ++i;
+            continue;
+        }
+        if (inText) {
+            out += c;
+            if (c == '\\' && next != '\0') out += line[++i];
+            else if (c == '"') inText = false;
+            continue;
+        }
+        if (c == '/' && next == '/') break;
+        if (c == '/' && next == '*') {
+            inBlock = true;
+            ++i;
+            continue;
+        }
+        if (c == '"') inText = true;
+        out += c;
+    }
+    return out;
+}
+
+// The places, "file:line: literal (constant)", where a source spells a key text.
+std::vector<std::string> LiteralsOf(const std::map<std::string, std::string>& keys) {
+    const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
+    std::vector<std::string> found;
+    for (const char* dir : {"core", "objects", "module", "init"}) {
+        for (const fs::directory_entry& e : fs::recursive_directory_iterator(kRoot / dir)) {
+            const fs::path& p = e.path();
+            if (!e.is_regular_file() || (p.extension() != ".cpp" && p.extension() != ".h")) continue;
+            if (p == kRoot / "core" / "keys.h") continue;
+            std::istringstream lines(ReadFile(p));
+            std::string raw;
+            bool inBlock = false;
+            for (int n = 1; std::getline(lines, raw); ++n) {
+                const std::string line = Code(raw, inBlock);
+                if (line.find("#include") != std::string::npos) continue;
+                for (auto it = std::sregex_iterator(line.begin(), line.end(), literal); it != std::sregex_iterator();
+                     ++it) {
+                    auto key = keys.find((*it)[1].str());
+                    if (key != keys.end())
+                        found.push_back(fs::relative(p, kRoot).string() + ":" + std::to_string(n) + ": \"" +
+                                        key->first + "\" (keys::" + key->second + ")");
+                }
+            }
+        }
+    }
+    return found;
+}
+
+TEST(KeyLiterals, NoSourceSpellsAKeyTextOfTheTable) {
+    const std::map<std::string, std::string> keys = KeyTexts();
+    // The table is read by its own pattern: an empty read would pass anything.
+    ASSERT_GT(keys.size(), 100u);
+    ASSERT_EQ(keys.count("ARTIKELNICHTGEFUNDEN"), 1u);
+
+    std::string report;
+    for (const std::string& place : LiteralsOf(keys)) report += "\n  " + place;
+    EXPECT_TRUE(report.empty()) << "use the constant of core/keys.h instead of the literal:" << report;
+}
+
+}  // namespace
