@@ -1,4 +1,20 @@
+#include <algorithm>
 #include "host_internal.h"
+
+template <class T>
+void CQzVector<T>::Add(const T& v, bool allowDuplicate) {
+    if (!allowDuplicate && std::find(m_items.begin(), m_items.end(), v) != m_items.end()) return;
+    m_items.push_back(v);
+}
+
+template <class T>
+void CQzVector<T>::Sort() {
+    std::sort(m_items.begin(), m_items.end());
+}
+
+template class CQzVector<std::string>;
+template class CQzVector<double>;
+template class CQzVector<long>;
 
 long CJxStringDataTable::GetRowCount() const { return static_cast<long>(m_rows.size()); }
 

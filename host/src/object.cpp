@@ -89,7 +89,7 @@ V FeatureRead(const CPO_QZ* self, const std::string& key, const V& def, long lev
 }
 }  // namespace
 
-CPO_QZ::CPO_QZ() : m_d(std::make_unique<QzObjectData>()) {
+CPO_QZ::CPO_QZ() : m_d(new QzObjectData) {
     m_d->self = this;
     m_d->serial = ++g_nextSerial;
     m_d->guid = qzi::NewGuid();
@@ -108,6 +108,7 @@ CPO_QZ::~CPO_QZ() {
         st.erase(std::remove(st.begin(), st.end(), this), st.end());
     }
     Scene().genlineRequesters.Remove(*m_d);
+    delete m_d;
 }
 
 void CPO_QZ::Run() { qzi::HostKindRun(this); }

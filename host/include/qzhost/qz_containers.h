@@ -1,7 +1,5 @@
 #pragma once
-#include <algorithm>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 #include "qz_export.h"
@@ -9,24 +7,27 @@
 class CPO_QZ;
 
 // The host's value lists. Add(v, true) keeps duplicates, Add(v, false) skips
-// a value already present.
+// a value already present. Add and Sort are compiled once in the host
+// library, for the three element types below, so this header needs no
+// <algorithm>.
 template <class T>
 class CQzVector {
 public:
-    void Add(const T& v, bool allowDuplicate = true) {
-        if (!allowDuplicate && std::find(m_items.begin(), m_items.end(), v) != m_items.end()) return;
-        m_items.push_back(v);
-    }
+    void Add(const T& v, bool allowDuplicate = true);
     long GetSize() const { return static_cast<long>(m_items.size()); }
     const T& GetAt(long i) const { return m_items.at(static_cast<size_t>(i)); }
     const T& operator[](long i) const { return GetAt(i); }
     void Clear() { m_items.clear(); }
-    void Sort() { std::sort(m_items.begin(), m_items.end()); }
+    void Sort();
     const std::vector<T>& Items() const { return m_items; }
 
 private:
     std::vector<T> m_items;
 };
+
+extern template class QZ_HOST_API CQzVector<std::string>;
+extern template class QZ_HOST_API CQzVector<double>;
+extern template class QZ_HOST_API CQzVector<long>;
 
 class CQzVectorString : public CQzVector<std::string> {};
 class CQzVectorDouble : public CQzVector<double> {};

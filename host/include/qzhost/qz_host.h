@@ -2,13 +2,17 @@
 // Host side: what the application itself does with the module (loading the
 // catalogue, binding modules, running scenes, drops, order view). Used by the
 // driver and the tests, never by the module libraries.
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 #include "qz_export.h"
-#include "qz_object.h"
-#include "qz_services.h"
+#include "qz_math.h"
+
+class CPO_QZ;
+class CQzMc;
+class CQzRangeInList;
+class CSelectionSet;
+struct QzContactBox;
 
 using QzCreateFn = long (*)(CPO_QZ**, const char*, long, const char*);
 using QzDeleteFn = void (*)(CPO_QZ*);

@@ -1,15 +1,16 @@
 #pragma once
-#include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
-#include "qz_containers.h"
 #include "qz_export.h"
-#include "qz_graphics.h"
 #include "qz_math.h"
 
+class CGenLines;
+class CGraphicObject;
+class CPolyline;
+class CQzExportViewData;
 class CQzMc;
+class CTableContainerString;
 struct QzObjectData;
 
 // Host kinds: objects the host makes itself rather than a module class.
@@ -231,8 +232,10 @@ protected:
 
 private:
     // The host's record of the object; its layout is known to the host only.
+    // Owned: made by the constructor, deleted by the destructor (a plain
+    // pointer keeps <memory> out of every file that sees an object).
     friend struct QzObjectAccess;
-    std::unique_ptr<QzObjectData> m_d;
+    QzObjectData* m_d;
 };
 
 // Class layer of components, fittings and genline parts.

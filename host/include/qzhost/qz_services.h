@@ -2,12 +2,15 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "qz_containers.h"
 #include "qz_export.h"
 #include "qz_math.h"
-#include "qz_object.h"
 
+class CJxStringDataTable;
+class CPO_QZ;
 class CQzRangeInList;
+class CQzVectorLong;
+class CQzVectorString;
+class CSearchLOList;
 class CSelectionSet;
 
 // The host's main controller.
