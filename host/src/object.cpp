@@ -1,6 +1,7 @@
 // The planning object: values, keys, features, children, identity and the
 // host base runs. Geometry beyond plain fields lives in geometry.cpp.
 #include <algorithm>
+#include <memory>
 
 #include "host_internal.h"
 
@@ -89,11 +90,17 @@ V FeatureRead(const CPO_QZ* self, const std::string& key, const V& def, long lev
 }
 }  // namespace
 
-CPO_QZ::CPO_QZ() : m_d(new QzObjectData) {
-    m_d->self = this;
-    m_d->serial = ++g_nextSerial;
-    m_d->guid = qzi::NewGuid();
+CPO_QZ::CPO_QZ() : m_d(nullptr) {
+    // The record is held until the object is whole: a throw below (no memory
+    // for the GUID, say) runs no destructor of ours, so the record's own one
+    // must take it out of the host's indexes.
+    auto d = std::make_unique<QzObjectData>();
+    d->self = this;
+    d->serial = ++g_nextSerial;
+    d->guid = qzi::NewGuid();
+    m_d = d.get();
     qzi::Register(this);
+    d.release();
 }
 
 CPO_QZ::~CPO_QZ() {

@@ -1,34 +1,16 @@
 // The reports when an allocation fails while they are written: each either
 // comes out whole or throws, never cut short and never ending the process
-// (the JSON library frees through a stack it allocates). This program
-// replaces operator new, so it is a program of its own.
+// (the JSON library frees through a stack it allocates).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <new>
 #include <stdexcept>
 #include <string>
 
+#include "alloc_fault.h"
 #include "qzhost/qz_host.h"
 #include "qzhost/qzhost.h"
-
-namespace {
-
-// The allocation (counted from 0 once armed) that fails, or -1 for none.
-long g_failAt = -1;
-long g_count = 0;
-
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (g_failAt >= 0 && g_count++ == g_failAt) throw std::bad_alloc();
-    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-    throw std::bad_alloc();
-}
-// Not inlined: GCC would see free() meet a pointer from operator new.
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -98,8 +80,7 @@ TEST(ReportAllocations, EveryReportIsWholeOrThrows) {
         // Fail the 0th, 1st, ... allocation of the report until one run
         // meets no failure at all.
         for (long at = 0;; ++at) {
-            g_count = 0;
-            g_failAt = at;
+            alloc_fault::FailNth(at + 1);
             std::string text;
             bool failed = false;
             try {
@@ -107,8 +88,8 @@ TEST(ReportAllocations, EveryReportIsWholeOrThrows) {
             } catch (const std::bad_alloc&) {
                 failed = true;
             }
-            const bool reached = g_count > at;
-            g_failAt = -1;
+            const bool reached = alloc_fault::Fired();
+            alloc_fault::Disarm();
             if (failed) {
                 ++threw;
                 continue;

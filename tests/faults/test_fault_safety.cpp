@@ -10,7 +10,7 @@
 #include <new>
 #include <string>
 
-#include "alloc_fault.h"  // replaces the allocation functions of host_tests
+#include "alloc_fault.h"
 #include "host_internal.h"
 #include "test_support.h"
 

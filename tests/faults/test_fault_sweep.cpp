@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "../host/alloc_fault.h"  // replaces the allocation functions of property_tests
+#include "alloc_fault.h"
 #include "module_test.h"
 #include "test_support.h"
 
