@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "test_support.h"
 
 namespace fs = std::filesystem;
 
@@ -17,12 +18,7 @@ namespace {
 
 const fs::path kRoot = fs::path(PELVOK_EXAMPLES_DIR).parent_path();
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using pelvok_test::ReadFile;
 
 // The key texts of the table: constant name by text.
 std::map<std::string, std::string> KeyTexts() {

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "core/module_numbers.h"
+#include "test_support.h"
 
 namespace fs = std::filesystem;
 
@@ -23,12 +23,7 @@ namespace {
 
 const fs::path kRoot = fs::path(PELVOK_EXAMPLES_DIR).parent_path();
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using pelvok_test::ReadFile;
 
 // The text without comments and string literals, lines kept: a comment may
 // quote a number or a call to explain it.
