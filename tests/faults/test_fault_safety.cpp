@@ -115,6 +115,11 @@ protected:
         };
         walk(Root());
         EXPECT_EQ(Scene().registry.size(), objects);
+        // The spatial index holds the tree's objects and nothing else: an
+        // object whose making failed must not stay in it.
+        QzWorldBox everywhere;
+        for (int i = 0; i < 3; ++i) everywhere.lo[i] = -1e9, everywhere.hi[i] = 1e9;
+        EXPECT_EQ(Scene().spatial.Near(everywhere).size(), objects);
     }
 };
 

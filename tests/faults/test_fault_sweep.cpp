@@ -116,9 +116,6 @@ class FaultSweep : public pelvok_test::ModuleTest {
 protected:
     void SetUp() override {
         ModuleTest::SetUp();
-        // The scenes' pieces name no manufacturer: they are this module's even
-        // when another test of the program registered a module first.
-        QzHost::Instance().SetDefaultManufacturer(pelvok::names::MANUFACTURER);
         SetQzMcPointer(GetQzMc());
         QzHost::Instance().LoadCatalogue((fs::path(PELVOK_EXAMPLES_DIR) / "catalogue").string());
     }

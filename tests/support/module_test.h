@@ -13,6 +13,9 @@ protected:
         HostTest::SetUp();
         QzHost::Instance().RegisterManufacturerModule(pelvok::names::MANUFACTURER, &CreateInstanceLO,
                                                       &DeleteInstanceLO);
+        // As the driver does: a piece that names no manufacturer is the
+        // module's, whatever another test of the program registered first.
+        QzHost::Instance().SetDefaultManufacturer(pelvok::names::MANUFACTURER);
     }
 };
 
