@@ -29,6 +29,12 @@ inline const std::string GRIFF_NUT_KLEIN = "_klein";
 inline const std::string HINGE_LEFT = "L";
 inline const std::string HINGE_RIGHT = "R";
 inline const std::string MITTELBODEN = "MITTELBODEN";  // name of a construction bottom
+// Catalogue texts several classes read.
+inline const std::string ARTICLE_TEXT = "Artikel";           // text type of an article row
+inline const std::string SURCHARGE_TABLE_SUFFIX = "-aufpreis";  // a table's surcharge table
+inline const std::string FAMILY_VENEER = "Furnier";          // colour family of veneered fronts
+inline const std::string VENEER_LYING = "Furnierrichtung_Liegend";
+inline const std::string CONTINUOUS_LINE = "CONTINUOUS01";   // host line style
 }  // namespace names
 
 // The fixed (main, sub) index pair of a child.
@@ -190,10 +196,12 @@ inline constexpr long LEFT = 4;
 inline constexpr long RIGHT = 8;
 }  // namespace drop_side
 
-// Arguments of an option's pick box: every face, the host's pick level.
+// Arguments of an option's pick box: every face, the host's pick level; and
+// the kind of an object's plain pick box over its drawn size.
 namespace pick {
 inline constexpr long FACE_MASK = 63;
 inline constexpr long PICK_LEVEL = 50010;
+inline constexpr long PLAIN_BOX = 1;
 }  // namespace pick
 
 // Option keys offered with a pick box; the choice is read back at the same index.

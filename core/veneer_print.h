@@ -10,6 +10,11 @@ namespace pelvok {
 // Kind of the print view that shows the fronts.
 inline constexpr long FRONT_VIEW = 50;
 
+// Pen of a veneer-direction symbol: the host's width and colour codes, drawn
+// in names::CONTINUOUS_LINE.
+inline constexpr double VENEER_LINE_WIDTH = -11.0;
+inline constexpr long VENEER_LINE_COLOUR = -1;
+
 // Whether the object adds its own lines to this view: the front view, and
 // the object's val::PRINT_SUPPRESSED not set.
 bool DrawsIntoFrontView(const CPO_QZ& object, const CQzExportViewData* view);

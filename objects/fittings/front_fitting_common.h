@@ -6,12 +6,13 @@
 // changes its graphic.
 #include <string>
 
+#include "core/module_numbers.h"
 #include "objects/fittings/fitting_frame.h"
 
 namespace pelvok::front_fitting {
 
 // The veneer direction that draws no direction mark.
-inline const std::string VENEER_LYING = "Furnierrichtung_Liegend";
+using names::VENEER_LYING;
 
 // The front colour as the user chose it (inherited), its finish family and
 // its value index, which the front offers as an option.

@@ -268,7 +268,7 @@ void C_PO_KORPUS_FILK::CoverPlate(RunState& run) {
         const std::string coverFamily =
             GetRvTools()->GetAusfFamilie_VonProgproperties(this, run.keyCoverFinish, 0, false);
         const std::string coverSuffix = CtpText(keys::DIMX_D, coverFamily, PART_GENLINE_SUFFIX);
-        const std::string bySize = GetQzInfoCenter()->ZweiBereicheTableGetInfoValue(this, TABLE_SURCHARGE,
+        const std::string bySize = GetQzInfoCenter()->ZweiBereicheTableGetInfoValue(this, SURCHARGE_TABLE_SUFFIX,
                                                                                     run.coverVariant, run.width,
                                                                                     run.depth);
         const double byRow = bySize.empty() ? coverBase : atof_QZ(bySize);

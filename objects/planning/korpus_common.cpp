@@ -119,7 +119,7 @@ void Divide(CPO_QZ& carcase, long compartmentClass, double thickness, const Comp
     if (positions == 0) carcase.DelDouble(val::COMPARTMENT_END);
 
     const std::string defaultCount = GetQzInfoCenter()->ZweiBereicheTableGetInfoValue(
-        &carcase, TABLE_SURCHARGE, ROW_DEFAULT_MIDDLE_SIDES, width, carcase.GetDimZ());
+        &carcase, SURCHARGE_TABLE_SUFFIX, ROW_DEFAULT_MIDDLE_SIDES, width, carcase.GetDimZ());
     carcase.F_SS(features::MITTELSEITEN_DEFAULT_ANZAHL_S, MIDDLE_SIDES_PREFIX + defaultCount);
     carcase.F_SL(feat::ANZAHL_MITTELSEITEN_L, n - 1);
     carcase.F_SS(features::MITTELSEITEN_ZUSATZ_FD_S, MIDDLE_SIDES_PREFIX + Qz2String(n - 1));

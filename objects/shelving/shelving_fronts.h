@@ -12,9 +12,9 @@
 
 namespace pelvok::shelving_fronts {
 
-inline const std::string FAMILY_VENEER = "Furnier";
+using names::FAMILY_VENEER;
 inline const std::string FAMILY_GLOSS = "Lack_hochglanz";
-inline const std::string VENEER_LYING = "Furnierrichtung_Liegend";
+using names::VENEER_LYING;
 
 inline const std::string FRONT_WITH_BACK = "Front_mit_Rueckwand";
 inline const std::string FRONT_WITHOUT_BACK = "Front_ohne_Rueckwand";
