@@ -79,12 +79,16 @@ endfunction()
 #  - The tests' own code needs no optimiser; the module and host code they
 #    link keeps the build type's flags. -Og halves the time a test file takes
 #    to compile against -O2, and keeps the debug information usable.
+#  - With RelWithDebInfo the tests' own code carries line tables only (-g1):
+#    backtraces and sanitizer reports still name file and line, and full
+#    debug information, which costs a third of a test file's compile time,
+#    is for Debug builds.
 #  - GCC warns about a class whose base lives in an anonymous namespace when
 #    the class is defined outside the main file, which in a batch every test
 #    file is.
 function(pelvok_test_program target)
   target_precompile_headers(${target} PRIVATE ${ARGN})
-  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
+  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og> $<$<CONFIG:RelWithDebInfo>:-g1>)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND PELVOK_TEST_BATCH_SIZE GREATER 1)
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()

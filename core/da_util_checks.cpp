@@ -11,6 +11,7 @@
 #include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
+#include "core/veneer_print.h"
 
 using namespace pelvok;
 using namespace pelvok::da_util;
@@ -38,11 +39,7 @@ const std::string SIDE_RIGHT = "_R";
 constexpr double SPACER_FREE_ZONE = 50.0;
 
 // Veneer direction symbol.
-const std::string VENEER_HORIZONTAL = "Furnierrichtung_Liegend";
 const std::string VENEER_VERTICAL = "Furnierrichtung_Aufrecht";
-const std::string VENEER_LINE_STYLE = "CONTINUOUS01";
-constexpr double VENEER_LINE_WIDTH = -11.0;
-constexpr long VENEER_LINE_COLOUR = -1;
 
 // Open compartments under a raised shelf board.
 const std::string OPEN_COMPARTMENT = "TablarBereich_Offen";
@@ -61,7 +58,6 @@ const std::string FRONT_REAR_WITH_BACK_WALL = "Front_hinten_mit_Rueckwand";
 // Finish families of the shelving fronts.
 const std::string FAMILY_LACK_MATT = "Lack_matt";
 const std::string FAMILY_LACK_HOCHGLANZ = "Lack_hochglanz";
-const std::string FAMILY_FURNIER = "Furnier";
 
 // X range of `part` in the frame of `frame`, from its world corner P1.
 struct Interval {
@@ -197,10 +193,10 @@ void CDaUtil::FurnierVerlaufAndruck2DZeichnung(CPO_QZ* object, CQzExportViewData
                                                double matrix[4][4], double versatzX, double versatzZ) {
     if (view == nullptr || !object->IfIsKey(furnierIndex)) return;
     const std::string direction = object->GetStringGlobal(furnierIndex, "", 0);
-    const bool horizontal = direction == VENEER_HORIZONTAL;
+    const bool horizontal = direction == names::VENEER_LYING;
     if (!horizontal && direction != VENEER_VERTICAL) return;
 
-    const long style = GetQzMc()->LineStyleGetLineStyleByName(VENEER_LINE_STYLE, names::GLOBAL);
+    const long style = GetQzMc()->LineStyleGetLineStyleByName(names::CONTINUOUS_LINE, names::GLOBAL);
     const double w = object->GetDimX(), h = object->GetDimZ(), b = versatzX, c = versatzZ;
     const CQzPoint3D p1 = object->GetP1(), p2 = object->GetP2(), p6 = object->GetP6();
     CGraphicObject* graphic = view->GetGraphicObject();
@@ -306,7 +302,7 @@ void CDaUtil::VazErzeugeFittingbereicheAufFreiflaechen(CPO_QZ* boden) {
 void CDaUtil::VazFrontenGenlineRueckwandKeysFuerLokaleUebertragungAdden(CPO_QZ* object, std::string familie) {
     const bool matt = familie == FAMILY_LACK_MATT;
     const bool gloss = familie == FAMILY_LACK_HOCHGLANZ;
-    const bool veneer = familie == FAMILY_FURNIER;
+    const bool veneer = familie == names::FAMILY_VENEER;
     SetFinishKey(object, finish::VAZ_FARBE, matt || gloss || veneer);
     SetFinishKey(object, finish::VAZ_HOCHGLANZ, gloss);
     SetFinishKey(object, finish::VAZ_FURNIER, veneer);

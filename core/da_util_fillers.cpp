@@ -16,7 +16,6 @@ namespace {
 
 using Pair = ChildPair;
 
-constexpr double DEFAULT_MIDDLE_SIDE = 19.0;
 constexpr double FILLER_DEPTH = 83.0;
 constexpr double WALL_SEARCH_LENGTH = 80.0;  // the widest gap a filler closes
 // The filler overlaps the outer side by half of what the side is thicker than

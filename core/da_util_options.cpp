@@ -67,7 +67,6 @@ constexpr Pair VISIBLE_WALL_SURCHARGE{3545, 553};
 constexpr double VISIBLE_WALL_THICKNESS = 19.0;
 constexpr double VISIBLE_WALL_EXTRA_DEPTH = 20.0;
 constexpr double VISIBLE_WALL_PROBE_LENGTH = 20.0;
-constexpr double DEFAULT_MIDDLE_SIDE = 19.0;
 constexpr double CORNER_ARTICLE_WIDTH_LOSS = 40.0;
 constexpr long CORNER_PANEL_COUNT = 2;
 constexpr double CORNER_PANEL_ROTATION = 90.0;

@@ -15,6 +15,9 @@ namespace pelvok::da_util {
 // Two lengths are equal within this.
 inline constexpr double LENGTH_TOLERANCE = 0.001;
 
+// Thickness of a middle side where the wardrobe gives none.
+inline constexpr double DEFAULT_MIDDLE_SIDE = 19.0;
+
 // Surcharges of the shared operations are all plain target surcharges.
 inline constexpr ESollIstType PLAIN_SURCHARGE = 0;
 inline constexpr long SINGLE = 1;

@@ -12,12 +12,6 @@ constexpr long kDropSide = 50;  // global temporary: 4 left of the hit, 8 right,
 // Pieces give their gap with this margin, and a drop places inside it.
 constexpr double kAddOnMargin = 0.001;
 
-CPO_QZ* Registered(const std::string& guid) {
-    if (guid.empty()) return nullptr;
-    auto it = Scene().registry.find(guid);
-    return it == Scene().registry.end() ? nullptr : it->second;
-}
-
 CPO_QZ* CurrentHit() { return Registered(Scene().drop.hitGuid); }
 
 // Resets the drop side also when the module's drop throws.

@@ -52,7 +52,7 @@ constexpr long kGenlineMain = 9000;
 constexpr long kEndMeetsCorner = 4;
 constexpr double kFrontTolerance = 1.0;
 constexpr double kMaxGap = 25.0;
-constexpr double kEps = 1e-9;
+constexpr double kLengthEps = 1e-9;
 
 const char* const kOwnerTable = "QZ_GENLINE_PART_OWNER";
 
@@ -172,9 +172,9 @@ RotationKey KeyOf(const double m[4][4]) {
 
 bool Joins(const Owner& a, const Owner& b) {
     if (!SameRotation(a.frame, b.frame)) return false;
-    if (std::fabs(a.front - b.front) > kFrontTolerance + kEps) return false;
+    if (std::fabs(a.front - b.front) > kFrontTolerance + kLengthEps) return false;
     double gap = std::max(a.lo - b.hi, b.lo - a.hi);
-    return !(gap > kMaxGap + kEps);
+    return !(gap > kMaxGap + kLengthEps);
 }
 
 bool FiniteRowCoordinates(const Owner& o) {
@@ -301,7 +301,7 @@ private:
         std::vector<std::vector<Owner*>> rows;
         for (auto& [r, members] : groups) {
             std::sort(members.begin(), members.end(), [](const Owner* a, const Owner* b) {
-                if (std::fabs(a->lo - b->lo) > kEps) return a->lo < b->lo;
+                if (std::fabs(a->lo - b->lo) > kLengthEps) return a->lo < b->lo;
                 return a->order < b->order;
             });
             rows.push_back(members);

@@ -10,8 +10,6 @@
 namespace {
 using qzi::Lower;
 
-CPO_QZ* Root() { return GetQzMc()->PointerGetScenePointer(); }
-
 // One object's state in a canonical text form (children not included).
 std::string ObjectState(CPO_QZ* o) {
     const QzObjectData& d = HostData(o);
@@ -148,7 +146,7 @@ const std::string& QzHost::DefaultManufacturer() const { return Workspace().defa
 bool QzHost::HasModule(const std::string& manufacturer) const { return Workspace().modules.count(Lower(manufacturer)) > 0; }
 
 CPO_QZ* QzHost::PlaceObject(CPO_QZ* parent, long main, long sub, long classId, const std::string& manufacturer) {
-    if (!parent) parent = Root();
+    if (!parent) parent = SceneRoot();
     if (parent->IsBeingDeleted()) return nullptr;
     qzi::OwnedObject obj = qzi::MakeOwnedObject(classId, manufacturer, parent->GetTypeText());
     if (!obj) return nullptr;
@@ -156,7 +154,7 @@ CPO_QZ* QzHost::PlaceObject(CPO_QZ* parent, long main, long sub, long classId, c
 }
 
 CPO_QZ* QzHost::PlacePiece(long classId, const std::string& manufacturer) {
-    CPO_QZ* root = Root();
+    CPO_QZ* root = SceneRoot();
     // Every pair below the hint is taken, so the scan starts there.
     long& hint = Scene().nextFreePiece;
     long main = std::max(1L, hint);
@@ -171,7 +169,7 @@ void QzHost::DeleteObject(CPO_QZ* obj) { qzi::DeleteTree(obj); }
 void QzHost::RunObject(CPO_QZ* obj) { qzi::Dispatch(obj); }
 
 void QzHost::UpdatePass() {
-    CPO_QZ* root = Root();
+    CPO_QZ* root = SceneRoot();
     std::vector<std::pair<long, long>> pairs;
     for (CPO_QZ* c : root->GetChildren()) {
         if (c->IsMarkedForDeletion())
@@ -196,7 +194,7 @@ void QzHost::UpdatePass() {
 
 std::string QzHost::Snapshot() const {
     std::vector<std::pair<std::string, std::string>> states;
-    CollectStates(Root(), "", states);
+    CollectStates(SceneRoot(), "", states);
     std::string out;
     for (const auto& [k, v] : states) out += k + " :: " + v + "\n";
     return out;
@@ -255,12 +253,12 @@ void qzi::RecordFailure(QzFailure site) {
 
 void qzi::RecordFailure(const CPO_QZ* obj, const char* operation) { RecordFailure(FailureSite(obj, operation)); }
 
-void QzHost::SetRoomHeight(double h) { Root()->AddDouble(-10020, h, true); }
+void QzHost::SetRoomHeight(double h) { SceneRoot()->AddDouble(-10020, h, true); }
 
 void QzHost::AddFixedBox(CPO_QZ* owner, const QzContactBox& box) {
     QzContactBox b = box;
     b.fixed = true;
-    (owner ? owner : Root())->AddContactBox(b);
+    (owner ? owner : SceneRoot())->AddContactBox(b);
 }
 
 void QzHost::SetGridLevel(long level) { Workspace().gridLevel = level; }

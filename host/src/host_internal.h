@@ -264,6 +264,11 @@ struct QzSceneState {
 QzWorkspace& Workspace();
 QzSceneState& Scene();
 
+// The object registered under the GUID, or nullptr.
+CPO_QZ* Registered(const std::string& guid);
+// The scene's root object, made on first use.
+CPO_QZ* SceneRoot();
+
 // The host side of an object; module code only ever sees the opaque type.
 struct QzObjectAccess {
     static QzObjectData& Of(const CPO_QZ& obj) { return *obj.m_d; }

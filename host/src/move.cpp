@@ -13,12 +13,7 @@
 namespace {
 
 constexpr double kTouch = 0.001;  // as the neighbour tables count a touch
-constexpr double kSlack = 2 * kTouch;
-
-CPO_QZ* Registered(const std::string& guid) {
-    auto it = Scene().registry.find(guid);
-    return it == Scene().registry.end() ? nullptr : it->second;
-}
+constexpr double kMoveSlack = 2 * kTouch;
 
 bool IsPiece(const CPO_QZ* obj, const CPO_QZ* root) {
     return obj && obj->GetParent() == root && !obj->IsBeingDeleted() && !HostData(obj).isGenlinePart;
@@ -30,8 +25,8 @@ QzWorldBox Around(const CPO_QZ* obj) {
     const qzgeo::Extent e = qzgeo::ExtentThrough(obj, w);
     QzWorldBox box;
     for (int a = 0; a < 3; ++a) {
-        box.lo[a] = e.lo[a] - kSlack;
-        box.hi[a] = e.hi[a] + kSlack;
+        box.lo[a] = e.lo[a] - kMoveSlack;
+        box.hi[a] = e.hi[a] + kMoveSlack;
     }
     return box;
 }

@@ -14,8 +14,6 @@ using nlohmann::json;
 
 namespace {
 
-CPO_QZ* Root() { return GetQzMc()->PointerGetScenePointer(); }
-
 constexpr long kFrontViewKind = 50;
 
 std::string Num(double v) { return Qz2String(v); }
@@ -283,7 +281,7 @@ std::vector<FrontViewEntry> CollectFrontView() {
             self(self, c);
         }
     };
-    collect(collect, Root());
+    collect(collect, SceneRoot());
     for (CPO_QZ* o : order) {
         // An object the print of an earlier one deleted is not asked.
         if (GetQzMc()->SearchLObyGuid(HostData(o).guid, -1) != o) continue;
@@ -340,7 +338,7 @@ namespace QzReport {
 
 std::string TreeText() {
     ReportStream out;
-    for (const CPO_QZ* c : HostData(Root()).childPtrs) TreeLines(out, c, 0);
+    for (const CPO_QZ* c : HostData(SceneRoot()).childPtrs) TreeLines(out, c, 0);
     return out.str();
 }
 
@@ -348,7 +346,7 @@ std::string BillText() {
     ReportStream out;
     out << "surcharges:\n";
     bool any = false;
-    Walk(Root(), 0, [&](const CPO_QZ* o, int) {
+    Walk(SceneRoot(), 0, [&](const CPO_QZ* o, int) {
         const QzObjectData& d = HostData(o);
         if (d.classId != QzKind::Surcharge) return;
         any = true;
@@ -364,7 +362,7 @@ std::string BillText() {
 
     out << "pieces:\n";
     any = false;
-    Walk(Root(), 0, [&](const CPO_QZ* o, int) {
+    Walk(SceneRoot(), 0, [&](const CPO_QZ* o, int) {
         if (!IsPiece(o)) return;
         any = true;
         out << "  " << PathOf(o) << " " << TypeOf(o) << ": " << kPieceValue << "=";
@@ -386,7 +384,7 @@ std::string BillText() {
 
 std::string ConflictsText() {
     ReportStream out;
-    Walk(Root(), 0, [&](const CPO_QZ* o, int) {
+    Walk(SceneRoot(), 0, [&](const CPO_QZ* o, int) {
         const auto& red = HostData(o).redBox;
         if (red.empty()) return;
         out << PathOf(o) << " " << TypeOf(o) << ":";
@@ -474,7 +472,7 @@ json JsonAccessories() {
 // The bill and the conflicts, in one walk of the tree.
 void JsonBillAndConflicts(json& doc) {
     json surcharges = json::array(), pieces = json::array(), conflicts = json::array();
-    Walk(Root(), 0, [&](const CPO_QZ* o, int) {
+    Walk(SceneRoot(), 0, [&](const CPO_QZ* o, int) {
         const QzObjectData& d = HostData(o);
         if (d.classId == QzKind::Surcharge) surcharges.push_back(JsonSurcharge(o, d));
         if (IsPiece(o)) {
@@ -535,7 +533,7 @@ json JsonFailures() {
 std::string Json(bool withFrontView) {
     json doc = json::object();
     json tree = json::array();
-    for (const CPO_QZ* c : HostData(Root()).childPtrs) tree.push_back(JsonObject(c));
+    for (const CPO_QZ* c : HostData(SceneRoot()).childPtrs) tree.push_back(JsonObject(c));
     doc["tree"] = std::move(tree);
     JsonBillAndConflicts(doc);
     json events = JsonEvents();

@@ -7,7 +7,6 @@
 
 #include "host_internal.h"
 
-namespace {
 CPO_QZ* SceneRoot() {
     QzSceneState& h = Scene();
     if (!h.sceneRoot) {
@@ -20,7 +19,6 @@ CPO_QZ* SceneRoot() {
     }
     return h.sceneRoot.get();
 }
-}  // namespace
 
 void qzi::AppendLog(const std::string& line) {
     const std::string& path = Workspace().logFile;
@@ -80,11 +78,13 @@ void QzHost::FailChildCreation(long n) {
 
 long QzHost::ChildCreationsCounted() const { return Workspace().childCreations; }
 
-CPO_QZ* CQzMc::SearchLObyGuid(const std::string& guid, long) {
+CPO_QZ* Registered(const std::string& guid) {
     if (guid.empty()) return nullptr;
     auto it = Scene().registry.find(guid);
     return it == Scene().registry.end() ? nullptr : it->second;
 }
+
+CPO_QZ* CQzMc::SearchLObyGuid(const std::string& guid, long) { return Registered(guid); }
 
 bool CQzMc::IsDeveloperMode() const { return Workspace().developer; }
 void CQzMc::SetDeveloperMode(bool on) { Workspace().developer = on; }
