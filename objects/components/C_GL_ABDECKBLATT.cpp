@@ -13,23 +13,21 @@ namespace {
 namespace gl = pelvok::genline;
 namespace val = pelvok::val;
 
-constexpr long BG_MAIN = 6844, BG_SUB = 545;
-constexpr long SURCHARGE_MAIN = 8746, SURCHARGE_SUB = 5454;
+constexpr pelvok::ChildPair COVER_ASSEMBLY{6844, 545};
+constexpr pelvok::ChildPair COVER_SURCHARGE{8746, 5454};
 // The owner took its cover height from the table row of variant and colour
 // family; then the family names the finish and the part keeps its height.
 constexpr long HEIGHT_FROM_OWNER = 1;
 
-const std::string TEXTURE_FEATURE = "PELVOK_BG_TEXTURES_ABDECKPLATTE_ZUSATZ_S";
-const std::string TWO_RANGE_TABLE = "-aufpreis";
-const std::string DIRECTORY_FINISH = "finish";
-const std::string DIRECTORY_FINISH_GROUPS = "finish-groups";
-const std::string PART_COATING_MAXIMUM = "BeschichtungMaximalmass";
-const char* const RUN_NAME = "C_GL_ABDECKBLATT::Run";
+const std::string COVER_TEXTURE_FEATURE = "PELVOK_BG_TEXTURES_ABDECKPLATTE_ZUSATZ_S";
+const std::string FINISH_TEXT_DIRECTORY = "finish";
+const std::string FINISH_GROUP_DIRECTORY = "finish-groups";
+const char* const COVER_RUN_NAME = "C_GL_ABDECKBLATT::Run";
 
 }  // namespace
 
 void C_GL_ABDECKBLATT::Run() {
-    pelvok::RunFrame(__LINE__, RUN_NAME, [&] {
+    pelvok::RunFrame(__LINE__, COVER_RUN_NAME, [&] {
         CPO_QZ* owner = gl::FirstOwner(this);
         if (owner == nullptr) return;
         const gl::Programme programme = gl::TakeProgramme(this, owner);
@@ -46,37 +44,38 @@ void C_GL_ABDECKBLATT::Run() {
         // Read after the copy, so a colour change counts in this run.
         const std::string family = gl::FinishFamily(this, pelvok::finish::ABDECKPLATTE_FARBE);
         CQzInfoCenter* info = GetQzInfoCenter();
-        F_SS(TEXTURE_FEATURE, info->CtpTableGetInfoValue(this, pelvok::keys::KORPUS_SONDER_FARBKOMBI_JE_FARBTYP_S, "",
-                                                          family, "", true));
+        F_SS(COVER_TEXTURE_FEATURE, info->CtpTableGetInfoValue(this, pelvok::keys::KORPUS_SONDER_FARBKOMBI_JE_FARBTYP_S,
+                                                                "", family, "", true));
 
         const double x = GetDimX(), y = GetDimY();
         const long heightFrom = owner->GetLongLocal(val::COVER_TOP_FROM_PART, 0);
         std::string suffix;
-        const std::string tableHeight = info->ZweiBereicheTableGetInfoValue(this, TWO_RANGE_TABLE, variant, x, y);
+        const std::string tableHeight = info->ZweiBereicheTableGetInfoValue(this, pelvok::names::SURCHARGE_TABLE_SUFFIX,
+                                                                             variant, x, y);
         if (!tableHeight.empty() && heightFrom == 0) {
-            height = atof_QZ(tableHeight, __LINE__, RUN_NAME);
+            height = atof_QZ(tableHeight, __LINE__, COVER_RUN_NAME);
             suffix = "_" + tableHeight;
         }
         if (heightFrom == HEIGHT_FROM_OWNER) suffix = "_" + family;
 
-        util->ErstelleBaugruppe(this, variant, BG_MAIN, BG_SUB)->SetDim(x, y, height);
+        util->ErstelleBaugruppe(this, variant, COVER_ASSEMBLY.main, COVER_ASSEMBLY.sub)->SetDim(x, y, height);
 
         const std::string article = gl::ArticleBySize(programme, x, y, height, 0, variant);
         if (article.empty()) {
             RedBoxAddEntry(pelvok::keys::ABDECKBLATT_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
         } else {
-            CPO_QZ* s = gl::SizedSurcharge(this, article, SURCHARGE_MAIN, SURCHARGE_SUB, 1, x, y, height);
-            const std::string name =
-                info->GetTextFromManufacturerDirectory("", variant + suffix, DIRECTORY_FINISH, pelvok::names::MANUFACTURER);
+            CPO_QZ* s = gl::SizedSurcharge(this, article, COVER_SURCHARGE.main, COVER_SURCHARGE.sub, 1, x, y, height);
+            const std::string name = info->GetTextFromManufacturerDirectory("", variant + suffix, FINISH_TEXT_DIRECTORY,
+                                                                            pelvok::names::MANUFACTURER);
             if (!name.empty()) {
                 const std::string group = info->GetTextFromManufacturerDirectory(
-                    "", Qz2String(variantKey), DIRECTORY_FINISH_GROUPS, pelvok::names::MANUFACTURER);
+                    "", Qz2String(variantKey), FINISH_GROUP_DIRECTORY, pelvok::names::MANUFACTURER);
                 GetRvTools()->ErpVarnokPutAdditonalArticleText(s, gl::FinishOrderLine(group, name), nullptr);
             }
         }
 
         const double coatingMax =
-            info->CtpTableGetInfoValue(this, pelvok::keys::DIMX_D, 0.0, family, PART_COATING_MAXIMUM, true);
+            info->CtpTableGetInfoValue(this, pelvok::keys::DIMX_D, 0.0, family, gl::PART_COATING_MAXIMUM, true);
         if (coatingMax > 0 && x > coatingMax) RedBoxAddEntry(pelvok::keys::OBERFLAECHE_IN_DIESER_LAENGE_NICHT_LIEFERBAR);
 
         ChildRun(0);

@@ -14,7 +14,7 @@ namespace {
 namespace gl = pelvok::genline;
 namespace val = pelvok::val;
 
-constexpr double THICKNESS = 19.0;
+constexpr double FASCIA_THICKNESS = 19.0;
 constexpr double METRES_PER_MM = 0.001;
 // The host sets this bit on an end of a corner wardrobe's leg part where it
 // meets the other leg's part.
@@ -24,14 +24,14 @@ const std::string TYPE_FRONT = "BLENDEOBEN";
 const std::string TYPE_LEFT = "BLENDEOBENLINKS";
 const std::string TYPE_RIGHT = "BLENDEOBENRECHTS";
 
-struct Panel {
+struct FasciaPanel {
     const std::string& type;
     long bgMain, bgSub;
     long surchargeMain, surchargeSub;
 };
-const Panel FRONT{TYPE_FRONT, 84463111, 1255, 846854, 64};
-const Panel LEFT{TYPE_LEFT, 5768511, 15255, 854, 654};
-const Panel RIGHT{TYPE_RIGHT, 15151, 14555, 84234, 65234};
+const FasciaPanel FRONT_PANEL{TYPE_FRONT, 84463111, 1255, 846854, 64};
+const FasciaPanel LEFT_RETURN{TYPE_LEFT, 5768511, 15255, 854, 654};
+const FasciaPanel RIGHT_RETURN{TYPE_RIGHT, 15151, 14555, 84234, 65234};
 
 // An end is free unless a corner wardrobe stands there and the host marked
 // the end as meeting its other leg. Without an owner at that end it is free.
@@ -41,7 +41,7 @@ bool FreeEnd(CPO_QZ* part, CPO_QZ* owner, long endValue) {
 }
 
 // Sold by the running metre: the length in 2030 and, in metres, in 2011.
-void SellByLength(CPO_QZ* part, const Panel& panel, const std::string& article, double length, double height,
+void SellByLength(CPO_QZ* part, const FasciaPanel& panel, const std::string& article, double length, double height,
                   const std::string& orderLine) {
     CPO_QZ* s = GetDaUtil()->ErstelleAufpreis(part, article, panel.surchargeMain, panel.surchargeSub, 1L, 0L);
     s->AddDoubleTemp(val::TMP_DIM_X, length);
@@ -75,21 +75,22 @@ void C_GL_BLENDE_OBEN_TELSAN::Run() {
         C_MASTER_RV::Run();
 
         const double x = GetDimX(), y = GetDimY(), z = GetDimZ();
-        util->ErstelleBaugruppe(this, FRONT.type, FRONT.bgMain, FRONT.bgSub)->SetDim(x, THICKNESS, z);
-        const std::string article = gl::ArticleBySize(programme, x, y, z, 0, FRONT.type);
+        util->ErstelleBaugruppe(this, FRONT_PANEL.type, FRONT_PANEL.bgMain, FRONT_PANEL.bgSub)
+            ->SetDim(x, FASCIA_THICKNESS, z);
+        const std::string article = gl::ArticleBySize(programme, x, y, z, 0, FRONT_PANEL.type);
         if (article.empty()) {
             RedBoxAddEntry(pelvok::keys::ARTIKELNICHTGEFUNDEN);
         } else {
-            SellByLength(this, FRONT, article, x, z, orderLine);
+            SellByLength(this, FRONT_PANEL, article, x, z, orderLine);
         }
 
         // The returns run back to the wall behind the front panel; each is sold
         // under the front panel's article once its own type is available.
-        const double returnDepth = y - THICKNESS;
-        auto buildReturn = [&](const Panel& panel, double px) {
+        const double returnDepth = y - FASCIA_THICKNESS;
+        auto buildReturn = [&](const FasciaPanel& panel, double px) {
             CPO_QZ* bg = util->ErstelleBaugruppe(this, panel.type, panel.bgMain, panel.bgSub);
-            bg->SetDim(THICKNESS, returnDepth, z);
-            bg->SetPos(px, THICKNESS, 0.0);
+            bg->SetDim(FASCIA_THICKNESS, returnDepth, z);
+            bg->SetPos(px, FASCIA_THICKNESS, 0.0);
             // Without the front panel's article a return has nothing to be
             // sold under; the front's conflict already says so.
             if (gl::ArticleBySize(programme, x, y, z, 0, panel.type).empty() || article.empty()) {
@@ -98,9 +99,9 @@ void C_GL_BLENDE_OBEN_TELSAN::Run() {
             }
             SellByLength(this, panel, article, returnDepth, z, orderLine);
         };
-        if (leftFiller.empty() && FreeEnd(this, owners.first, val::GENLINE_LEFT_END)) buildReturn(LEFT, 0.0);
+        if (leftFiller.empty() && FreeEnd(this, owners.first, val::GENLINE_LEFT_END)) buildReturn(LEFT_RETURN, 0.0);
         if (rightFiller.empty() && FreeEnd(this, owners.last, val::GENLINE_RIGHT_END))
-            buildReturn(RIGHT, x - THICKNESS);
+            buildReturn(RIGHT_RETURN, x - FASCIA_THICKNESS);
 
         ChildRun(0);
     });

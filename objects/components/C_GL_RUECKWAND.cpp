@@ -13,25 +13,23 @@ namespace {
 
 namespace finish = pelvok::finish;
 namespace gl = pelvok::genline;
+namespace names = pelvok::names;
 namespace val = pelvok::val;
 
-constexpr long BG_MAIN = 78784, BG_SUB = 12521;
-constexpr long SURCHARGE_MAIN = 7847, SURCHARGE_SUB = 45542;
+constexpr pelvok::ChildPair BACK_WALL_ASSEMBLY{78784, 12521};
+constexpr pelvok::ChildPair BACK_WALL_SURCHARGE{7847, 45542};
 // The back wall is priced as the shelving back panel, 25 larger each way.
 constexpr long BACK_PANEL_CLASS = pelvok::cls::C_PO_VAZ_REGAL_RUECKWAND;
 constexpr double ARTICLE_ALLOWANCE = 25.0;
 constexpr long DEFAULT_PRICE_GROUP = 1;
 constexpr long FAMILY_QUERY_MODE = 7;
 
-const std::string FAMILY_FURNIER = "Furnier";
-const std::string VENEER_LYING = "Furnierrichtung_Liegend";
-const std::string BG_NAME = "Grafik_Genline_Regalrueckwand";
-const std::string TYPE = "Rueckwand";
-const std::string TYPE_ARTICLE = "Artikel";
+const std::string BACK_WALL_GRAPHIC = "Grafik_Genline_Regalrueckwand";
+const std::string BACK_PANEL_TYPE = "Rueckwand";
 const std::string GLOSS_SIDE_FEATURE = "PELVOK_RUECKWAND_HG_SEITE_S";
 const std::string GLOSS_SIDE_OUTSIDE = "_Hochglanz_Aussen";
 
-void SetOrDelete(CPO_QZ* obj, const std::string& feature, const std::string& text) {
+void SetFeatureOrDelete(CPO_QZ* obj, const std::string& feature, const std::string& text) {
     if (text.empty()) {
         obj->FeatureDelFeature(feature);
     } else {
@@ -74,12 +72,13 @@ void C_GL_RUECKWAND::RunBody() {
 
     GetRvPolygonHelper()->MakeContactpolyQuader11(this, pelvok::cls::C_GL_RUECKWAND, pelvok::pick::FACE_MASK, true,
                                                   false);
-    SetOrDelete(this, GLOSS_SIDE_FEATURE, run.gloss.empty() ? "" : GLOSS_SIDE_OUTSIDE);
-    const std::string suffix =
-        run.veneer && !run.direction.empty() && run.direction != VENEER_LYING ? "_" + run.direction : std::string();
-    SetOrDelete(this, pelvok::feat::FRONT_GEDREHT_ZUSATZ_S,
-                run.owner->F_GS(pelvok::feat::FRONT_GEDREHT_ZUSATZ_S, ""));
-    GetDaUtil()->ErstelleBaugruppe(this, BG_NAME + suffix, BG_MAIN, BG_SUB);
+    SetFeatureOrDelete(this, GLOSS_SIDE_FEATURE, run.gloss.empty() ? "" : GLOSS_SIDE_OUTSIDE);
+    const std::string suffix = run.veneer && !run.direction.empty() && run.direction != names::VENEER_LYING
+                                   ? "_" + run.direction
+                                   : std::string();
+    SetFeatureOrDelete(this, pelvok::feat::FRONT_GEDREHT_ZUSATZ_S,
+                       run.owner->F_GS(pelvok::feat::FRONT_GEDREHT_ZUSATZ_S, ""));
+    GetDaUtil()->ErstelleBaugruppe(this, BACK_WALL_GRAPHIC + suffix, BACK_WALL_ASSEMBLY.main, BACK_WALL_ASSEMBLY.sub);
 
     Sell(run);
     ChildRun(0);
@@ -100,7 +99,7 @@ void C_GL_RUECKWAND::VeneerDirection(RunState& run) {
     // Only a veneered wall runs in a direction; the owner's own choice beats
     // the one it inherits.
     CDaUtil* util = GetDaUtil();
-    run.veneer = run.family == FAMILY_FURNIER;
+    run.veneer = run.family == names::FAMILY_VENEER;
     run.direction = util->GetAusfuehrung(run.owner, finish::VAZ_FURNIERRICHTUNG, false);
     if (run.veneer) {
         const std::string own = util->GetAusfuehrung(run.owner, finish::VAZ_FURNIER, true);
@@ -115,15 +114,15 @@ void C_GL_RUECKWAND::Sell(const RunState& run) {
     const double x = GetDimX(), y = GetDimY(), z = GetDimZ();
     const std::string article = gl::ArticleBySize({pelvok::names::MANUFACTURER, run.programme.model},
                                                   y + ARTICLE_ALLOWANCE, z, x + ARTICLE_ALLOWANCE, BACK_PANEL_CLASS,
-                                                  TYPE, TYPE_ARTICLE);
+                                                  BACK_PANEL_TYPE, names::ARTICLE_TEXT);
     if (article.empty()) {
         RedBoxAddEntry(pelvok::keys::ARTIKELNICHTGEFUNDEN);
         return;
     }
-    const long priceGroup = GetQzInfoCenter()->CtpTableGetInfoValue(this, pelvok::keys::PREISGRUPPE_L,
-                                                                    DEFAULT_PRICE_GROUP, TYPE, run.family, true);
+    const long priceGroup = GetQzInfoCenter()->CtpTableGetInfoValue(
+        this, pelvok::keys::PREISGRUPPE_L, DEFAULT_PRICE_GROUP, BACK_PANEL_TYPE, run.family, true);
     CDaUtil* util = GetDaUtil();
-    CPO_QZ* s = util->ErstelleAufpreis(this, article, SURCHARGE_MAIN, SURCHARGE_SUB, 1L, 0L);
+    CPO_QZ* s = util->ErstelleAufpreis(this, article, BACK_WALL_SURCHARGE.main, BACK_WALL_SURCHARGE.sub, 1L, 0L);
     s->AddDoubleTemp(val::TMP_DIM_X, y);
     s->AddDoubleTemp(val::TMP_DIM_Y, z);
     s->AddDoubleTemp(val::TMP_DIM_Z, x);

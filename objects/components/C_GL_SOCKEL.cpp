@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
@@ -13,34 +14,33 @@
 
 namespace {
 
+namespace da_util = pelvok::da_util;
 namespace feat = pelvok::feat;
 namespace finish = pelvok::finish;
 namespace gl = pelvok::genline;
 namespace keys = pelvok::keys;
+namespace names = pelvok::names;
 namespace val = pelvok::val;
 
 // Child pairs. The plates of one owner sit at one main index, one sub per
 // owner; the plates under a middle side at one main index per middle side,
 // again one sub per owner. So no plate meets the plinth, the feet or another
 // owner's plates, however long the row.
-constexpr long PLINTH_MAIN = 6844, PLINTH_SUB = 545;
-constexpr long OWNER_PLATE_MAIN = 6845, OWNER_PLATE_SUB = 545;
-constexpr long MIDDLE_PLATE_MAIN = 4854, MIDDLE_PLATE_SUB = 2151;  // main + middle side 1..5
-constexpr long PLINTH_SURCHARGE_MAIN = 8746, PLINTH_SURCHARGE_SUB = 5454;
-constexpr long CASTOR_PACK_MAIN = 8746, CASTOR_PACK_SUB = 98784;  // + pack size
-constexpr long COLOUR_SURCHARGE_MAIN = 8784, COLOUR_SURCHARGE_SUB = 512;
-constexpr long OUTER_COLOUR_SURCHARGE_MAIN = 4645, OUTER_COLOUR_SURCHARGE_SUB = 1367;
+constexpr pelvok::ChildPair PLINTH_ASSEMBLY{6844, 545};
+constexpr pelvok::ChildPair OWNER_PLATE{6845, 545};
+constexpr pelvok::ChildPair MIDDLE_PLATE{4854, 2151};  // main + middle side 1..5
+constexpr pelvok::ChildPair PLINTH_SURCHARGE{8746, 5454};
+constexpr pelvok::ChildPair CASTOR_PACK{8746, 98784};  // + pack size
+constexpr pelvok::ChildPair PLINTH_COLOUR_SURCHARGE{8784, 512};
+constexpr pelvok::ChildPair OUTER_COLOUR_SURCHARGE{4645, 1367};
 
 // Plinth variants and table rows.
 const std::string VARIANT_CASTORS_SMALL = "Rollen_klein";
 const std::string VARIANT_CASTORS_LARGE = "Rollen_gross";
 const std::string VARIANT_PLATE_FOOT = "Plattenfuss_120_120";
-const std::string TWO_RANGE_SURCHARGE = "-aufpreis";
 const std::string ENTRY_OUTER_COLOUR = "SockelInAussenseitenfarbe";
 const std::string PART_FEET = "Sockelfuesse";
-const std::string PART_ARTICLE_CORRECTION = "ArtikelsucheKorrektur";
-const std::string PART_COATING_MAXIMUM = "BeschichtungMaximalmass";
-const std::string BG_TEXTURES_ZUSATZ_S = "PELVOK_BG_TEXTURES_ZUSATZ_S";
+const std::string PART_ARTICLE_DEPTH_CORRECTION = "ArtikelsucheKorrektur";
 
 // Plate names: "_M", and "_2" for the large plate foot under deep cabinets.
 const std::string PLATE_SUFFIX = "_M";
@@ -68,9 +68,7 @@ constexpr double FEET_FROM_WIDTH = 200.0;
 constexpr long INCLUDED_CASTORS_COLUMN = 24;
 constexpr size_t INCLUDED_CASTORS_MAX_TEXT = 3;
 
-constexpr double TOLERANCE = 0.001;
-
-const std::array<const std::string*, MAX_MIDDLE_SIDES> MIDDLE_SIDE_POSITIONS = {
+const std::array<const std::string*, MAX_MIDDLE_SIDES> MIDDLE_SIDE_POSITION_FEATURES = {
     &feat::POS_MITTELSEITE_1_D, &feat::POS_MITTELSEITE_2_D, &feat::POS_MITTELSEITE_3_D,
     &feat::POS_MITTELSEITE_4_D, &feat::POS_MITTELSEITE_5_D};
 
@@ -117,7 +115,7 @@ bool C_GL_SOCKEL::SettleColour(RunState& run, const std::string& choice) {
                                                                         ENTRY_OUTER_COLOUR, run.family, true);
     if (!article.empty()) {
         CPO_QZ* s =
-            util->ErstelleAufpreis(this, article, OUTER_COLOUR_SURCHARGE_MAIN, OUTER_COLOUR_SURCHARGE_SUB, 1L, 0L);
+            util->ErstelleAufpreis(this, article, OUTER_COLOUR_SURCHARGE.main, OUTER_COLOUR_SURCHARGE.sub, 1L, 0L);
         s->AddString(val::FRONT_SURCHARGE_GUID, run.owners.first->GetGUID(), true);
         GetBasicTools()->SetPropertyKeysViaAusfBit(s, article, false, false);
     }
@@ -133,7 +131,7 @@ long C_GL_SOCKEL::BuildPlates(const RunState& run) {
     const double plateW = info->CtpTableGetInfoValue(this, keys::DIMX_D, 0.0, run.variant, "", true);
     const double plateD = info->CtpTableGetInfoValue(this, keys::DIMY_D, run.depth, run.variant, "", true);
     std::string plateName = run.variant + PLATE_SUFFIX;
-    if (CQzMath3D::IsGreaterNotEqual(run.owners.first->GetDimY(), DEEP_CABINET, TOLERANCE) &&
+    if (CQzMath3D::IsGreaterNotEqual(run.owners.first->GetDimY(), DEEP_CABINET, da_util::LENGTH_TOLERANCE) &&
         run.variant == VARIANT_PLATE_FOOT)
         plateName += PLATE_SUFFIX_DEEP;
     auto plate = [&](long main, long sub, double centre) {
@@ -147,14 +145,15 @@ long C_GL_SOCKEL::BuildPlates(const RunState& run) {
         CPO_QZ* owner = run.owners.rows[i];
         const long row = static_cast<long>(i);
         const double start = OwnerStart(this, owner);
-        plate(OWNER_PLATE_MAIN, OWNER_PLATE_SUB + row, start);
-        if (!CQzMath3D::IsGreaterNotEqual(owner->GetDimX(), MIDDLE_PLATES_FROM_WIDTH, TOLERANCE)) continue;
+        plate(OWNER_PLATE.main, OWNER_PLATE.sub + row, start);
+        if (!CQzMath3D::IsGreaterNotEqual(owner->GetDimX(), MIDDLE_PLATES_FROM_WIDTH, da_util::LENGTH_TOLERANCE))
+            continue;
         const long middleSides = std::min(MAX_MIDDLE_SIDES, owner->F_GL(feat::ANZAHL_MITTELSEITEN_L, 0));
         for (long k = 1; k <= middleSides; ++k) {
             // The middle side's position is the owner's; the plate stands
             // where the owner stands along the row.
-            const double at = owner->F_GD(*MIDDLE_SIDE_POSITIONS[static_cast<size_t>(k - 1)], 0.0);
-            plate(MIDDLE_PLATE_MAIN + k, MIDDLE_PLATE_SUB + row, start + at + MIDDLE_SIDE_CENTRE);
+            const double at = owner->F_GD(*MIDDLE_SIDE_POSITION_FEATURES[static_cast<size_t>(k - 1)], 0.0);
+            plate(MIDDLE_PLATE.main + k, MIDDLE_PLATE.sub + row, start + at + MIDDLE_SIDE_CENTRE);
             castors += CASTORS_PER_MIDDLE_PLATE;
         }
     }
@@ -170,7 +169,7 @@ bool C_GL_SOCKEL::SellCastors(const RunState& run, long castors) {
     const std::string article = gl::ArticleBySize(run.programme, -1.0, -1.0, -1.0, 0, run.variant);
     for (const auto& [size, count] : packs.Gebinde())
         if (count > 0)
-            gl::SizedSurcharge(this, article, CASTOR_PACK_MAIN + size, CASTOR_PACK_SUB + size, count, run.width,
+            gl::SizedSurcharge(this, article, CASTOR_PACK.main + size, CASTOR_PACK.sub + size, count, run.width,
                                run.depth, run.height);
     return true;
 }
@@ -183,8 +182,8 @@ bool C_GL_SOCKEL::SellPlinth(const RunState& run, long castors) {
     double length = 0.0;
     for (const CPO_QZ* owner : run.owners.rows) length += owner->GetDimX();
     const double depth = run.owners.first->GetDimY() -
-                         info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, run.ownerClass, PART_ARTICLE_CORRECTION,
-                                                    true);
+                         info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, run.ownerClass,
+                                                    PART_ARTICLE_DEPTH_CORRECTION, true);
     const std::string article = gl::ArticleBySize(run.programme, length, depth, run.height, 0, run.variant);
     const std::string includedText = info->ArtikelInfoBaseTabelGetString(
         INCLUDED_CASTORS_COLUMN, "0", run.programme.manufacturer, run.programme.model, article);
@@ -193,7 +192,7 @@ bool C_GL_SOCKEL::SellPlinth(const RunState& run, long castors) {
     if (needed > included) return SellCastors(run, needed);
     if (article.empty()) return false;
 
-    CPO_QZ* s = gl::SizedSurcharge(this, article, PLINTH_SURCHARGE_MAIN, PLINTH_SURCHARGE_SUB, 1L, run.width, run.depth,
+    CPO_QZ* s = gl::SizedSurcharge(this, article, PLINTH_SURCHARGE.main, PLINTH_SURCHARGE.sub, 1L, run.width, run.depth,
                                    run.height);
     const long priceGroup = info->CtpTableGetInfoValue(this, keys::PREISGRUPPE_L, 0L, run.variant, run.family, true);
     // The surcharge outlives the run; a group of an earlier colour must go.
@@ -205,8 +204,8 @@ bool C_GL_SOCKEL::SellPlinth(const RunState& run, long castors) {
         info->CtpTableGetInfoValue(this, keys::AUFPREIS_ARTIKELNUMMER_S, "", run.variant,
                                    run.colourByReference ? gl::REF_MOEBELFARBE : run.family, true);
     if (!colourArticle.empty()) {
-        CPO_QZ* c = GetDaUtil()->ErstelleAufpreis(this, colourArticle, COLOUR_SURCHARGE_MAIN, COLOUR_SURCHARGE_SUB,
-                                                  1L, 0L);
+        CPO_QZ* c = GetDaUtil()->ErstelleAufpreis(this, colourArticle, PLINTH_COLOUR_SURCHARGE.main,
+                                                  PLINTH_COLOUR_SURCHARGE.sub, 1L, 0L);
         c->AddString(val::FRONT_SURCHARGE_GUID, s->GetGUID(), true);
     }
     return true;
@@ -226,7 +225,7 @@ void C_GL_SOCKEL::RunBody() {
     if (GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::SOCKEL_NICHT_MOEGLICH_L, 0L, run.ownerClass, run.variant,
                                                 true) == 1)
         RedBoxAddEntry(keys::SOCKELVARIANTE_NICHT_MOEGLICH);
-    FeatureDelFeature(BG_TEXTURES_ZUSATZ_S);
+    FeatureDelFeature(feat::BG_TEXTURES_ZUSATZ_S);
 
     if (!SettleColour(run, run.colourChoice)) {
         // No real colour to build or price in: nothing of an earlier run
@@ -263,7 +262,8 @@ long C_GL_SOCKEL::Build(const RunState& run) {
     bool plates = true;
     if (info->CtpTableGetInfoValue(this, keys::SOCKEL_GRAFIKWECHSEL_NACH_LAENGE_L, 0L, run.variant, "", true) == 1) {
         const std::string lengthText =
-            info->ZweiBereicheTableGetInfoValue(this, TWO_RANGE_SURCHARGE, run.variant, run.width, run.depth);
+            info->ZweiBereicheTableGetInfoValue(this, names::SURCHARGE_TABLE_SUFFIX, run.variant, run.width,
+                                                run.depth);
         plates = lengthText.empty();
         bgName = run.variant + lengthText;
     }
@@ -276,12 +276,12 @@ long C_GL_SOCKEL::Build(const RunState& run) {
 
     double height = run.height, lift = 0.0;
     const double feet = info->CtpTableGetInfoValue(this, keys::DIMZ_D, 0.0, run.variant, PART_FEET, true);
-    if (feet > 0.0 && CQzMath3D::IsGreaterNotEqual(run.width, FEET_FROM_WIDTH, TOLERANCE)) {
+    if (feet > 0.0 && CQzMath3D::IsGreaterNotEqual(run.width, FEET_FROM_WIDTH, da_util::LENGTH_TOLERANCE)) {
         height -= feet;
         lift = feet;
         util->ErstelleFuesseUnterSockelplatteInAbstand(this, feet);
     }
-    CPO_QZ* plinth = util->ErstelleBaugruppe(this, bgName, PLINTH_MAIN, PLINTH_SUB);
+    CPO_QZ* plinth = util->ErstelleBaugruppe(this, bgName, PLINTH_ASSEMBLY.main, PLINTH_ASSEMBLY.sub);
     plinth->SetDim(run.width, run.depth, height);
     plinth->SetPos(0.0, 0.0, lift);
     return castors;
@@ -290,8 +290,8 @@ long C_GL_SOCKEL::Build(const RunState& run) {
 void C_GL_SOCKEL::SurfaceChecks(const RunState& run) {
     CQzInfoCenter* info = GetQzInfoCenter();
     const double coatingMax =
-        info->CtpTableGetInfoValue(this, keys::DIMX_D, 0.0, run.family, PART_COATING_MAXIMUM, true);
-    if (coatingMax > 0.0 && CQzMath3D::IsGreaterNotEqual(run.width, coatingMax, TOLERANCE))
+        info->CtpTableGetInfoValue(this, keys::DIMX_D, 0.0, run.family, gl::PART_COATING_MAXIMUM, true);
+    if (coatingMax > 0.0 && CQzMath3D::IsGreaterNotEqual(run.width, coatingMax, da_util::LENGTH_TOLERANCE))
         RedBoxAddEntry(keys::OBERFLAECHE_IN_DIESER_LAENGE_NICHT_LIEFERBAR);
 
     const std::string ownColour = GetDaUtil()->GetAusfuehrung(this, finish::SOCKELFARBE, true);

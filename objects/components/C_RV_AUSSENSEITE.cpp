@@ -14,19 +14,19 @@ namespace finish = pelvok::finish;
 namespace keys = pelvok::keys;
 namespace sides = pelvok::sides;
 
-constexpr long BG_MAIN = 87845, BG_SUB = 5145;
-constexpr long ARTICLE_MAIN = 846465, ARTICLE_SUB = 555;
+constexpr pelvok::ChildPair OUTER_SIDE_ASSEMBLY{87845, 5145};
+constexpr pelvok::ChildPair OUTER_SIDE_SURCHARGE{846465, 555};
 
-const std::string TYPE_DEFAULT = "Aussenseite";
-const std::string RIGHT = "_Rechts";
+const std::string DEFAULT_OUTER_SIDE_TYPE = "Aussenseite";
+const std::string RIGHT_SUFFIX = "_Rechts";
 const std::string CORNER_SUFFIX = "_Eck";
 
 // The direction the wardrobe wrote wins; without one an assembly name that
 // ends in "_Rechts" marks a right side.
 bool IsRightSide(const CPO_QZ& side, const std::string& bgName) {
-    if (side.F_GS(feat::AUSSENSEITE_RICHTUNG_S, "") == RIGHT) return true;
-    const long len = static_cast<long>(RIGHT.size());
-    return QZSubstr(bgName, static_cast<long>(bgName.size()) - len, len) == RIGHT;
+    if (side.F_GS(feat::AUSSENSEITE_RICHTUNG_S, "") == RIGHT_SUFFIX) return true;
+    const long len = static_cast<long>(RIGHT_SUFFIX.size());
+    return QZSubstr(bgName, static_cast<long>(bgName.size()) - len, len) == RIGHT_SUFFIX;
 }
 
 }  // namespace
@@ -49,14 +49,15 @@ void C_RV_AUSSENSEITE::Run() {
         // Without a cabinet there is no colour to take over; the side keeps its own.
         if (cabinet) util->SetAusfuehrung(this, finish::AUSSENSEITENFARBE, sides::SettleOuterSideColour(cabinetColour, this));
 
-        const std::string type = bgName.empty() ? TYPE_DEFAULT : bgName;
+        const std::string type = bgName.empty() ? DEFAULT_OUTER_SIDE_TYPE : bgName;
         std::string cornerSuffix, lightSuffix;
         if (IsRightSide(*this, bgName)) {
             lightSuffix = F_GS(feat::BELEUCHTUNG_INNENSEITE_ZUSATZ_S, "");
             if (pelvok::HasTrait(sides::CabinetClassId(cabinet), pelvok::Trait::CORNER_WARDROBE))
                 cornerSuffix = CORNER_SUFFIX;
         }
-        util->ErstelleBaugruppe(this, sides::GRAFIK_PREFIX + type + cornerSuffix + lightSuffix, BG_MAIN, BG_SUB);
+        util->ErstelleBaugruppe(this, sides::GRAFIK_PREFIX + type + cornerSuffix + lightSuffix,
+                                OUTER_SIDE_ASSEMBLY.main, OUTER_SIDE_ASSEMBLY.sub);
 
         if (soldAsCornerSide) {
             double w = GetDimX(), d = GetDimY();
@@ -67,7 +68,8 @@ void C_RV_AUSSENSEITE::Run() {
             // A middle construction bottom is priced elsewhere and never missing here.
             if (GetLongGlobal(val::MIDDLE_CONSTRUCTION_BOTTOM, 0, 0) == 0) {
                 if (!article.empty()) {
-                    CPO_QZ* surcharge = util->ErstelleAufpreis(this, article, ARTICLE_MAIN, ARTICLE_SUB, 1L, 0L);
+                    CPO_QZ* surcharge = util->ErstelleAufpreis(this, article, OUTER_SIDE_SURCHARGE.main,
+                                                               OUTER_SIDE_SURCHARGE.sub, 1L, 0L);
                     surcharge->AddDoubleTemp(val::TMP_DIM_X, GetDimX());
                     surcharge->AddDoubleTemp(val::TMP_DIM_Y, GetDimY());
                     surcharge->AddDoubleTemp(val::TMP_DIM_Z, GetDimZ());

@@ -12,15 +12,14 @@ namespace feat = pelvok::feat;
 namespace keys = pelvok::keys;
 namespace da_util = pelvok::da_util;
 
-constexpr da_util::ChildPair ASSEMBLY{5445, 21};
-constexpr da_util::ChildPair SURCHARGE{86, 121};
-constexpr long PLAIN_PICK_BOX = 1;
+constexpr da_util::ChildPair SIDE_SHELF_ASSEMBLY{5445, 21};
+constexpr da_util::ChildPair SIDE_SHELF_SURCHARGE{86, 121};
 
 // Row of the variant that names the height the order states.
 const std::string ORDER_HEIGHT_ROW = "Auswertung";
-const std::string POSITION_TEXT = "Position: ";
+const std::string SHELF_POSITION_TEXT = "Position: ";
 
-std::string Family(CPO_QZ* shelf, long key) {
+std::string ColourFamily(CPO_QZ* shelf, long key) {
     return GetRvTools()->GetAusfFamilie_VonProgproperties(shelf, key, 0, false);
 }
 
@@ -41,7 +40,7 @@ void C_RV_BETT_SEITENABLAGE::Run() {
         const std::string side = F_GS(feat::BETT_SEITENABLAGE_POSITION_S, "", 0, false, false);
 
         const long colourKey = util->GetAusfuehrungKey(this, pelvok::finish::SEITENABLAGE_FARBE);
-        const std::string colourFamily = Family(this, colourKey);
+        const std::string colourFamily = ColourFamily(this, colourKey);
         AddKey(colourKey);
 
         // The second colour is offered only for the variants the table names.
@@ -49,7 +48,7 @@ void C_RV_BETT_SEITENABLAGE::Run() {
         std::string secondFamily;
         if (GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::KEY_RELEVANT_L, 0L, variant, Qz2String(secondKey),
                                                     true) != 0) {
-            secondFamily = Family(this, secondKey);
+            secondFamily = ColourFamily(this, secondKey);
             AddKey(secondKey);
         } else {
             DelKey(secondKey);
@@ -58,8 +57,8 @@ void C_RV_BETT_SEITENABLAGE::Run() {
         C_MASTER_RV::Run();
 
         const double x = GetDimX(), y = GetDimY(), z = GetDimZ();
-        GetRvPolygonHelper()->PPQuader12(this, 0, 0, 0, x, y, z, PLAIN_PICK_BOX, false);
-        CPO_QZ* assembly = util->ErstelleBaugruppe(this, name, ASSEMBLY.main, ASSEMBLY.sub);
+        GetRvPolygonHelper()->PPQuader12(this, 0, 0, 0, x, y, z, pelvok::pick::PLAIN_BOX, false);
+        CPO_QZ* assembly = util->ErstelleBaugruppe(this, name, SIDE_SHELF_ASSEMBLY.main, SIDE_SHELF_ASSEMBLY.sub);
         assembly->SetDim(x, y, z);
         assembly->SetPos(0, 0, 0);
 
@@ -72,9 +71,10 @@ void C_RV_BETT_SEITENABLAGE::Run() {
             // The order states the height the variant's row names, else the shelf's own.
             const double orderHeight =
                 GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMZ_D, z, variant, ORDER_HEIGHT_ROW, true);
-            CPO_QZ* surcharge = da_util::SizedSurcharge(this, article, SURCHARGE, da_util::SINGLE, x, y, orderHeight);
+            CPO_QZ* surcharge =
+                da_util::SizedSurcharge(this, article, SIDE_SHELF_SURCHARGE, da_util::SINGLE, x, y, orderHeight);
             GetRvTools()->ErpVarnokPutAdditonalArticleText(
-                surcharge, Qz2StringFormat("%s", (POSITION_TEXT + side).c_str()), nullptr);
+                surcharge, Qz2StringFormat("%s", (SHELF_POSITION_TEXT + side).c_str()), nullptr);
         }
 
         if (ColourRuledOut(this, variant, colourFamily) || ColourRuledOut(this, variant, secondFamily))

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr long BG_MAIN = 15646, BG_SUB = 215;
+constexpr pelvok::ChildPair BOTTOM_ASSEMBLY{15646, 215};
 
 // A bottom of this name has no graphic of its own; its box draws it.
 const std::string ONLY_BOX = "NurBox";
@@ -32,7 +32,7 @@ void C_RV_BODEN_TELSAN::Run() {
             // The rail is not allowed (any more): no offer; the choice stays.
             DelKey(pelvok::opt::HANGING_RAIL_BELOW_BOTTOM);
 
-        if (bgName != ONLY_BOX) util->ErstelleBaugruppe(this, bgName, BG_MAIN, BG_SUB);
+        if (bgName != ONLY_BOX) util->ErstelleBaugruppe(this, bgName, BOTTOM_ASSEMBLY.main, BOTTOM_ASSEMBLY.sub);
         ChildRun(0);
     });
 }

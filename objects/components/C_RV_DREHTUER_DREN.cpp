@@ -1,6 +1,7 @@
 #include "objects/components/C_RV_DREHTUER_DREN.h"
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
@@ -9,19 +10,18 @@
 
 namespace {
 
-using namespace pelvok;
+namespace da_util = pelvok::da_util;
+namespace doors = pelvok::doors;
+namespace keys = pelvok::keys;
+namespace names = pelvok::names;
+namespace val = pelvok::val;
 
-constexpr long BG_MAIN = 87489485, BG_SUB = 651;
-constexpr long SURCHARGE_MAIN = 7848, SURCHARGE_SUB = 211;
-constexpr long PLAIN_PICK_BOX = 1;
-constexpr long SINGLE = 1;
-constexpr long SURCHARGE_TYPE = 0;
-constexpr double TOLERANCE = 0.001;
+constexpr pelvok::ChildPair DREN_DOOR_SURCHARGE{7848, 211};
 
 }  // namespace
 
 void C_RV_DREHTUER_DREN::Run() {
-    RunFrame(__LINE__, "C_RV_DREHTUER_DREN::Run", [&] {
+    pelvok::RunFrame(__LINE__, "C_RV_DREHTUER_DREN::Run", [&] {
         CDaUtil* util = GetDaUtil();
         const std::string typeCode = GetStringGlobal(val::TYPE_CODE, "", 0);
         const std::string model = GetStringGlobal(val::MODEL, "", 0);
@@ -34,21 +34,21 @@ void C_RV_DREHTUER_DREN::Run() {
 
         doors::SettleColourVariant(*this, front);
         doors::SettleVeneerDirection(*this, front);
-        GetRvPolygonHelper()->PPQuader12(this, 0, 0, 0, w, d, h, PLAIN_PICK_BOX, false);
+        GetRvPolygonHelper()->PPQuader12(this, 0, 0, 0, w, d, h, pelvok::pick::PLAIN_BOX, false);
         doors::WriteFrontTexture(*this, front);
-        util->ErstelleBaugruppe(this, bgName, BG_MAIN, BG_SUB);
+        util->ErstelleBaugruppe(this, bgName, doors::LEAF_ASSEMBLY.main, doors::LEAF_ASSEMBLY.sub);
 
         const std::string article = GetArtikelTools()->GetArtikelNrFromProgTable(
             names::MANUFACTURER, model, w, d, h, 0, typeCode, "", "", "", "", -1, hinge);
         if (!article.empty()) {
-            CPO_QZ* surcharge = util->ErstelleAufpreis(this, article, SURCHARGE_MAIN, SURCHARGE_SUB, SINGLE,
-                                                       SURCHARGE_TYPE);
+            CPO_QZ* surcharge = util->ErstelleAufpreis(this, article, DREN_DOOR_SURCHARGE.main, DREN_DOOR_SURCHARGE.sub,
+                                                       da_util::SINGLE, da_util::PLAIN_SURCHARGE);
             surcharge->AddDoubleTemp(val::TMP_DIM_X, w);
             surcharge->AddDoubleTemp(val::TMP_DIM_Y, d);
             surcharge->AddDoubleTemp(val::TMP_DIM_Z, h);
             GetBasicTools()->SetPropertyKeysViaAusfBit(surcharge, article, false, false);
             util->ErmittlungFrontAufpreisFarbe(this, surcharge, front.key, w, 0);
-        } else if (CQzMath3D::IsGreaterNotEqual(w, h, TOLERANCE)) {
+        } else if (CQzMath3D::IsGreaterNotEqual(w, h, da_util::LENGTH_TOLERANCE)) {
             // A door wider than high is no door the catalogue can hold.
             RedBoxAddEntry(keys::TUERBREITERALSHOCH);
         } else {
@@ -59,5 +59,5 @@ void C_RV_DREHTUER_DREN::Run() {
 }
 
 bool C_RV_DREHTUER_DREN::EvaluateData4Print(CQzExportViewData* view, double m[4][4]) {
-    return PrintVeneerDirection(*this, view, m);
+    return pelvok::PrintVeneerDirection(*this, view, m);
 }

@@ -8,17 +8,17 @@
 
 namespace {
 
-using namespace pelvok;
+namespace doors = pelvok::doors;
+namespace finish = pelvok::finish;
 
-constexpr long BG_MAIN = 856465, BG_SUB = 651;
-constexpr long PLAIN_PICK_BOX = 1;
+constexpr pelvok::ChildPair FILK_LEAF_ASSEMBLY{856465, 651};
 
 }  // namespace
 
-C_RV_DREHTUER_FILK::C_RV_DREHTUER_FILK() { AddKey(mark::DOOR_LEAF); }
+C_RV_DREHTUER_FILK::C_RV_DREHTUER_FILK() { AddKey(pelvok::mark::DOOR_LEAF); }
 
 void C_RV_DREHTUER_FILK::Run() {
-    RunFrame(__LINE__, "C_RV_DREHTUER_FILK::Run", [&] {
+    pelvok::RunFrame(__LINE__, "C_RV_DREHTUER_FILK::Run", [&] {
         CDaUtil* util = GetDaUtil();
         const std::string bgName = doors::LeafAssemblyName(*this);
         const double w = GetDimX(), d = GetDimY(), h = GetDimZ();
@@ -30,8 +30,8 @@ void C_RV_DREHTUER_FILK::Run() {
         doors::SettleColourVariant(*this, front);
         doors::SettleVeneerDirection(*this, front);
         doors::WriteFrontTexture(*this, front);
-        GetRvPolygonHelper()->PPQuader12(this, 0, 0, 0, w, d, h, PLAIN_PICK_BOX, false);
-        CPO_QZ* leaf = util->ErstelleBaugruppe(this, bgName, BG_MAIN, BG_SUB);
+        GetRvPolygonHelper()->PPQuader12(this, 0, 0, 0, w, d, h, pelvok::pick::PLAIN_BOX, false);
+        CPO_QZ* leaf = util->ErstelleBaugruppe(this, bgName, FILK_LEAF_ASSEMBLY.main, FILK_LEAF_ASSEMBLY.sub);
         leaf->SetPos(0, 0, 0);
         leaf->SetDim(w, d, h);
         // No article: the fitting the leaf stands in sells the door.
@@ -40,5 +40,5 @@ void C_RV_DREHTUER_FILK::Run() {
 }
 
 bool C_RV_DREHTUER_FILK::EvaluateData4Print(CQzExportViewData* view, double m[4][4]) {
-    return PrintVeneerDirection(*this, view, m);
+    return pelvok::PrintVeneerDirection(*this, view, m);
 }

@@ -1,43 +1,42 @@
 #include "objects/components/C_RV_DREHTUER_TELSAN.h"
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
 #include "core/veneer_print.h"
 #include "objects/components/drehtuer_common.h"
+#include "objects/components/handle_common.h"
 #include "objects/components/side_common.h"
 
 namespace {
 
-using namespace pelvok;
-
-constexpr long BG_MAIN = 87489485, BG_SUB = 651;
-constexpr long PLAIN_PICK_BOX = 1;
-constexpr long SINGLE = 1;
-constexpr long SURCHARGE_TYPE = 0;
-
-const std::string GRAFIK_ZUSATZ_FRONT_S = "PELVOK_GRAFIK_ZUSATZ_FRONT_S";
-const std::string GRAFIK_ANSCHLAG_ZUSATZ_S = "PELVOK_GRAFIK_ANSCHLAG_ZUSATZ_S";
-const std::string BG_TEXTURES_GRIFF_ZUSATZ_S = "PELVOK_BG_TEXTURES_GRIFF_ZUSATZ_S";
+namespace da_util = pelvok::da_util;
+namespace doors = pelvok::doors;
+namespace feat = pelvok::feat;
+namespace finish = pelvok::finish;
+namespace handle = pelvok::handle;
+namespace keys = pelvok::keys;
+namespace mark = pelvok::mark;
+namespace names = pelvok::names;
+namespace opt = pelvok::opt;
+namespace pick = pelvok::pick;
+namespace sides = pelvok::sides;
+namespace val = pelvok::val;
 
 const std::string HINGE_SUFFIX_DEFAULT = "_L";
 const std::string ROW_DOOR = "Drehtuer";
 const std::string FRONT_DOOR = "Front_Tuer";
-const std::string PART_EXTRA_DEPTH = "ZusatzTiefe";
-const std::string HANDLE_TIPON = "Griff_TipOn";
-const std::string FAMILY_VENEER = "Furnier";
-const std::string POSITION_TEXT = "Position: ";
+const std::string TIP_ON_HANDLE = "Griff_TipOn";
+const std::string DOOR_POSITION_TEXT = "Position: ";
 const std::string GLOBAL_DIRECTORY = "pelvok-global";
-const std::string VENEER_LINE_STYLE = "CONTINUOUS01";
-constexpr double VENEER_LINE_WIDTH = -11.0;
-constexpr long VENEER_LINE_COLOUR = -1;
 
 // The part on the inner face is offered above this height and width (both strict).
 constexpr double INNER_PART_MIN_HEIGHT = 2100, INNER_PART_MIN_WIDTH = 480;
 // The face panel is offered on a door in the left half of a cabinet wider than this.
 constexpr double PANEL_MIN_CABINET_WIDTH = 541;
-constexpr double PANEL_DEPTH = 3;
+constexpr double FACE_PANEL_DEPTH = 3;
 
 }  // namespace
 
@@ -68,7 +67,7 @@ struct C_RV_DREHTUER_TELSAN::RunState {
 C_RV_DREHTUER_TELSAN::C_RV_DREHTUER_TELSAN() { AddKey(mark::LOWEST_PRICE_GROUP_FRONT); }
 
 void C_RV_DREHTUER_TELSAN::Run() {
-    RunFrame(__LINE__, "C_RV_DREHTUER_TELSAN::Run", [&] { RunBody(); });
+    pelvok::RunFrame(__LINE__, "C_RV_DREHTUER_TELSAN::Run", [&] { RunBody(); });
 }
 
 void C_RV_DREHTUER_TELSAN::RunBody() {
@@ -79,7 +78,7 @@ void C_RV_DREHTUER_TELSAN::RunBody() {
     run.w = GetDimX();
     run.d = GetDimY();
     run.h = GetDimZ();
-    GetRvPolygonHelper()->PPQuader12(this, 0, 0, 0, run.w, run.d, run.h, PLAIN_PICK_BOX, false);
+    GetRvPolygonHelper()->PPQuader12(this, 0, 0, 0, run.w, run.d, run.h, pick::PLAIN_BOX, false);
 
     HandleFeatures(run);
     Leaf(run);
@@ -107,31 +106,34 @@ void C_RV_DREHTUER_TELSAN::HandleFeatures(RunState& run) {
     // corner wardrobe, whose doors are always plain doors.
     std::string graphicSuffix =
         info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, "", ROW_DOOR, run.handleModel, true);
-    if (run.frontKind != FRONT_DOOR && !HasTrait(sides::CabinetClassId(run.cabinet), Trait::CORNER_WARDROBE))
+    if (run.frontKind != FRONT_DOOR &&
+        !pelvok::HasTrait(sides::CabinetClassId(run.cabinet), pelvok::Trait::CORNER_WARDROBE))
         graphicSuffix = info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, "", run.frontKind, run.handleModel,
                                                    true);
     if (!graphicSuffix.empty()) {
-        F_SS(GRAFIK_ZUSATZ_FRONT_S, graphicSuffix);
-        F_SS(GRAFIK_ANSCHLAG_ZUSATZ_S, run.hingeSuffix);
-        run.extraDepth = info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, run.handleModel, PART_EXTRA_DEPTH, true);
+        F_SS(handle::GRAFIK_ZUSATZ_FRONT_S, graphicSuffix);
+        F_SS(handle::GRAFIK_ANSCHLAG_ZUSATZ_S, run.hingeSuffix);
+        run.extraDepth = info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, run.handleModel,
+                                                    handle::telsan::ROW_EXTRA_DEPTH, true);
     } else {
-        FeatureDelFeature(GRAFIK_ZUSATZ_FRONT_S);
-        FeatureDelFeature(GRAFIK_ANSCHLAG_ZUSATZ_S);
+        FeatureDelFeature(handle::GRAFIK_ZUSATZ_FRONT_S);
+        FeatureDelFeature(handle::GRAFIK_ANSCHLAG_ZUSATZ_S);
     }
 
     const std::string handleTexture =
         info->CtpTableGetInfoValue(this, keys::BG_TEXTURE_ZUSATZ_S, "", run.handleModel, run.handleColour, true);
     if (!handleTexture.empty())
-        F_SS(BG_TEXTURES_GRIFF_ZUSATZ_S, handleTexture);
+        F_SS(handle::BG_TEXTURES_GRIFF_ZUSATZ_S, handleTexture);
     else
-        FeatureDelFeature(BG_TEXTURES_GRIFF_ZUSATZ_S);
+        FeatureDelFeature(handle::BG_TEXTURES_GRIFF_ZUSATZ_S);
 
     if (IfIsKey(mark::TELSAN_DOOR_OWN_DEPTH)) run.extraDepth = 0;
 }
 
 void C_RV_DREHTUER_TELSAN::Leaf(const RunState& run) {
     // The handle standing out in front of the door lies inside the assembly's box.
-    CPO_QZ* leaf = GetDaUtil()->ErstelleBaugruppe(this, run.bgName, BG_MAIN, BG_SUB);
+    CPO_QZ* leaf = GetDaUtil()->ErstelleBaugruppe(this, run.bgName, doors::LEAF_ASSEMBLY.main,
+                                                  doors::LEAF_ASSEMBLY.sub);
     leaf->SetPos(0, -run.extraDepth, 0);
     leaf->SetDim(run.w, run.d + run.extraDepth, run.h);
 }
@@ -142,7 +144,7 @@ void C_RV_DREHTUER_TELSAN::Accessories(const RunState& run) {
     // already name its hinge.
     std::string position;
     if (run.cabinetHinge.empty())
-        position = POSITION_TEXT + GetQzInfoCenter()->GetTextFromManufacturerDirectory(
+        position = DOOR_POSITION_TEXT + GetQzInfoCenter()->GetTextFromManufacturerDirectory(
                                        "", run.hingeSuffix, GLOBAL_DIRECTORY, names::MANUFACTURER);
 
     const Accessory innerPart{.key = opt::TELSAN_DOOR_ACCESSORY,
@@ -153,13 +155,13 @@ void C_RV_DREHTUER_TELSAN::Accessories(const RunState& run) {
 
     const Accessory panel{.key = opt::TELSAN_DOOR_PANEL,
                           .bgMain = 4565, .bgSub = 12, .surchargeMain = 8547, .surchargeSub = 8746,
-                          .w = w, .d = PANEL_DEPTH, .h = h,
-                          .at = CQzPoint3D(0, -PANEL_DEPTH, 0)};
+                          .w = w, .d = FACE_PANEL_DEPTH, .h = h,
+                          .at = CQzPoint3D(0, -FACE_PANEL_DEPTH, 0)};
     BuildAccessory(panel, PanelOffered(run), run.model, position);
 }
 
 bool C_RV_DREHTUER_TELSAN::PanelOffered(const RunState& run) {
-    if (run.handleModel == HANDLE_TIPON) return true;
+    if (run.handleModel == TIP_ON_HANDLE) return true;
     if (run.cabinet == nullptr) return false;
     // Only a door that begins in the left half of a wide cabinet.
     double frame[4][4];
@@ -195,7 +197,8 @@ void C_RV_DREHTUER_TELSAN::BuildAccessory(const Accessory& a, bool offered, cons
         RedBoxAddEntry(keys::FRONT_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
         return;
     }
-    CPO_QZ* surcharge = util->ErstelleAufpreis(this, article, a.surchargeMain, a.surchargeSub, SINGLE, SURCHARGE_TYPE);
+    CPO_QZ* surcharge = util->ErstelleAufpreis(this, article, a.surchargeMain, a.surchargeSub, da_util::SINGLE,
+                                               da_util::PLAIN_SURCHARGE);
     surcharge->AddDoubleTemp(val::TMP_DIM_X, a.w);
     surcharge->AddDoubleTemp(val::TMP_DIM_Y, a.d);
     surcharge->AddDoubleTemp(val::TMP_DIM_Z, a.h);
@@ -205,17 +208,18 @@ void C_RV_DREHTUER_TELSAN::BuildAccessory(const Accessory& a, bool offered, cons
 
 bool C_RV_DREHTUER_TELSAN::EvaluateData4Print(CQzExportViewData* view, double m[4][4]) {
     CDaUtil* util = GetDaUtil();
-    if (DrawsIntoFrontView(*this, view) &&
+    if (pelvok::DrawsIntoFrontView(*this, view) &&
         GetRvTools()->GetAusfFamilie_VonProgproperties(this, util->GetAusfuehrungKey(this, finish::FRONTFARBE), 0,
-                                                       false) == FAMILY_VENEER) {
+                                                       false) == names::FAMILY_VENEER) {
         // Three standing strokes in the door's top right corner.
-        const long style = GetQzMc()->LineStyleGetLineStyleByName(VENEER_LINE_STYLE, names::GLOBAL);
+        const long style = GetQzMc()->LineStyleGetLineStyleByName(names::CONTINUOUS_LINE, names::GLOBAL);
         const CQzPoint3D p2 = GetP2(), p6 = GetP6();
         const double h = GetDimZ();
         CGraphicObject* graphic = view->GetGraphicObject();
         auto line = [&](double dxFrom, double dzFrom, double dxTo, double dzTo) {
             graphic->AddLine(m, CQzPoint3D(p2.x + dxFrom, p2.y, p2.z + dzFrom),
-                             CQzPoint3D(p6.x + dxTo, p6.y, p6.z + dzTo), style, VENEER_LINE_WIDTH, VENEER_LINE_COLOUR);
+                             CQzPoint3D(p6.x + dxTo, p6.y, p6.z + dzTo), style, pelvok::VENEER_LINE_WIDTH,
+                             pelvok::VENEER_LINE_COLOUR);
         };
         line(-100, h - 200, -100, -150);
         line(-75, h - 225, -75, -125);

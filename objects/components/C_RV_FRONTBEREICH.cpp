@@ -1,6 +1,7 @@
 #include "objects/components/C_RV_FRONTBEREICH.h"
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
@@ -8,6 +9,7 @@
 
 namespace {
 
+namespace da_util = pelvok::da_util;
 namespace feat = pelvok::feat;
 namespace keys = pelvok::keys;
 
@@ -15,7 +17,7 @@ const std::string FRONT_FITTING_ZUSATZ_S = "PELVOK_FRONT_FITTING_ZUSATZ_S";
 const std::string FRONT_FITTING_ZUSATZ_TIEFE_S = "PELVOK_FRONT_FITTING_ZUSATZ_TIEFE_S";
 const std::string SINGLE_GLASS = "_EINZELFACH_GLAS";
 const std::string SINGLE_STANDARD = "_EINZELFACH_STANDARD";
-const std::string SINGLE = "_EINZELFACH";
+const std::string SINGLE_PLAIN = "_EINZELFACH";
 const std::string SHALLOW = "_T300";
 
 // Catalogue rows of the drawer fronts: the least carcase depth for the
@@ -25,15 +27,14 @@ const std::string CTP_MIN_DEPTH = "MindesttiefeKorpus";
 const std::string CTP_DRAWERS_ONLY = "FittingVollfleachigSchubkasten";
 const std::string CTP_DRAWERS_ONLY_FROM = "AbDemZusatzBoden";
 
-const std::string BG_NAME = "Frontbereich";
-constexpr long BG_MAIN = 1, BG_SUB = 0;
+const std::string FRONT_AREA_NAME = "Frontbereich";
+constexpr pelvok::ChildPair FRONT_AREA_ASSEMBLY{1, 0};
 // Glass fronts and linked-fitting placeholders are looked for this deep.
-constexpr long SEARCH_DEPTH = 16;
-constexpr double TOLERANCE = 0.001;
+constexpr long FRONT_SEARCH_DEPTH = 16;
 
 bool AnyBelow(CPO_QZ* area, long key) {
     CSearchLOList found;
-    found.SearchKey(area, key, SEARCH_DEPTH);
+    found.SearchKey(area, key, FRONT_SEARCH_DEPTH);
     return found.GetCount() > 0;
 }
 
@@ -41,14 +42,14 @@ bool AnyBelow(CPO_QZ* area, long key) {
 std::string SingleCompartment(CPO_QZ* area) {
     if (AnyBelow(area, pelvok::mark::GLASS_FRONT)) return SINGLE_GLASS;
     if (AnyBelow(area, pelvok::kind::LINKED_PLACEHOLDER)) return SINGLE_STANDARD;
-    return SINGLE;
+    return SINGLE_PLAIN;
 }
 
 // Whether the area's fitting is filled completely and with DREN drawers alone.
 bool DrawersOnly(CPO_QZ* area) {
     const double from = GetQzInfoCenter()->CtpTableGetInfoValue(area, keys::DIMZ_D, 0.0, CTP_DRAWERS_ONLY,
                                                                  CTP_DRAWERS_ONLY_FROM, true);
-    if (from <= 0.0 || !CQzMath3D::Greater(area->GetDimZ(), from, TOLERANCE)) return false;
+    if (from <= 0.0 || !CQzMath3D::Greater(area->GetDimZ(), from, da_util::LENGTH_TOLERANCE)) return false;
     CSearchLOList fittings;
     fittings.SearchKeyRecursivDown(pelvok::kind::FITTING, area, false, false);
     // The fitting object and at least one insert in it.
@@ -81,14 +82,14 @@ void C_RV_FRONTBEREICH::Run() {
 
         const double minDepth =
             GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, CTP_DRAWER, CTP_MIN_DEPTH, true);
-        if (cabinet != nullptr && CQzMath3D::Lesser(cabinet->GetDimY(), minDepth, TOLERANCE))
+        if (cabinet != nullptr && CQzMath3D::Lesser(cabinet->GetDimY(), minDepth, da_util::LENGTH_TOLERANCE))
             F_SS(FRONT_FITTING_ZUSATZ_TIEFE_S, SHALLOW);
         else
             FeatureDelFeature(FRONT_FITTING_ZUSATZ_TIEFE_S);
 
         F_SL(feat::FITTING_VOLL_NUR_MIT_SCHUBKAESTEN_L, DrawersOnly(this) ? 1 : 0);
 
-        GetDaUtil()->ErstelleBaugruppe(this, BG_NAME, BG_MAIN, BG_SUB);
+        GetDaUtil()->ErstelleBaugruppe(this, FRONT_AREA_NAME, FRONT_AREA_ASSEMBLY.main, FRONT_AREA_ASSEMBLY.sub);
         ChildRun(0);
     });
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/front_price_groups.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
@@ -11,6 +12,7 @@
 
 namespace {
 
+namespace da_util = pelvok::da_util;
 namespace feat = pelvok::feat;
 namespace keys = pelvok::keys;
 namespace names = pelvok::names;
@@ -19,30 +21,28 @@ namespace val = pelvok::val;
 const std::string FRONTTYP_S = "PELVOK_FRONTTYP_S";
 const std::string SCHIEBETUER_LAUFRICHTUNG_S = "PELVOK_SCHIEBETUER_LAUFRICHTUNG_S";
 const std::string SLIDING_DOOR = "_Schiebetuer";
-const std::string DEFAULT_VARIANT = "ST1";
+const std::string DEFAULT_SLIDING_VARIANT = "ST1";
 // Three doors run in a combination of their own whatever the finish says.
 const std::string THREE_DOORS = "3";
 const std::string THREE_DOOR_COMBINATION = "3erKombi";
 
-constexpr long BG_MAIN = 1, BG_SUB = 0;
-constexpr long SURCHARGE_MAIN = 5546, SURCHARGE_SUB = 66;
-constexpr long SINGLE = 1;
-constexpr long PLAIN_SURCHARGE = 0;
+constexpr pelvok::ChildPair SLIDING_FRONT_ASSEMBLY{1, 0};
+constexpr pelvok::ChildPair SLIDING_FRONT_SURCHARGE{5546, 66};
 
 const std::string ORDER_DOOR = "Schiebetuer ";
 
-struct Door {
+struct SlidingDoor {
     CPO_QZ* part;
     std::string colour;
     long priceGroup;
 };
 
 // The parts below the area whose front colour sets a price group, in list order.
-std::vector<Door> Doors(CPO_QZ* area, const std::string& model) {
+std::vector<SlidingDoor> SlidingDoors(CPO_QZ* area, const std::string& model) {
     CDaUtil* util = GetDaUtil();
     CSearchLOList found;
     found.SearchKeyRecursivDown(pelvok::mark::LOWEST_PRICE_GROUP_FRONT, area, false, false);
-    std::vector<Door> doors;
+    std::vector<SlidingDoor> doors;
     for (long i = 0; i < found.GetCount(); ++i) {
         CPO_QZ* part = found.GetLO(i);
         if (part == nullptr) continue;
@@ -57,10 +57,10 @@ std::vector<Door> Doors(CPO_QZ* area, const std::string& model) {
 // doors, with a colour contrast for each dearer door.
 void PriceGroups(CPO_QZ* area, CPO_QZ& surcharge, const std::string& model) {
     CQzInfoCenter* info = GetQzInfoCenter();
-    const std::vector<Door> doors = Doors(area, model);
+    const std::vector<SlidingDoor> doors = SlidingDoors(area, model);
     std::vector<pelvok::fronts::PricedPart> priced;
     long number = 1;
-    for (const Door& d : doors) {
+    for (const SlidingDoor& d : doors) {
         const std::string line =
             ORDER_DOOR + Qz2String(number) + ": " +
             info->GetFinishTextFromManufacturerDirectory(names::MANUFACTURER, d.colour, "");
@@ -92,7 +92,7 @@ void C_RV_FRONTBEREICH_SCHIEBETUEREN::Run() {
             QZSubstr(constructionType, static_cast<long>(constructionType.size()) - 1, 1, "");
 
         F_SS(FRONTTYP_S, SLIDING_DOOR);
-        const std::string variant = F_GS(feat::FRONTVARIANTE_S, DEFAULT_VARIANT);
+        const std::string variant = F_GS(feat::FRONTVARIANTE_S, DEFAULT_SLIDING_VARIANT);
         // The side that runs ahead ("Vorlaufend_1", "Vorlaufend_2") is the doors' running direction.
         std::string direction = pelvok::sides::CabinetFinish(cabinet, pelvok::finish::SEITENVERLAENGERUNG);
         if (cabinet != nullptr)
@@ -103,7 +103,8 @@ void C_RV_FRONTBEREICH_SCHIEBETUEREN::Run() {
         const std::string suffix = GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::BG_ZUSATZ_S, "",
                                                                            constructionType,
                                                                            variant + "_" + direction, true);
-        util->ErstelleBaugruppe(this, variant + "_" + doorCount + suffix, BG_MAIN, BG_SUB);
+        util->ErstelleBaugruppe(this, variant + "_" + doorCount + suffix, SLIDING_FRONT_ASSEMBLY.main,
+                                SLIDING_FRONT_ASSEMBLY.sub);
         // Only an assembly with a direction of its own sells the front by direction.
         if (suffix.empty()) direction.clear();
 
@@ -116,8 +117,9 @@ void C_RV_FRONTBEREICH_SCHIEBETUEREN::Run() {
             if (cabinet != nullptr) cabinet->FeatureDelFeature(feat::FRONTAUFPREISGUID);
             RedBoxAddEntry(keys::FRONT_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
         } else {
-            CPO_QZ* surcharge = util->ErstelleAufpreis(this, article, SURCHARGE_MAIN, SURCHARGE_SUB, SINGLE,
-                                                       PLAIN_SURCHARGE);
+            CPO_QZ* surcharge = util->ErstelleAufpreis(this, article, SLIDING_FRONT_SURCHARGE.main,
+                                                       SLIDING_FRONT_SURCHARGE.sub, da_util::SINGLE,
+                                                       da_util::PLAIN_SURCHARGE);
             surcharge->AddDoubleTemp(val::TMP_DIM_X, GetDimX());
             surcharge->AddDoubleTemp(val::TMP_DIM_Z, GetDimZ());
             GetBasicTools()->SetPropertyKeysViaAusfBit(surcharge, article, false, false);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr long BG_MAIN = 8746545, BG_SUB = 415;
+constexpr pelvok::ChildPair SLIDING_LEAF_ASSEMBLY{8746545, 415};
 // The colour surcharge measures the door itself and sits at its first pair.
 constexpr double OWN_WIDTH = 0.0;
 constexpr long FIRST_SURCHARGE = 0;
@@ -30,7 +30,7 @@ void C_RV_FRONT_SCHIEBETUER_SIDEBOARD::Run() {
         GetDaUtil()->ErmittlungFrontAufpreisFarbe(this, this, front.key, OWN_WIDTH, FIRST_SURCHARGE);
         doors::SettleVeneerDirection(*this, front);
         doors::WriteFrontTexture(*this, front);
-        GetDaUtil()->ErstelleBaugruppe(this, bgName, BG_MAIN, BG_SUB);
+        GetDaUtil()->ErstelleBaugruppe(this, bgName, SLIDING_LEAF_ASSEMBLY.main, SLIDING_LEAF_ASSEMBLY.sub);
         ChildRun(0);
     });
 }

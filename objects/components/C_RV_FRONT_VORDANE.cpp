@@ -10,7 +10,7 @@ const std::string FRONT_CODE_LINKS_S = "PELVOK_FRONT_CODE_LINKS_S";
 const std::string FRONT_CODE_RECHTS_S = "PELVOK_FRONT_CODE_RECHTS_S";
 const std::string GRAFIK_GRIFF_ZUSATZ_S = "PELVOK_GRAFIK_GRIFF_ZUSATZ_S";
 
-constexpr long BG_MAIN = 1, BG_SUB = 0;
+constexpr pelvok::ChildPair VORDANE_FRONT_ASSEMBLY{1, 0};
 
 // Edges of a display code: "_", then two letters each for left, right, top
 // and bottom edge. The meeting edge shows the joint ("G"); the vertical mode
@@ -22,19 +22,19 @@ const std::string MEETS_BOTTOM = "UG";
 const std::string VERTICAL_TOP = "U";
 const std::string VERTICAL_BOTTOM = "O";
 
-std::string Part(const std::string& code, long start, long length) { return QZSubstr(code, start, length, ""); }
+std::string CodePart(const std::string& code, long start, long length) { return QZSubstr(code, start, length, ""); }
 
 // The code with one side edge replaced by the joint and the vertical joint of
 // the mode; whatever followed the edges (a handle suffix) is dropped for the
 // current one.
-std::string Rewrite(const std::string& code, bool left, const std::string& vertical, const std::string& suffix) {
-    std::string top = Part(code, 5, 2), bottom = Part(code, 7, 2);
+std::string CodeWithJoint(const std::string& code, bool left, const std::string& vertical, const std::string& suffix) {
+    std::string top = CodePart(code, 5, 2), bottom = CodePart(code, 7, 2);
     if (vertical == VERTICAL_TOP)
         top = MEETS_TOP;
     else if (vertical == VERTICAL_BOTTOM)
         bottom = MEETS_BOTTOM;
-    const std::string sides = left ? Part(code, 1, 2) + MEETS_RIGHT : MEETS_LEFT + Part(code, 3, 2);
-    return Part(code, 0, 1) + sides + top + bottom + suffix;
+    const std::string sides = left ? CodePart(code, 1, 2) + MEETS_RIGHT : MEETS_LEFT + CodePart(code, 3, 2);
+    return CodePart(code, 0, 1) + sides + top + bottom + suffix;
 }
 
 }  // namespace
@@ -56,13 +56,14 @@ void C_RV_FRONT_VORDANE::Run() {
         if (left.empty())
             FeatureDelFeature(FRONT_CODE_LINKS_S);
         else
-            F_SS(FRONT_CODE_LINKS_S, Rewrite(left, true, vertical, suffix));
+            F_SS(FRONT_CODE_LINKS_S, CodeWithJoint(left, true, vertical, suffix));
         if (right.empty())
             FeatureDelFeature(FRONT_CODE_RECHTS_S);
         else
-            F_SS(FRONT_CODE_RECHTS_S, Rewrite(right, false, vertical, suffix));
+            F_SS(FRONT_CODE_RECHTS_S, CodeWithJoint(right, false, vertical, suffix));
 
-        GetDaUtil()->ErstelleBaugruppe(this, GetStringLocal(pelvok::val::COMPONENT_BG_NAME, ""), BG_MAIN, BG_SUB);
+        GetDaUtil()->ErstelleBaugruppe(this, GetStringLocal(pelvok::val::COMPONENT_BG_NAME, ""),
+                                       VORDANE_FRONT_ASSEMBLY.main, VORDANE_FRONT_ASSEMBLY.sub);
         ChildRun(0);
     });
 }

@@ -8,14 +8,20 @@
 
 namespace {
 
-using namespace pelvok;
+namespace cls = pelvok::cls;
+namespace da_util = pelvok::da_util;
+namespace finish = pelvok::finish;
+namespace handle = pelvok::handle;
+namespace keys = pelvok::keys;
+namespace names = pelvok::names;
+namespace val = pelvok::val;
 
-constexpr da_util::ChildPair SECOND_GRAPHIC{84654, 7125};
-const std::string DEFAULT_GRAPHIC = "GRIFF";
+constexpr da_util::ChildPair MIRRORED_GRAPHIC{84654, 7125};
+const std::string DEFAULT_HANDLE_GRAPHIC = "GRIFF";
 const std::string ROW_FROM_TOP = "GriffPositionVonOben";
 const std::string ROW_TWO_HANDLES = "GriffPositionSeitlich2Griffe";
 const std::string ROW_DOOR_SIDE = "GriffPositionSeitlichTuer";
-const std::string HINGE_LEFT = "L", HINGE_RIGHT = "R", HINGE_LEFT_BELOW = "LU", HINGE_RIGHT_BELOW = "RU";
+const std::string HINGE_LEFT_BELOW = "LU", HINGE_RIGHT_BELOW = "RU";
 
 // Drawer and flap fronts wider than this carry two handles where the table allows.
 constexpr double TWO_HANDLES_ABOVE_WIDTH = 1000.0;
@@ -36,7 +42,7 @@ struct C_RV_GRIFF::RunState {
 };
 
 void C_RV_GRIFF::Run() {
-    RunFrame(__LINE__, "C_RV_GRIFF::Run", [&] { RunBody(); });
+    pelvok::RunFrame(__LINE__, "C_RV_GRIFF::Run", [&] { RunBody(); });
 }
 
 void C_RV_GRIFF::RunBody() {
@@ -105,9 +111,9 @@ void C_RV_GRIFF::PlaceOnFront(RunState& run) {
     // Below a door hung from the bottom the table's distance counts from the
     // front's lower edge.
     const std::string& hinge = run.hinge;
-    if (hinge == HINGE_LEFT) {
+    if (hinge == names::HINGE_LEFT) {
         place.x = W - side;
-    } else if (hinge == HINGE_RIGHT) {
+    } else if (hinge == names::HINGE_RIGHT) {
         place.x = side;
     } else if (hinge == HINGE_LEFT_BELOW) {
         place.x = W - side;
@@ -120,11 +126,11 @@ void C_RV_GRIFF::PlaceOnFront(RunState& run) {
 
 void C_RV_GRIFF::Graphics(const RunState& run) {
     const Place& place = run.place;
-    const std::string graphic = GetStringGlobal(val::COMPONENT_BG_NAME, DEFAULT_GRAPHIC, 0);
+    const std::string graphic = GetStringGlobal(val::COMPONENT_BG_NAME, DEFAULT_HANDLE_GRAPHIC, 0);
     handle::PlaceAssembly(this, graphic, handle::GRAPHIC, place.w, place.d, place.h, place.x, 0, place.z);
     // The second handle mirrors the first about the middle of the front.
     if (place.count == 2)
-        handle::PlaceAssembly(this, graphic, SECOND_GRAPHIC, place.w, place.d, place.h, run.W - place.x, 0, place.z);
+        handle::PlaceAssembly(this, graphic, MIRRORED_GRAPHIC, place.w, place.d, place.h, run.W - place.x, 0, place.z);
 }
 
 void C_RV_GRIFF::PlaceByNeighbours(Place& place, const std::string& handleModel) {

@@ -1,6 +1,7 @@
 #include "objects/components/C_RV_GRIFF_TELSAN.h"
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
@@ -8,39 +9,38 @@
 
 namespace {
 
-using namespace pelvok;
-namespace telsan = handle::telsan;
+namespace da_util = pelvok::da_util;
+namespace feat = pelvok::feat;
+namespace finish = pelvok::finish;
+namespace handle = pelvok::handle;
+namespace keys = pelvok::keys;
+namespace telsan = pelvok::handle::telsan;
+namespace val = pelvok::val;
 
-const std::string HINGE_LEFT = "_L", HINGE_RIGHT = "_R";
-constexpr long HINGE_CODE_LENGTH = 2;
-const std::string ROW_WITH_HINGE = "GrafikMitAnschlag";
-const std::string ROW_PLACE = "GriffPosition";
-const std::string ROW_FROM_FLOOR = "GriffPositionVonBoden";
 const std::string ROW_PLINTH_PLATE = "Sockelplatte";
 // Height of the plinth plate when the table has none; a door whose lower edge
 // stands higher than this (a door above others) keeps its handle at the
 // height of the doors standing on the plate.
 constexpr double PLINTH_PLATE_DEFAULT = 30.0;
-constexpr double STANDING_TOLERANCE = 0.001;
 
 }  // namespace
 
 void C_RV_GRIFF_TELSAN::Run() {
-    RunFrame(__LINE__, "C_RV_GRIFF_TELSAN::Run", [&] {
+    pelvok::RunFrame(__LINE__, "C_RV_GRIFF_TELSAN::Run", [&] {
         CDaUtil* util = GetDaUtil();
         const std::string assembly = GetStringGlobal(val::COMPONENT_BG_NAME, "", 0);
         // The hinge comes from the door's assembly label ("..._L") unless set.
         const std::string label = GetParent() ? GetParent()->GetStringLocal(val::ASSEMBLY_LABEL, "") : "";
         const std::string hinge = F_GS(
             feat::ANSCHLAG_S,
-            QZSubstr(label, static_cast<long>(label.size()) - HINGE_CODE_LENGTH, HINGE_CODE_LENGTH, ""), 0, false,
-            false);
+            QZSubstr(label, static_cast<long>(label.size()) - telsan::HINGE_CODE_LENGTH, telsan::HINGE_CODE_LENGTH, ""),
+            0, false, false);
         const std::string frontFamily = telsan::Family(this, finish::FRONTFARBE);
         const std::string colourFamily = telsan::Family(this, finish::GRIFFFARBE);
         const std::string handleModel = util->GetAusfuehrung(this, finish::GRIFFMODELL, false);
 
         std::string graphicName = handleModel;
-        if (handle::TableLong(this, keys::GRAFIK_NOTWENDIG_L, 0, handleModel, ROW_WITH_HINGE) == 1)
+        if (handle::TableLong(this, keys::GRAFIK_NOTWENDIG_L, 0, handleModel, telsan::ROW_WITH_HINGE) == 1)
             graphicName += hinge;
         F_SS(handle::GRAFIKNAME_S, graphicName);
 
@@ -48,21 +48,21 @@ void C_RV_GRIFF_TELSAN::Run() {
         const double w = handle::TableDouble(this, keys::DIMX_D, W, handleModel, "");
         const double d = handle::TableDouble(this, keys::DIMY_D, D, handleModel, "");
         const double h = handle::TableDouble(this, keys::DIMZ_D, fullHeight, handleModel, "");
-        double x = handle::TableDouble(this, keys::DIMX_D, 0.0, handleModel, ROW_PLACE);
-        const double y = handle::TableDouble(this, keys::DIMY_D, 0.0, handleModel, ROW_PLACE);
+        double x = handle::TableDouble(this, keys::DIMX_D, 0.0, handleModel, telsan::ROW_PLACE);
+        const double y = handle::TableDouble(this, keys::DIMY_D, 0.0, handleModel, telsan::ROW_PLACE);
         // The handle sits at the edge away from the hinge.
-        if (hinge == HINGE_LEFT)
+        if (hinge == telsan::HINGE_LEFT)
             x = W + x - w * 0.5;
-        else if (hinge == HINGE_RIGHT)
+        else if (hinge == telsan::HINGE_RIGHT)
             x = w * 0.5 - x;
 
         C_MASTER_RV::Run();
 
         const double plate = GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMZ_D, PLINTH_PLATE_DEFAULT,
                                                                      ROW_PLINTH_PLATE, "", false);
-        double z = plate + handle::TableDouble(this, keys::DIMZ_D, 0.0, handleModel, ROW_FROM_FLOOR);
+        double z = plate + handle::TableDouble(this, keys::DIMZ_D, 0.0, handleModel, telsan::ROW_FROM_FLOOR);
         const double lowerEdge = GetP1w().z;
-        if (lowerEdge > PLINTH_PLATE_DEFAULT + STANDING_TOLERANCE) z -= lowerEdge - plate;
+        if (lowerEdge > PLINTH_PLATE_DEFAULT + da_util::LENGTH_TOLERANCE) z -= lowerEdge - plate;
 
         if (handle::TableLong(this, keys::GRAFIK_NOTWENDIG_L, 1, handleModel, "") == 1)
             handle::PlaceAssembly(this, telsan::GRAPHIC_NAME, handle::GRAPHIC, w, d, h, x, y, z);

@@ -9,30 +9,25 @@
 
 namespace {
 
-using namespace pelvok;
-namespace telsan = handle::telsan;
+namespace da_util = pelvok::da_util;
+namespace finish = pelvok::finish;
+namespace handle = pelvok::handle;
+namespace keys = pelvok::keys;
+namespace names = pelvok::names;
+namespace telsan = pelvok::handle::telsan;
+namespace val = pelvok::val;
 
-constexpr da_util::ChildPair SECOND_GRAPHIC{8716, 7877};
-const std::string HINGE_DEFAULT = "_L", HINGE_LEFT = "_L", HINGE_RIGHT = "_R", HINGE_MIDDLE = "_M";
-constexpr size_t HINGE_CODE_LENGTH = 2;
+constexpr da_util::ChildPair MIDDLE_PAIR_GRAPHIC{8716, 7877};
+const std::string HINGE_CODE_DEFAULT = "_L", HINGE_MIDDLE = "_M";
 // On this front variant the handle sits at the hinge side's edge, not the other.
 const std::string VARIANT_AT_HINGE = "STB1";
-const std::string ROW_WITH_HINGE = "GrafikMitAnschlag";
 const std::string ROW_SLIDING = "Schiebetuer";
-const std::string ROW_PLACE = "GriffPosition";
-const std::string ROW_FROM_FLOOR = "GriffPositionVonBoden";
-const std::string ROW_EXTRA_DEPTH = "ZusatzTiefe";
-const std::string FAMILY_VENEER = "Furnier";
 // The pick box reaches this far in front of the handle.
 constexpr double PICK_REACH = 40;
-constexpr long PLAIN_PICK_BOX = 1;
-const std::string VENEER_LINE_STYLE = "CONTINUOUS01";
-constexpr double VENEER_LINE_WIDTH = -11.0;
-constexpr long VENEER_LINE_COLOUR = -1;
 
 }  // namespace
 
-C_RV_GRIFF_TELSAN_SCHIEBETUER::C_RV_GRIFF_TELSAN_SCHIEBETUER() { AddKey(mark::LOWEST_PRICE_GROUP_FRONT); }
+C_RV_GRIFF_TELSAN_SCHIEBETUER::C_RV_GRIFF_TELSAN_SCHIEBETUER() { AddKey(pelvok::mark::LOWEST_PRICE_GROUP_FRONT); }
 
 // What one run reads of the handle and its door and works out from them.
 struct C_RV_GRIFF_TELSAN_SCHIEBETUER::RunState {
@@ -52,7 +47,7 @@ struct C_RV_GRIFF_TELSAN_SCHIEBETUER::RunState {
 };
 
 void C_RV_GRIFF_TELSAN_SCHIEBETUER::Run() {
-    RunFrame(__LINE__, "C_RV_GRIFF_TELSAN_SCHIEBETUER::Run", [&] { RunBody(); });
+    pelvok::RunFrame(__LINE__, "C_RV_GRIFF_TELSAN_SCHIEBETUER::Run", [&] { RunBody(); });
 }
 
 void C_RV_GRIFF_TELSAN_SCHIEBETUER::RunBody() {
@@ -62,8 +57,9 @@ void C_RV_GRIFF_TELSAN_SCHIEBETUER::RunBody() {
     Place(run);
 
     C_MASTER_RV::Run();
-    GetRvPolygonHelper()->PPQuader12(this, 0, -PICK_REACH, 0, run.W, run.D, run.fullHeight, PLAIN_PICK_BOX, false);
-    run.z = handle::TableDouble(this, keys::DIMZ_D, 0.0, run.handleModel, ROW_FROM_FLOOR) + GetP1w().z;
+    GetRvPolygonHelper()->PPQuader12(this, 0, -PICK_REACH, 0, run.W, run.D, run.fullHeight, pelvok::pick::PLAIN_BOX,
+                                     false);
+    run.z = handle::TableDouble(this, keys::DIMZ_D, 0.0, run.handleModel, telsan::ROW_FROM_FLOOR) + GetP1w().z;
 
     Graphics(run);
     OwnAssembly(run);
@@ -75,7 +71,7 @@ void C_RV_GRIFF_TELSAN_SCHIEBETUER::RunBody() {
 void C_RV_GRIFF_TELSAN_SCHIEBETUER::Read(RunState& run) {
     CDaUtil* util = GetDaUtil();
     run.assembly = GetStringGlobal(val::COMPONENT_BG_NAME, "", 0);
-    run.hinge = GetQzInfoCenter()->BgApDataTableGetInfoValue(this, val::HINGE_CODE, HINGE_DEFAULT, 0);
+    run.hinge = GetQzInfoCenter()->BgApDataTableGetInfoValue(this, val::HINGE_CODE, HINGE_CODE_DEFAULT, 0);
     AddKey(util->GetAusfuehrungKey(this, finish::FRONTFARBE));
     run.frontFamily = telsan::Family(this, finish::FRONTFARBE);
     run.colourFamily = telsan::Family(this, finish::GRIFFFARBE);
@@ -86,7 +82,7 @@ void C_RV_GRIFF_TELSAN_SCHIEBETUER::Read(RunState& run) {
 
 void C_RV_GRIFF_TELSAN_SCHIEBETUER::GraphicFeatures(RunState& run) {
     run.graphicName = run.handleModel;
-    if (handle::TableLong(this, keys::GRAFIK_NOTWENDIG_L, 0, run.handleModel, ROW_WITH_HINGE) == 1)
+    if (handle::TableLong(this, keys::GRAFIK_NOTWENDIG_L, 0, run.handleModel, telsan::ROW_WITH_HINGE) == 1)
         run.graphicName += handle::TableText(this, keys::GRIFF_GRAFIK_ANSCHLAG_DREHUNG_S, run.hinge,
                                              ROW_SLIDING + run.hinge, run.handleModel);
     F_SS(handle::GRAFIKNAME_S, run.graphicName);
@@ -105,19 +101,19 @@ void C_RV_GRIFF_TELSAN_SCHIEBETUER::Place(RunState& run) {
     run.w = handle::TableDouble(this, keys::DIMX_D, run.W, run.handleModel, "");
     run.d = handle::TableDouble(this, keys::DIMY_D, run.D, run.handleModel, "");
     run.h = handle::TableDouble(this, keys::DIMZ_D, run.fullHeight, run.handleModel, "");
-    const double tableX = handle::TableDouble(this, keys::DIMX_D, 0.0, run.handleModel, ROW_PLACE);
-    run.y = handle::TableDouble(this, keys::DIMY_D, 0.0, run.handleModel, ROW_PLACE);
+    const double tableX = handle::TableDouble(this, keys::DIMX_D, 0.0, run.handleModel, telsan::ROW_PLACE);
+    run.y = handle::TableDouble(this, keys::DIMY_D, 0.0, run.handleModel, telsan::ROW_PLACE);
     run.x = run.x2 = tableX;
     // The table's place counts from the edge the handle sits at; the variant
     // at the hinge swaps the two edges.
     const double atRightEdge = run.W + tableX - run.w * 0.5, atLeftEdge = run.w * 0.5 - tableX;
     const std::string& hinge = run.hinge;
     if (run.variant == VARIANT_AT_HINGE) {
-        if (hinge == HINGE_LEFT) run.x = atRightEdge;
-        else if (hinge == HINGE_RIGHT) run.x = atLeftEdge;
-    } else if (hinge == HINGE_LEFT) {
+        if (hinge == telsan::HINGE_LEFT) run.x = atRightEdge;
+        else if (hinge == telsan::HINGE_RIGHT) run.x = atLeftEdge;
+    } else if (hinge == telsan::HINGE_LEFT) {
         run.x = atLeftEdge;
-    } else if (hinge == HINGE_RIGHT) {
+    } else if (hinge == telsan::HINGE_RIGHT) {
         run.x = atRightEdge;
     } else if (hinge == HINGE_MIDDLE) {
         run.x2 = atRightEdge;
@@ -132,16 +128,17 @@ void C_RV_GRIFF_TELSAN_SCHIEBETUER::Graphics(const RunState& run) {
     // Only a handle counted twice is drawn twice: with the variant at the
     // hinge both graphics would lie on one place and one is sold.
     if (run.count != 2) return;
-    CPO_QZ* second =
-        handle::PlaceAssembly(this, telsan::GRAPHIC_NAME, SECOND_GRAPHIC, run.w, run.d, run.h, run.x2, run.y, run.z);
+    CPO_QZ* second = handle::PlaceAssembly(this, telsan::GRAPHIC_NAME, MIDDLE_PAIR_GRAPHIC, run.w, run.d, run.h, run.x2,
+                                           run.y, run.z);
     if (!handle::TableText(this, keys::GRIFF_GRAFIK_ANSCHLAG_DREHUNG_S, "", ROW_SLIDING + HINGE_MIDDLE,
                            run.handleModel)
              .empty()) {
         // The second of a middle pair is drawn as the left-hinged one.
         const std::string& name = run.graphicName;
-        const std::string stem =
-            name.size() >= HINGE_CODE_LENGTH ? name.substr(0, name.size() - HINGE_CODE_LENGTH) : "";
-        second->F_SS(handle::GRAFIKNAME_S, stem + HINGE_LEFT);
+        const std::string stem = name.size() >= telsan::HINGE_CODE_LENGTH
+                                     ? name.substr(0, name.size() - telsan::HINGE_CODE_LENGTH)
+                                     : "";
+        second->F_SS(handle::GRAFIKNAME_S, stem + telsan::HINGE_LEFT);
     } else {
         second->FeatureDelFeature(handle::GRAFIKNAME_S);
     }
@@ -151,7 +148,7 @@ void C_RV_GRIFF_TELSAN_SCHIEBETUER::OwnAssembly(RunState& run) {
     const std::string suffix = handle::TableText(this, keys::GRAFIK_ZUSATZ_S, "", ROW_SLIDING, run.handleModel);
     F_SS(handle::GRAFIK_ZUSATZ_FRONT_S, suffix);
     if (!suffix.empty()) {
-        run.extraDepth = handle::TableDouble(this, keys::DIMY_D, 0.0, run.handleModel, ROW_EXTRA_DEPTH);
+        run.extraDepth = handle::TableDouble(this, keys::DIMY_D, 0.0, run.handleModel, telsan::ROW_EXTRA_DEPTH);
         F_SS(handle::GRAFIK_ANSCHLAG_ZUSATZ_S, run.hinge);
     } else {
         FeatureDelFeature(handle::GRAFIK_ANSCHLAG_ZUSATZ_S);
@@ -162,15 +159,15 @@ void C_RV_GRIFF_TELSAN_SCHIEBETUER::OwnAssembly(RunState& run) {
 }
 
 bool C_RV_GRIFF_TELSAN_SCHIEBETUER::EvaluateData4Print(CQzExportViewData* view, double m[4][4]) {
-    if (DrawsIntoFrontView(*this, view) && handle::telsan::Family(this, finish::FRONTFARBE) == FAMILY_VENEER) {
+    if (pelvok::DrawsIntoFrontView(*this, view) && telsan::Family(this, finish::FRONTFARBE) == names::FAMILY_VENEER) {
         // Three standing strokes beside the handle's right edge.
-        const long style = GetQzMc()->LineStyleGetLineStyleByName(VENEER_LINE_STYLE, names::GLOBAL);
+        const long style = GetQzMc()->LineStyleGetLineStyleByName(names::CONTINUOUS_LINE, names::GLOBAL);
         const CQzPoint3D p2 = GetP2(), p6 = GetP6();
         const double h = GetDimZ();
         CGraphicObject* graphic = view->GetGraphicObject();
         auto line = [&](double dx, double dzFrom, double dzTo) {
             graphic->AddLine(m, CQzPoint3D(p2.x + dx, p2.y, p2.z + dzFrom), CQzPoint3D(p6.x + dx, p6.y, p6.z + dzTo),
-                             style, VENEER_LINE_WIDTH, VENEER_LINE_COLOUR);
+                             style, pelvok::VENEER_LINE_WIDTH, pelvok::VENEER_LINE_COLOUR);
         };
         line(-75, h - 200, -150);
         line(-50, h - 225, -125);

@@ -6,8 +6,8 @@
 
 namespace {
 
-const std::string BG_NAME = "Innenbereich";
-constexpr long BG_MAIN = 1, BG_SUB = 0;
+const std::string INTERIOR_AREA_NAME = "Innenbereich";
+constexpr pelvok::ChildPair INTERIOR_AREA_ASSEMBLY{1, 0};
 
 }  // namespace
 
@@ -19,7 +19,8 @@ void C_RV_INNENBEREICH::Run() {
         C_MASTER_RV::Run();
 
         F_SS(pelvok::feat::FI_ZUSATZ_S, own);
-        GetDaUtil()->ErstelleBaugruppe(this, BG_NAME, BG_MAIN, BG_SUB);
+        GetDaUtil()->ErstelleBaugruppe(this, INTERIOR_AREA_NAME, INTERIOR_AREA_ASSEMBLY.main,
+                                       INTERIOR_AREA_ASSEMBLY.sub);
         ChildRun(0);
     });
 }

@@ -18,22 +18,19 @@ namespace cls = pelvok::cls;
 namespace compartment = pelvok::compartment;
 namespace da_util = pelvok::da_util;
 
-constexpr da_util::ChildPair BOTTOM_ASSEMBLY{1, 0};
-constexpr da_util::ChildPair BOTTOM_SURCHARGE{3451, 233};
+constexpr da_util::ChildPair MIDDLE_BOTTOM_ASSEMBLY{1, 0};
+constexpr da_util::ChildPair MIDDLE_BOTTOM_SURCHARGE{3451, 233};
 constexpr da_util::ChildPair THROUGH_PASSAGE{98485, 415};
 
 const std::string CARCASE_INNER_COLOUR = "Korpusinnenfarbe";
-const std::string INNER_COLOUR_SUFFIX = "_Innenfarbe_";
+const std::string CARCASE_INNER_COLOUR_SUFFIX = "_Innenfarbe_";
 
 // The cable passage through the bottom keeps this margin to its edges and
 // stands up out of the bottom's plane.
 constexpr double THROUGH_MARGIN = 20.0;
 constexpr double THROUGH_ROTATION_X = -90.0;
 
-// A drawer reached this far in front of the bottom ends the space above it.
-constexpr double DRAWER_PROBE_FRONT = -15.0;
-
-std::string ColourGroup(CPO_QZ* object, const std::string& colour) {
+std::string GroupOfColour(CPO_QZ* object, const std::string& colour) {
     return GetQzInfoCenter()->CtpTableGetInfoValue(object, keys::FARBGRUPPE_S, "", colour, "", true);
 }
 
@@ -47,8 +44,8 @@ void CompartmentAbove(CPO_QZ* self, double cabinetHeight) {
         util->StrahlsucheAufAbstand(self, cls::C_RV_MITTELBODEN, x * 0.5, y * 0.5, z, 0.0, 0.0, 1.0, cabinetHeight);
     const double toTop = util->StrahlsucheAufAbstand(self, pelvok::mark::TOP_REGION, x * 0.5, y * 0.5, z, 0.0, 0.0,
                                                      1.0, toMiddleBottom);
-    const double height =
-        util->StrahlsucheAufAbstand(self, cls::C_FI_SCHUBKASTEN, x * 0.5, DRAWER_PROBE_FRONT, z, 0.0, 0.0, 1.0, toTop);
+    const double height = util->StrahlsucheAufAbstand(self, cls::C_FI_SCHUBKASTEN, x * 0.5,
+                                                      compartment::DRAWER_PROBE_FRONT, z, 0.0, 0.0, 1.0, toTop);
     GetRvPolygonHelper()->MakeContactpolyQuader11(self, 0.0, 0.0, z, x, y, height, cls::C_RV_FACHBEREICH,
                                                   pelvok::pick::FACE_MASK, false, false);
     compartment::Lighting(self, z, height);
@@ -85,7 +82,7 @@ void C_RV_MITTELBODEN::RunBody() {
     run.z = GetDimZ();
     CRvPolygonHelper* poly = GetRvPolygonHelper();
     poly->MakeContactpolyQuader11(this, cls::C_RV_MITTELBODEN, pelvok::pick::FACE_MASK, false, false);
-    poly->PPQuader12(this, 0.0, 0.0, 0.0, run.x, run.y, run.z, 1, false);
+    poly->PPQuader12(this, 0.0, 0.0, 0.0, run.x, run.y, run.z, pelvok::pick::PLAIN_BOX, false);
 
     Compartment(run);
     ThroughPassage(run);
@@ -117,10 +114,10 @@ void C_RV_MITTELBODEN::Read(RunState& run) {
 }
 
 void C_RV_MITTELBODEN::InnerColourTexture(RunState& run) {
-    std::string suffix = "_" + ColourGroup(this, run.innerColour);
+    std::string suffix = "_" + GroupOfColour(this, run.innerColour);
     if (run.innerColour == CARCASE_INNER_COLOUR) {
         run.innerColour = run.carcaseColour;
-        suffix = INNER_COLOUR_SUFFIX + ColourGroup(this, run.carcaseColour);
+        suffix = CARCASE_INNER_COLOUR_SUFFIX + GroupOfColour(this, run.carcaseColour);
     }
     F_SS(feat::BG_TEXTURES_ZUSATZ_S, suffix);
 }
@@ -149,8 +146,8 @@ void C_RV_MITTELBODEN::Bottom(RunState& run) {
     CDaUtil* util = GetDaUtil();
     const double x = run.x, y = run.y, z = run.z;
     run.depth = y - util->InnenbereichElementeKuerzen(this);
-    CPO_QZ* bottom =
-        util->ErstelleBaugruppe(this, pelvok::names::MITTELBODEN, BOTTOM_ASSEMBLY.main, BOTTOM_ASSEMBLY.sub);
+    CPO_QZ* bottom = util->ErstelleBaugruppe(this, pelvok::names::MITTELBODEN, MIDDLE_BOTTOM_ASSEMBLY.main,
+                                             MIDDLE_BOTTOM_ASSEMBLY.sub);
     bottom->SetDim(x, run.depth, z);
 
     // A construction bottom is priced with the front that asked for it.
@@ -160,7 +157,7 @@ void C_RV_MITTELBODEN::Bottom(RunState& run) {
         RedBoxAddEntry(keys::INNENEINTEILUNG_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
         return;
     }
-    CPO_QZ* surcharge = da_util::SizedSurcharge(this, article, BOTTOM_SURCHARGE, da_util::SINGLE, x, y, z);
+    CPO_QZ* surcharge = da_util::SizedSurcharge(this, article, MIDDLE_BOTTOM_SURCHARGE, da_util::SINGLE, x, y, z);
     surcharge->AddString(run.innerColourKey, run.innerColour, true);
     GetBasicTools()->SetPropertyKeysViaAusfBit(surcharge, article, false, false);
 }

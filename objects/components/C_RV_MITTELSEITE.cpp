@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr long BG_MAIN = 874654, BG_SUB = 5512;
-const std::string PART = "Mittelseite";
+constexpr pelvok::ChildPair MIDDLE_SIDE_GRAPHIC{874654, 5512};
+const std::string MIDDLE_SIDE_PART = "Mittelseite";
 
 }  // namespace
 
@@ -21,7 +21,8 @@ void C_RV_MITTELSEITE::Run() {
         // name; the sliding-door wardrobe keeps it on itself.
         if (pelvok::HasTrait(pelvok::sides::CabinetClassId(cabinet), pelvok::Trait::SLIDING_DOOR_WARDROBE))
             bgName += pelvok::sides::CabinetFeature(cabinet, pelvok::feat::BELEUCHTUNG_INNENSEITE_ZUSATZ_S);
-        GetDaUtil()->ErstelleBaugruppe(this, pelvok::sides::GRAFIK_PREFIX + PART + bgName, BG_MAIN, BG_SUB);
+        GetDaUtil()->ErstelleBaugruppe(this, pelvok::sides::GRAFIK_PREFIX + MIDDLE_SIDE_PART + bgName,
+                                       MIDDLE_SIDE_GRAPHIC.main, MIDDLE_SIDE_GRAPHIC.sub);
         ChildRun(0);
     });
 }

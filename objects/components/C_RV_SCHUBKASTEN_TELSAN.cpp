@@ -5,89 +5,88 @@
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
 #include "core/veneer_print.h"
+#include "objects/components/drehtuer_common.h"
 #include "objects/components/handle_common.h"
 
 namespace {
 
-using namespace pelvok;
+namespace finish = pelvok::finish;
+namespace handle = pelvok::handle;
+namespace keys = pelvok::keys;
+namespace names = pelvok::names;
+namespace val = pelvok::val;
 
-inline const std::string FURNIER_RICHTUNG_S = "PELVOK_FRONT_FURNIER_RICHTUNG_S";
-const std::string FAMILY_VENEER = "Furnier";
-const std::string VENEER_UPRIGHT = "Furnierrichtung_Aufrecht";
-const std::string VENEER_LYING = "Furnierrichtung_Liegend";
-const std::string ROW_DRAWER = "Schubkasten";
-constexpr da_util::ChildPair FRONT_ASSEMBLY{9884, 456};
-constexpr long PLAIN_PICK_BOX = 1;
+const std::string VENEER_DIRECTION_UPRIGHT = "Furnierrichtung_Aufrecht";
+constexpr pelvok::ChildPair DRAWER_FRONT_ASSEMBLY{9884, 456};
 
-const std::string VENEER_LINE_STYLE = "CONTINUOUS01";
-constexpr double VENEER_LINE_WIDTH = -11.0;
-constexpr long VENEER_LINE_COLOUR = -1;
 // The symbol sits lower on a high front and higher on a low upright one.
 constexpr double HIGH_FRONT = 240.0;
 constexpr double SYMBOL_OFFSET = -5, SYMBOL_OFFSET_HIGH = -45, SYMBOL_OFFSET_LOW_UPRIGHT = 15;
 
-std::string FrontFamily(CPO_QZ* front) {
+std::string DrawerFrontFamily(CPO_QZ* front) {
     return GetRvTools()->GetAusfFamilie_VonProgproperties(
         front, GetDaUtil()->GetAusfuehrungKey(front, finish::FRONTFARBE), 0, false);
 }
 
 }  // namespace
 
-C_RV_SCHUBKASTEN_TELSAN::C_RV_SCHUBKASTEN_TELSAN() { AddKey(mark::LOWEST_PRICE_GROUP_FRONT); }
+C_RV_SCHUBKASTEN_TELSAN::C_RV_SCHUBKASTEN_TELSAN() { AddKey(pelvok::mark::LOWEST_PRICE_GROUP_FRONT); }
 
 void C_RV_SCHUBKASTEN_TELSAN::Run() {
-    RunFrame(__LINE__, "C_RV_SCHUBKASTEN_TELSAN::Run", [&] {
+    pelvok::RunFrame(__LINE__, "C_RV_SCHUBKASTEN_TELSAN::Run", [&] {
         CDaUtil* util = GetDaUtil();
         const std::string assembly = GetStringGlobal(val::COMPONENT_BG_NAME, "", 0);
         AddKey(util->GetAusfuehrungKey(this, finish::FRONTFARBE));
-        const std::string family = FrontFamily(this);
+        const std::string family = DrawerFrontFamily(this);
         const std::string veneer = util->GetAusfuehrung(this, finish::FURNIERRICHTUNG, false);
         // Only an upright veneer changes the front's graphic.
-        if (family == FAMILY_VENEER && veneer == VENEER_UPRIGHT)
-            F_SS(FURNIER_RICHTUNG_S, "_" + veneer);
+        if (family == names::FAMILY_VENEER && veneer == VENEER_DIRECTION_UPRIGHT)
+            F_SS(pelvok::doors::FRONT_FURNIER_RICHTUNG_S, "_" + veneer);
         else
-            FeatureDelFeature(FURNIER_RICHTUNG_S);
+            FeatureDelFeature(pelvok::doors::FRONT_FURNIER_RICHTUNG_S);
         const std::string handleModel = util->GetAusfuehrung(this, finish::GRIFFMODELL, false);
         const std::string handleColour = util->GetAusfuehrung(this, finish::GRIFFFARBE, false);
 
         C_MASTER_RV::Run();
-        GetRvPolygonHelper()->PPQuader12(this, 0, 0, 0, GetDimX(), GetDimY(), GetDimZ(), PLAIN_PICK_BOX, false);
+        GetRvPolygonHelper()->PPQuader12(this, 0, 0, 0, GetDimX(), GetDimY(), GetDimZ(), pelvok::pick::PLAIN_BOX,
+                                         false);
 
         F_SS(handle::GRAFIK_ZUSATZ_FRONT_S,
-             handle::TableText(this, keys::GRAFIK_ZUSATZ_S, "", ROW_DRAWER, handleModel));
+             handle::TableText(this, keys::GRAFIK_ZUSATZ_S, "", handle::telsan::ROW_DRAWER, handleModel));
         const std::string texture = handle::TableText(this, keys::BG_TEXTURE_ZUSATZ_S, "", handleModel, handleColour);
         if (!texture.empty())
             F_SS(handle::BG_TEXTURES_GRIFF_ZUSATZ_S, texture);
         else
             FeatureDelFeature(handle::BG_TEXTURES_GRIFF_ZUSATZ_S);
 
-        util->ErstelleBaugruppe(this, assembly, FRONT_ASSEMBLY.main, FRONT_ASSEMBLY.sub);
+        util->ErstelleBaugruppe(this, assembly, DRAWER_FRONT_ASSEMBLY.main, DRAWER_FRONT_ASSEMBLY.sub);
         ChildRun(0);
     });
 }
 
 bool C_RV_SCHUBKASTEN_TELSAN::EvaluateData4Print(CQzExportViewData* view, double m[4][4]) {
-    if (DrawsIntoFrontView(*this, view) && FrontFamily(this) == FAMILY_VENEER) {
+    if (pelvok::DrawsIntoFrontView(*this, view) && DrawerFrontFamily(this) == names::FAMILY_VENEER) {
         const std::string direction =
             GetStringGlobal(GetDaUtil()->GetAusfuehrungKey(this, finish::FURNIERRICHTUNG), "", 0);
         const double W = GetDimX(), H = GetDimZ();
         double o = SYMBOL_OFFSET;
         if (CQzMath3D::Greater(H, HIGH_FRONT, 0.001)) o = SYMBOL_OFFSET_HIGH;
-        if (direction == VENEER_UPRIGHT && CQzMath3D::Lesser(H, HIGH_FRONT, 0.001)) o = SYMBOL_OFFSET_LOW_UPRIGHT;
+        if (direction == VENEER_DIRECTION_UPRIGHT && CQzMath3D::Lesser(H, HIGH_FRONT, 0.001))
+            o = SYMBOL_OFFSET_LOW_UPRIGHT;
 
-        const long style = GetQzMc()->LineStyleGetLineStyleByName(VENEER_LINE_STYLE, names::GLOBAL);
+        const long style = GetQzMc()->LineStyleGetLineStyleByName(names::CONTINUOUS_LINE, names::GLOBAL);
         const CQzPoint3D p1 = GetP1(), p2 = GetP2(), p6 = GetP6();
         CGraphicObject* graphic = view->GetGraphicObject();
         auto stroke = [&](const CQzPoint3D& from, double fx, double fz, const CQzPoint3D& to, double tx, double tz) {
             graphic->AddLine(m, CQzPoint3D(from.x + fx, from.y, from.z + fz), CQzPoint3D(to.x + tx, to.y, to.z + tz),
-                             style, VENEER_LINE_WIDTH, VENEER_LINE_COLOUR);
+                             style, pelvok::VENEER_LINE_WIDTH, pelvok::VENEER_LINE_COLOUR);
         };
-        if (direction == VENEER_LYING) {
+        if (direction == names::VENEER_LYING) {
             // Three lying strokes in the top right corner, the middle one longer.
             stroke(p1, W - 125, H - 25 + o, p2, -75, H - 25 + o);
             stroke(p1, W - 150, H - 50 + o, p2, -50, H - 50 + o);
             stroke(p1, W - 125, H - 75 + o, p2, -75, H - 75 + o);
-        } else if (direction == VENEER_UPRIGHT) {
+        } else if (direction == VENEER_DIRECTION_UPRIGHT) {
             stroke(p2, -100, H - 100 + o, p6, -100, -50 + o);
             stroke(p2, -75, H - 125 + o, p6, -75, -25 + o);
             stroke(p2, -50, H - 100 + o, p6, -50, -50 + o);

@@ -5,14 +5,14 @@
 
 namespace {
 
-using pelvok::drawer_box::TopPart;
+namespace drawer_box = pelvok::drawer_box;
 
-const pelvok::drawer_box::Line LINE{
-    .box = {87452, 123}, .pickBox = false, .topPart = TopPart::BELOW_WIDTH_LIMIT, .backPieceOffered = false,
+const drawer_box::Line DREN_BOX_LINE{
+    .box = {87452, 123}, .pickBox = false, .topPart = drawer_box::TopPart::BELOW_WIDTH_LIMIT, .backPieceOffered = false,
     .backPiece = {}};
 
 }  // namespace
 
 void C_RV_SCHUBKASTEN_ZARGE_DREN::Run() {
-    pelvok::RunFrame(__LINE__, "C_RV_SCHUBKASTEN_ZARGE_DREN::Run", [&] { pelvok::drawer_box::Build(*this, LINE); });
+    pelvok::RunFrame(__LINE__, "C_RV_SCHUBKASTEN_ZARGE_DREN::Run", [&] { drawer_box::Build(*this, DREN_BOX_LINE); });
 }

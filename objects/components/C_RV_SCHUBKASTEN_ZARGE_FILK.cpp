@@ -5,10 +5,10 @@
 
 namespace {
 
-using pelvok::drawer_box::TopPart;
+namespace drawer_box = pelvok::drawer_box;
 
-const pelvok::drawer_box::Line LINE{
-    .box = {87452, 123}, .pickBox = true, .topPart = TopPart::ALWAYS, .backPieceOffered = true,
+const drawer_box::Line FILK_BOX_LINE{
+    .box = {87452, 123}, .pickBox = true, .topPart = drawer_box::TopPart::ALWAYS, .backPieceOffered = true,
     .backPiece = {.assembly = {6465, 21}, .surcharge = {5656578, 21},
                   .rearFromBackRow = false, .boxHighByDefault = false,
                   .propertyKeysFromArticle = false, .carriesFinishKey = true}};
@@ -16,5 +16,5 @@ const pelvok::drawer_box::Line LINE{
 }  // namespace
 
 void C_RV_SCHUBKASTEN_ZARGE_FILK::Run() {
-    pelvok::RunFrame(__LINE__, "C_RV_SCHUBKASTEN_ZARGE_FILK::Run", [&] { pelvok::drawer_box::Build(*this, LINE); });
+    pelvok::RunFrame(__LINE__, "C_RV_SCHUBKASTEN_ZARGE_FILK::Run", [&] { drawer_box::Build(*this, FILK_BOX_LINE); });
 }

@@ -5,10 +5,10 @@
 
 namespace {
 
-using pelvok::drawer_box::TopPart;
+namespace drawer_box = pelvok::drawer_box;
 
-const pelvok::drawer_box::Line LINE{
-    .box = {8746, 213}, .pickBox = false, .topPart = TopPart::NONE, .backPieceOffered = true,
+const drawer_box::Line TELSAN_BOX_LINE{
+    .box = {8746, 213}, .pickBox = false, .topPart = drawer_box::TopPart::NONE, .backPieceOffered = true,
     .backPiece = {.assembly = {54, 125}, .surcharge = {854, 54},
                   .rearFromBackRow = true, .boxHighByDefault = true,
                   .propertyKeysFromArticle = false, .carriesFinishKey = false}};
@@ -16,5 +16,6 @@ const pelvok::drawer_box::Line LINE{
 }  // namespace
 
 void C_RV_SCHUBKASTEN_ZARGE_TELSAN::Run() {
-    pelvok::RunFrame(__LINE__, "C_RV_SCHUBKASTEN_ZARGE_TELSAN::Run", [&] { pelvok::drawer_box::Build(*this, LINE); });
+    pelvok::RunFrame(__LINE__, "C_RV_SCHUBKASTEN_ZARGE_TELSAN::Run",
+                     [&] { drawer_box::Build(*this, TELSAN_BOX_LINE); });
 }

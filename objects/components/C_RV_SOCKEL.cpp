@@ -10,7 +10,7 @@ namespace {
 namespace finish = pelvok::finish;
 namespace sides = pelvok::sides;
 
-constexpr long BG_MAIN = 8745, BG_SUB = 12;
+constexpr pelvok::ChildPair CABINET_PLINTH_ASSEMBLY{8745, 12};
 
 }  // namespace
 
@@ -40,7 +40,7 @@ void C_RV_SOCKEL::Run() {
             }
         }
 
-        util->ErstelleBaugruppe(this, bgName, BG_MAIN, BG_SUB);
+        util->ErstelleBaugruppe(this, bgName, CABINET_PLINTH_ASSEMBLY.main, CABINET_PLINTH_ASSEMBLY.sub);
         ChildRun(0);
     });
 }

@@ -10,8 +10,8 @@ namespace {
 
 namespace da_util = pelvok::da_util;
 
-constexpr da_util::ChildPair BG_PAIR{867, 215};
-constexpr da_util::ChildPair SURCHARGE_PAIR{8784, 62353};
+constexpr da_util::ChildPair INTERMEDIATE_BOTTOM_ASSEMBLY{867, 215};
+constexpr da_util::ChildPair INTERMEDIATE_BOTTOM_SURCHARGE{8784, 62353};
 
 }  // namespace
 
@@ -29,14 +29,14 @@ void C_RV_ZWISCHENBODEN_TELSAN::Run() {
         da_util::OfferOption(this, pelvok::opt::INTERMEDIATE_BOTTOM_VARIANT);
         type += da_util::OptionChoice(this, pelvok::opt::INTERMEDIATE_BOTTOM_VARIANT);
 
-        GetDaUtil()->ErstelleBaugruppe(this, type, BG_PAIR.main, BG_PAIR.sub);
+        GetDaUtil()->ErstelleBaugruppe(this, type, INTERMEDIATE_BOTTOM_ASSEMBLY.main, INTERMEDIATE_BOTTOM_ASSEMBLY.sub);
 
         const double x = GetDimX(), y = GetDimY(), z = GetDimZ();
         const std::string article = da_util::ProgArticle(this, x, y, z, type);
         if (article.empty())
             RedBoxAddEntry(pelvok::keys::ARTIKELNICHTGEFUNDEN);
         else
-            da_util::SizedSurcharge(this, article, SURCHARGE_PAIR, da_util::SINGLE, x, y, z);
+            da_util::SizedSurcharge(this, article, INTERMEDIATE_BOTTOM_SURCHARGE, da_util::SINGLE, x, y, z);
         ChildRun(0);
     });
 }

@@ -20,9 +20,8 @@ constexpr double PASSAGE_MARGIN = 20.0;
 constexpr double PASSAGE_BACK_GAP = 1.0;
 constexpr ChildPair PASSAGE_PAIR{78, 54};
 
-// Drawer fronts are searched for this far in front of the space; one that
+// A drawer front (searched for DRAWER_PROBE_FRONT in front of the space) that
 // begins within this much above the space's top still closes it.
-constexpr double DRAWER_PROBE_FRONT = -15.0;
 constexpr double DRAWER_PROBE_EXTRA = 5.0;
 
 constexpr ChildPair INLAY_ASSEMBLY{8785, 5421};
@@ -273,7 +272,7 @@ void Boxes(const RunState& run) {
     CRvPolygonHelper* poly = GetRvPolygonHelper();
     poly->MakeContactpolyQuader11(self, id, pick::FACE_MASK, false, false);
     poly->PPQuader11(self, 0.0, 0.0, 0.0, run.x, run.y, run.height, id, pick::FACE_MASK, false, pick::PICK_LEVEL, 0);
-    poly->PPQuader12(self, 0.0, 0.0, 0.0, run.x, run.y, run.height, 1, false);
+    poly->PPQuader12(self, 0.0, 0.0, 0.0, run.x, run.y, run.height, pick::PLAIN_BOX, false);
 }
 
 // TV plate and cable channel, offered only in a compartment that fills the

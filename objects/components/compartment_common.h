@@ -13,6 +13,9 @@ namespace pelvok::compartment {
 inline const std::string PASSAGE_AREA = "Kabeldurchlassbereich";
 // A floor inlay is offered in spaces less deep than this.
 inline constexpr double INLAY_MAX_DEPTH = 401.0;
+// Drawer fronts are searched for this far in front of a space; one found
+// there ends the space above the floor.
+inline constexpr double DRAWER_PROBE_FRONT = -15.0;
 
 // Depth of the back panel behind the compartment: deeper in a hanging carcase.
 double PanelDepth(const CPO_QZ* object);

@@ -13,7 +13,6 @@ constexpr da_util::ChildPair TOP_ASSEMBLY{546, 21}, TOP_SURCHARGE{7565, 21};
 constexpr double TOP_DEPTH_DEFAULT = 17.0, TOP_HEIGHT_DEFAULT = 20.0;
 constexpr double BACK_HEIGHT_FIXED = 20.0;
 const std::string ROW_BACK = "Hinterstueck";
-constexpr long PLAIN_PICK_BOX = 1;
 
 double PartValue(CPO_QZ* box, const std::string& column, double def, const std::string& part,
                  const std::string& row = "") {
@@ -80,7 +79,7 @@ void Build(C_MASTER_RV& box, const Line& line) {
     const std::string assembly = box.GetStringGlobal(val::COMPONENT_BG_NAME, "", 0);
     box.C_MASTER_RV::Run();
     if (line.pickBox)
-        GetRvPolygonHelper()->PPQuader12(&box, 0, 0, 0, box.GetDimX(), box.GetDimY(), box.GetDimZ(), PLAIN_PICK_BOX,
+        GetRvPolygonHelper()->PPQuader12(&box, 0, 0, 0, box.GetDimX(), box.GetDimY(), box.GetDimZ(), pick::PLAIN_BOX,
                                          false);
     GetDaUtil()->ErstelleBaugruppe(&box, assembly, line.box.main, line.box.sub);
 

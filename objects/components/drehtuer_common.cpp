@@ -11,7 +11,6 @@ namespace {
 constexpr long FAMILY_LOOKUP_MODE = 7;
 const std::string HIGH_GLOSS = "HG";
 const std::string MATT = "MATT";
-const std::string VENEER_LYING = "Furnierrichtung_Liegend";
 
 }  // namespace
 
@@ -53,7 +52,7 @@ void SettleVeneerDirection(CPO_QZ& door, const FrontColour& front) {
     const std::string direction = util->GetAusfuehrung(&door, finish::FURNIERRICHTUNG, false);
     door.AddKey(veneerKey);
     util->FurnierVerlaufQuerMaximalHoehePruefen(&door, front.family, direction);
-    if (direction == VENEER_LYING)
+    if (direction == names::VENEER_LYING)
         door.FeatureDelFeature(FRONT_FURNIER_RICHTUNG_S);
     else
         door.F_SS(FRONT_FURNIER_RICHTUNG_S, "_" + direction);

@@ -4,12 +4,17 @@
 // veneer direction offered where the family asks for it. The name of the
 // assembly a door leaf builds is found alike by every leaf, the TELSAN door's too.
 #include <string>
+#include "core/module_numbers.h"
 #include "qzhost/qzhost.h"
 
 namespace pelvok::doors {
 
+// The veneer direction in the front's graphic; the TELSAN drawer front writes it too.
 inline const std::string FRONT_FURNIER_RICHTUNG_S = "PELVOK_FRONT_FURNIER_RICHTUNG_S";
 inline const std::string BG_TEXTURES_FRONT_ZUSATZ_S = "PELVOK_BG_TEXTURES_FRONT_ZUSATZ_S";
+
+// The leaf assembly of the DREN and the TELSAN door sits at one pair.
+inline constexpr ChildPair LEAF_ASSEMBLY{87489485, 651};
 
 // The front colour of a door and what the catalogue groups it under.
 struct FrontColour {

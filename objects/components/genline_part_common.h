@@ -21,6 +21,9 @@ using sides::REF_KORPUSFARBE;
 inline const std::string REF_MOEBELFARBE = "Moebelfarbe";
 inline const std::string REF_REGALFARBE = "Regalfarbe";
 
+// Table row of the longest part a colour family's coating is made for.
+inline const std::string PART_COATING_MAXIMUM = "BeschichtungMaximalmass";
+
 // The planning objects a part runs along.
 struct Owners {
     // The object named by the part's -6012; null when it is not (or no longer)

@@ -44,6 +44,19 @@ namespace pelvok::handle::telsan {
 // Finish families the TELSAN handles compare: the front's and the handle colour's.
 std::string Family(CPO_QZ* handle, long finishNumber);
 
+// Rows of the handle table the TELSAN handles and fronts read: the graphic
+// whose name ends in the hinge, the handle's place, its height above the
+// floor, how far it stands out in front of the front, and the drawer's row.
+inline const std::string ROW_WITH_HINGE = "GrafikMitAnschlag";
+inline const std::string ROW_PLACE = "GriffPosition";
+inline const std::string ROW_FROM_FLOOR = "GriffPositionVonBoden";
+inline const std::string ROW_EXTRA_DEPTH = "ZusatzTiefe";
+inline const std::string ROW_DRAWER = "Schubkasten";
+
+// Hinge codes at the end of a door's label or a handle graphic's name.
+inline const std::string HINGE_LEFT = "_L", HINGE_RIGHT = "_R";
+inline constexpr long HINGE_CODE_LENGTH = 2;
+
 // The handle's own assembly at its pair, and the name of the handle graphic.
 inline constexpr da_util::ChildPair OWN_ASSEMBLY{3443, 455};
 inline const std::string GRAPHIC_NAME = "Grafik_Griff";
