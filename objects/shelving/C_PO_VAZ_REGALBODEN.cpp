@@ -3,31 +3,27 @@
 #include <string>
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
 
 using namespace pelvok;
-using namespace pelvok::shelving;
 
 namespace {
 
-// A board ending on another board overlaps it by this much; the catalogue
-// sizes boards in basic mode by their width less the same amount.
-constexpr double OVERLAP = 25.0;
+// A board in basic mode finds a board it ends on with a short probe to the
+// right, from a little more than one overlap inside its right end.
 constexpr double OVERLAP_PROBE_BACK = 25.1;
 constexpr double OVERLAP_PROBE_LENGTH = 1.0;
 constexpr double PLINTH_INSET_RIGHT = 5.0;
 
-constexpr long GRAPHIC_MAIN = 1, GRAPHIC_SUB = 0;
-constexpr long ELEMENT_MAIN = 8948, ELEMENT_SUB = 254;
-constexpr long DIMENSION_MAIN = 2012, DIMENSION_SUB = 8;
+constexpr long BOARD_ELEMENT_MAIN = 8948, BOARD_ELEMENT_SUB = 254;
+constexpr long MOVE_DIMENSION_MAIN = 2012, MOVE_DIMENSION_SUB = 8;
 
-const std::string ARTICLE_TEXT = "Rasterteil";
-const std::string BEVEL_PREFIX = "Regalboden_Fase_";
-const std::string BEVEL_BASE = "VH";
-const std::string BEVEL_LEFT = "L";
-const std::string BEVEL_RIGHT = "R";
+const std::string BOARD_BEVEL_PREFIX = "Regalboden_Fase_";
+const std::string BEVEL_OPEN_LEFT = "L";
+const std::string BEVEL_OPEN_RIGHT = "R";
 
 // The dimension shown from the board down to the next surface while it moves.
 const std::string DIMEDIT_OFFSET_BOTTOM_D = "FN_QZ_DIMEDIT_OFFSET_BOTTOM_D";
@@ -38,17 +34,7 @@ constexpr long DIMEDIT_A = -1608, DIMEDIT_B = 2302;
 constexpr double DIMEDIT_RANGE_LO = 0.0, DIMEDIT_RANGE_HI = 5000.0;
 constexpr long DIMEDIT_ID_A = 2, DIMEDIT_ID_B = 2227, DIMEDIT_ID_C = 2228;
 constexpr long DIMENSION_MODE_LARGE = 1;
-constexpr double TEXT_SIZE_LARGE = 60.0, TEXT_SIZE = 30.0;
-
-// Drop bands along the width of a board that is hit, as fractions of it.
-constexpr double BAND_CENTRE_LOW = 0.05, BAND_LEFT = 0.3, BAND_RIGHT = 0.7, BAND_END = 0.95;
-constexpr double DROP_TOL = 0.001;
-constexpr double MOUSE_THRESHOLD = 3.0;
-constexpr long MOUSE_LEFT = 1, MOUSE_RIGHT = 2;
-constexpr double DROP_GRID_TOP = 9999.0;
-constexpr double ABOVE_HIT = 1.0;
-
-bool IsClass(const CPO_QZ* obj, long id) { return obj && obj->GetClassId() == id; }
+constexpr double DIMEDIT_TEXT_SIZE_LARGE = 60.0, DIMEDIT_TEXT_SIZE = 30.0;
 
 }  // namespace
 
@@ -77,7 +63,7 @@ void C_PO_VAZ_REGALBODEN::RunBody() {
     RunState run;
     Prepare(run);
     run.constructionType = BaseRun();
-    BoxesAndGrid(*this, cls::C_PO_VAZ_REGALBODEN, run.width, run.depth, run.height);
+    shelving::BoxesAndGrid(*this, cls::C_PO_VAZ_REGALBODEN, run.width, run.depth, run.height);
 
     ThroughSides(run);
     CarryingSides(run);
@@ -91,50 +77,50 @@ void C_PO_VAZ_REGALBODEN::RunBody() {
 }
 
 void C_PO_VAZ_REGALBODEN::Prepare(RunState& run) {
-    run.variant = IsVariant(*this);
+    run.variant = shelving::IsVariant(*this);
     run.manufacturer = GetStringLocal(pelvok::val::MANUFACTURER, "");
     run.model = GetStringLocal(pelvok::val::MODEL, "");
     run.width = GetDimX(), run.depth = GetDimY(), run.height = GetDimZ();
     run.w = run.width;
-    run.plinth = PlinthHeight(*this);
+    run.plinth = shelving::PlinthHeight(*this);
     AddDouble(pelvok::val::PLINTH_HEIGHT, run.plinth, true);
 }
 
 void C_PO_VAZ_REGALBODEN::ThroughSides(RunState& run) {
-    run.hasLeft = HasNeighbour(*this, Side::Left);
-    ThroughSide(run, Side::Left, opt::BOARD_THROUGH_LEFT, run.extLeft);
-    run.hasRight = HasNeighbour(*this, Side::Right);
-    ThroughSide(run, Side::Right, opt::BOARD_THROUGH_RIGHT, run.extRight);
+    run.hasLeft = shelving::HasNeighbour(*this, shelving::Side::Left);
+    ThroughSide(run, shelving::Side::Left, opt::BOARD_THROUGH_LEFT, run.extLeft);
+    run.hasRight = shelving::HasNeighbour(*this, shelving::Side::Right);
+    ThroughSide(run, shelving::Side::Right, opt::BOARD_THROUGH_RIGHT, run.extRight);
 }
 
 // The board runs through a side where the side's faces are flush with its
 // top or bottom and the option says so.
-void C_PO_VAZ_REGALBODEN::ThroughSide(const RunState& run, Side side, long option, double& extension) {
-    for (CPO_QZ* n : Neighbours(*this, side)) {
-        if (!IsClass(n, cls::C_PO_VAZ_REGALSEITE) || IsVariant(*n)) continue;
-        const Corners c = CornersSeenFrom(*this, *n);
-        if (Flush(c.upper.z, run.height) || Flush(c.lower.z, 0.0))
+void C_PO_VAZ_REGALBODEN::ThroughSide(const RunState& run, shelving::Side side, long option, double& extension) {
+    for (CPO_QZ* n : shelving::Neighbours(*this, side)) {
+        if (!shelving::IsClass(n, cls::C_PO_VAZ_REGALSEITE) || shelving::IsVariant(*n)) continue;
+        const shelving::Corners c = shelving::CornersSeenFrom(*this, *n);
+        if (shelving::Flush(c.upper.z, run.height) || shelving::Flush(c.lower.z, 0.0))
             extension = GetDaUtil()->VazOptionalDurchgehendesBauteil(this, option, n->GetDimX());
     }
 }
 
 void C_PO_VAZ_REGALBODEN::CarryingSides(RunState& run) {
-    run.countBelow = NeighbourRows(*this, Side::Below);
-    CarriedBy(run, Side::Below, opt::SIDE_THROUGH_ABOVE, run.insetLeft, run.insetRight);
-    CarriedBy(run, Side::Above, opt::SIDE_THROUGH_BELOW, run.insetLeft, run.insetRight);
+    run.countBelow = shelving::NeighbourRows(*this, shelving::Side::Below);
+    CarriedBy(run, shelving::Side::Below, opt::SIDE_THROUGH_ABOVE, run.insetLeft, run.insetRight);
+    CarriedBy(run, shelving::Side::Above, opt::SIDE_THROUGH_BELOW, run.insetLeft, run.insetRight);
 }
 
 // A side in variant mode that runs through at one of the board's ends: the
 // board stops at it.
-void C_PO_VAZ_REGALBODEN::CarriedBy(const RunState& run, Side side, long option, double& insetLeft,
+void C_PO_VAZ_REGALBODEN::CarriedBy(const RunState& run, shelving::Side side, long option, double& insetLeft,
                                     double& insetRight) {
-    for (CPO_QZ* n : Neighbours(*this, side)) {
-        if (!IsClass(n, cls::C_PO_VAZ_REGALSEITE) || !IsVariant(*n)) continue;
-        const Corners c = CornersSeenFrom(*this, *n);
+    for (CPO_QZ* n : shelving::Neighbours(*this, side)) {
+        if (!shelving::IsClass(n, cls::C_PO_VAZ_REGALSEITE) || !shelving::IsVariant(*n)) continue;
+        const shelving::Corners c = shelving::CornersSeenFrom(*this, *n);
         const bool through = n->GetLongGlobal(option, 0, 0) == 1;
-        if (Flush(c.lower.x, 0.0) && through)
+        if (shelving::Flush(c.lower.x, 0.0) && through)
             insetLeft = n->GetDimX();
-        else if (Flush(c.upper.x, run.width) && through)
+        else if (shelving::Flush(c.upper.x, run.width) && through)
             insetRight = n->GetDimX();
     }
 }
@@ -153,7 +139,7 @@ void C_PO_VAZ_REGALBODEN::Supports(RunState& run) {
     // another at its right end; a board in variant mode never keeps one.
     if (overlapsRight) {
         run.hasRight = true;
-        run.w -= OVERLAP;
+        run.w -= shelving::OVERLAP;
         F_SD(feat::SOCKEL_EINSTAND_RECHTS_D, PLINTH_INSET_RIGHT);
     } else {
         FeatureDelFeature(feat::SOCKEL_EINSTAND_RECHTS_D);
@@ -168,38 +154,39 @@ void C_PO_VAZ_REGALBODEN::OnThePlinth(const RunState& run) {
         util->PruefungBodenDurchbiegung(this);
         if (!AmIMovingObject()) util->VazErzeugeFittingbereicheAufFreiflaechen(this);
     }
-    PlinthGenline(*this, run.model, run.plinth, run.hasLeft, run.hasRight);
+    shelving::PlinthGenline(*this, run.model, run.plinth, run.hasLeft, run.hasRight);
 }
 
 void C_PO_VAZ_REGALBODEN::Bevel(const RunState& run) {
-    std::string bevel = BEVEL_BASE;
-    if (!run.hasLeft) bevel += BEVEL_LEFT;
-    if (!run.hasRight) bevel += BEVEL_RIGHT;
-    F_SS(text::GRAFIKNAME_S, BEVEL_PREFIX + bevel);
+    std::string bevel = shelving::text::BEVEL_BASE;
+    if (!run.hasLeft) bevel += BEVEL_OPEN_LEFT;
+    if (!run.hasRight) bevel += BEVEL_OPEN_RIGHT;
+    F_SS(shelving::text::GRAFIKNAME_S, BOARD_BEVEL_PREFIX + bevel);
 }
 
 void C_PO_VAZ_REGALBODEN::Draw(const RunState& run) {
     const double offsetX = run.insetLeft - run.extLeft;
     const double drawn = run.extLeft + run.w + run.extRight - run.insetLeft - run.insetRight;
-    CPO_QZ* graphic =
-        GetDaUtil()->ErstelleBaugruppe(this, text::GRAPHIC_PREFIX + run.constructionType, GRAPHIC_MAIN, GRAPHIC_SUB);
+    CPO_QZ* graphic = GetDaUtil()->ErstelleBaugruppe(this, shelving::text::GRAPHIC_PREFIX + run.constructionType,
+                                                     shelving::GRAPHIC_MAIN, shelving::GRAPHIC_SUB);
     graphic->SetDim(drawn, run.depth, run.height);
     graphic->SetPos(offsetX, 0.0, 0.0);
-    if (CPO_QZ* element = GetQzMc()->CreateOrGetChildLO(ELEMENT_MAIN, ELEMENT_SUB, this, kind::ELEMENT1,
+    if (CPO_QZ* element = GetQzMc()->CreateOrGetChildLO(BOARD_ELEMENT_MAIN, BOARD_ELEMENT_SUB, this, kind::ELEMENT1,
                                                         names::GLOBAL, nullptr))
         element->SetDim(run.w, run.depth, run.height);
 
-    const double articleWidth = run.variant ? run.width : run.width - OVERLAP;
-    Article(*this, {run.manufacturer, run.model, articleWidth, run.depth, run.height, 0, ARTICLE_TEXT, ""});
+    const double articleWidth = run.variant ? run.width : run.width - shelving::OVERLAP;
+    shelving::Article(*this, {run.manufacturer, run.model, articleWidth, run.depth, run.height, 0,
+                              shelving::text::GRID_PART_ARTICLE, ""});
     AddDouble(pelvok::val::DRAWN_ADDITION_X, drawn - run.width, true);
-    DrawnOutline(*this, CQzPoint3D(offsetX, 0.0, 0.0), CQzPoint3D(drawn, run.depth, run.height));
+    shelving::DrawnOutline(*this, CQzPoint3D(offsetX, 0.0, 0.0), CQzPoint3D(drawn, run.depth, run.height));
 }
 
 void C_PO_VAZ_REGALBODEN::DimensionWhileMoving() {
     CQzMc* mc = GetQzMc();
     CSelectionSet* moving = mc->GetSsMoveRotPointer();
     if (!moving || !moving->IsLoInList(this)) return;
-    CPO_QZ* child = CreateOrGetChildLO(DIMENSION_MAIN, DIMENSION_SUB, kind::DIM_EDIT, names::GLOBAL);
+    CPO_QZ* child = CreateOrGetChildLO(MOVE_DIMENSION_MAIN, MOVE_DIMENSION_SUB, kind::DIM_EDIT, names::GLOBAL);
     if (!IS_LO_QZ_DIMEDIT(child)) return;
     auto* dimension = dynamic_cast<OIF_QZ_DimEdit*>(child);
     if (!dimension) return;
@@ -215,7 +202,8 @@ void C_PO_VAZ_REGALBODEN::DimensionWhileMoving() {
 
     child->F_SS(DIMEDIT_GUID, GetGUID());
     child->F_SS(DIMEDIT, DIMEDIT_UPWARDS);
-    const double textSize = mc->GetDimensionMode() == DIMENSION_MODE_LARGE ? TEXT_SIZE_LARGE : TEXT_SIZE;
+    const double textSize =
+        mc->GetDimensionMode() == DIMENSION_MODE_LARGE ? DIMEDIT_TEXT_SIZE_LARGE : DIMEDIT_TEXT_SIZE;
     dimension->SetDimEditGeometry(DIMEDIT_A, DIMEDIT_B, GetP1(), GetP2(), GetP5(), start, end, textPoint, vector,
                                   length, pickLevel, textSize);
     dimension->SetDimEditRange(DIMEDIT_RANGE_LO, DIMEDIT_RANGE_HI);
@@ -223,37 +211,40 @@ void C_PO_VAZ_REGALBODEN::DimensionWhileMoving() {
     child->CallRun();
 }
 
-bool C_PO_VAZ_REGALBODEN::SetActionMove(long mode, const double* delta) { return MoveOnGrid(*this, mode, delta); }
+bool C_PO_VAZ_REGALBODEN::SetActionMove(long mode, const double* delta) {
+    return shelving::MoveOnGrid(*this, mode, delta);
+}
 
 bool C_PO_VAZ_REGALBODEN::SetAlignByDrop(long side, double matrix[4][4]) {
-    const DropContext drop = ReadDrop(*this);
+    const shelving::DropContext drop = shelving::ReadDrop(*this);
     CPO_QZ* hit = drop.hit;
-    const bool onSide = IsClass(hit, cls::C_PO_VAZ_REGALSEITE);
-    const bool onBoard = IsClass(hit, cls::C_PO_VAZ_REGALBODEN);
+    const bool onSide = shelving::IsClass(hit, cls::C_PO_VAZ_REGALSEITE);
+    const bool onBoard = shelving::IsClass(hit, cls::C_PO_VAZ_REGALBODEN);
     if (!onSide && !onBoard) return CPO_MASTERPO::SetAlignByDrop(side, matrix);
 
     CQzPoint3D at = drop.at;
     at.y = hit->GetDimY() - GetDimY();
-    const long direction = GetRvAlignAndDrop()->GetDirectionOfMouseInXZPlane(this, hit, MOUSE_THRESHOLD);
+    const long direction = GetRvAlignAndDrop()->GetDirectionOfMouseInXZPlane(this, hit, shelving::MOUSE_THRESHOLD);
     const double w = hit->GetDimX(), b = GetDimX();
     bool atEnd = false;
 
     if (onSide) {
-        if (direction == MOUSE_LEFT)
+        if (direction == shelving::MOUSE_LEFT)
             at.x = drop.hitVariant && !drop.own ? w - b : -b;
-        else if (direction == MOUSE_RIGHT)
+        else if (direction == shelving::MOUSE_RIGHT)
             at.x = drop.hitVariant && !drop.own ? 0.0 : w;
     } else if (drop.own || drop.hitVariant) {
         at.x = 0.0;
     } else {
         const double x = at.x;
-        if (CQzMath3D::Greater(x, BAND_CENTRE_LOW * w, DROP_TOL) && CQzMath3D::LesserOrEqual(x, BAND_LEFT * w, DROP_TOL)) {
+        if (CQzMath3D::Greater(x, shelving::BAND_CENTRE_LOW * w, da_util::LENGTH_TOLERANCE) &&
+            CQzMath3D::LesserOrEqual(x, shelving::BAND_LEFT * w, da_util::LENGTH_TOLERANCE)) {
             at.x = 0.0;
-        } else if (CQzMath3D::GreaterOrEqual(x, BAND_RIGHT * w, DROP_TOL) &&
-                   CQzMath3D::Lesser(x, BAND_END * w, DROP_TOL)) {
+        } else if (CQzMath3D::GreaterOrEqual(x, shelving::BAND_RIGHT * w, da_util::LENGTH_TOLERANCE) &&
+                   CQzMath3D::Lesser(x, shelving::BAND_END * w, da_util::LENGTH_TOLERANCE)) {
             at.x = w - b;
-        } else if (CQzMath3D::GreaterOrEqual(x, BAND_END * w, DROP_TOL)) {
-            at.x = w - OVERLAP;
+        } else if (CQzMath3D::GreaterOrEqual(x, shelving::BAND_END * w, da_util::LENGTH_TOLERANCE)) {
+            at.x = w - shelving::OVERLAP;
             atEnd = true;
         } else {
             at.x = (w - b) / 2.0;
@@ -266,9 +257,9 @@ bool C_PO_VAZ_REGALBODEN::SetAlignByDrop(long side, double matrix[4][4]) {
         at.z = 0.0;
     } else if (onSide) {
         // Below a side in variant mode the board sits one overlap lower.
-        if (SnapRounded(*this, 0.0, hit->GetDimZ(), at.z, at.z) && drop.hitVariant) at.z -= OVERLAP;
+        if (shelving::SnapRounded(*this, 0.0, hit->GetDimZ(), at.z, at.z) && drop.hitVariant) at.z -= shelving::OVERLAP;
     } else {
-        SnapHighest(*this, 0.0, DROP_GRID_TOP, hit->GetDimZ() + ABOVE_HIT, at.z);
+        shelving::SnapHighest(*this, 0.0, shelving::GRID_TOP, hit->GetDimZ() + shelving::PAST_HIT, at.z);
     }
-    return PlaceOnHit(*this, *hit, at);
+    return shelving::PlaceOnHit(*this, *hit, at);
 }

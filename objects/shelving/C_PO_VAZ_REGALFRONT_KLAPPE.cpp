@@ -6,15 +6,12 @@
 #include "core/run_frame.h"
 
 using namespace pelvok;
-using namespace pelvok::shelving_fronts;
 
 namespace {
 
-const std::string FRONT_TYPE_ENTRY = "RegalfrontKlappe";
-constexpr double MIN_DEPTH = 150.0;
+const std::string FLAP_TYPE_ENTRY = "RegalfrontKlappe";
+constexpr double LEAST_FLAP_DEPTH = 150.0;
 const std::string HINGE_BELOW = "U";
-const std::string SUFFIX_BOTH = "_beidseitig";
-constexpr double ALLOWANCE_FRONT = 19.0;
 
 // The stop the flap rests on when open.
 const std::string STOP_GRAPHIC = "Grafik_RegalbodenKlappe";
@@ -23,7 +20,7 @@ constexpr double STOP_DEFAULT_HEIGHT = 22.0;
 constexpr long STOP_MAIN = 8784, STOP_SUB = 5854;
 
 constexpr long FLAP_ARTICLE_LONG = -1;
-constexpr pelvok::da_util::ChildPair REAR_FRONT{884545, 132};
+constexpr pelvok::da_util::ChildPair REAR_FLAP_SURCHARGE{884545, 132};
 
 const std::string PRINT_FLAP = "KL";
 constexpr double PRINT_FLAP_SHIFT = 100.0;
@@ -42,26 +39,32 @@ void C_PO_VAZ_REGALFRONT_KLAPPE::Run() {
 const C_PO_VAZ_REGALFRONT_DREHTUER::Layout& C_PO_VAZ_REGALFRONT_KLAPPE::Parts() const { return FLAP_LAYOUT; }
 
 void C_PO_VAZ_REGALFRONT_KLAPPE::ReadFrontFinishes(RunState& run) {
-    run.finishes = ReadFinishes(this, false);
-    run.finishes.frontType = MappedFrontType(this, FRONT_TYPE_ENTRY, run.finishes.frontType);
+    run.finishes = shelving_fronts::ReadFinishes(this, false);
+    run.finishes.frontType = shelving_fronts::MappedFrontType(this, FLAP_TYPE_ENTRY, run.finishes.frontType);
 }
 
-void C_PO_VAZ_REGALFRONT_KLAPPE::ReadVeneer(RunState& run) { ApplyInheritedVeneer(this, run.finishes); }
+void C_PO_VAZ_REGALFRONT_KLAPPE::ReadVeneer(RunState& run) {
+    shelving_fronts::ApplyInheritedVeneer(this, run.finishes);
+}
 
-bool C_PO_VAZ_REGALFRONT_KLAPPE::ScansInFront(const std::string& t) const { return t == FRONT_WITH_BACK; }
+bool C_PO_VAZ_REGALFRONT_KLAPPE::ScansInFront(const std::string& t) const {
+    return t == shelving_fronts::FRONT_WITH_BACK;
+}
 
-bool C_PO_VAZ_REGALFRONT_KLAPPE::ScansBehind(const std::string& t) const { return t == REAR_WITH_BACK; }
+bool C_PO_VAZ_REGALFRONT_KLAPPE::ScansBehind(const std::string& t) const {
+    return t == shelving_fronts::REAR_WITH_BACK;
+}
 
-double C_PO_VAZ_REGALFRONT_KLAPPE::MinimumDepth() const { return MIN_DEPTH; }
+double C_PO_VAZ_REGALFRONT_KLAPPE::MinimumDepth() const { return LEAST_FLAP_DEPTH; }
 
 void C_PO_VAZ_REGALFRONT_KLAPPE::ChooseHinge(RunState& run) { run.hinge = HINGE_BELOW; }
 
 void C_PO_VAZ_REGALFRONT_KLAPPE::BothSided(RunState& run) const {
     const std::string& t = run.finishes.frontType;
-    run.bothFaces = t == BOTH_SIDED || t == BOTH_SIDED_MIRRORED;
+    run.bothFaces = t == shelving_fronts::BOTH_SIDED || t == shelving_fronts::BOTH_SIDED_MIRRORED;
     if (run.bothFaces) {
-        run.bothSided = SUFFIX_BOTH;
-        run.rearAllowance = ALLOWANCE_FRONT;
+        run.bothSided = shelving_fronts::SUFFIX_BOTH_SIDED;
+        run.rearAllowance = shelving_fronts::ALLOWANCE_FRONT;
     }
 }
 
@@ -69,8 +72,8 @@ void C_PO_VAZ_REGALFRONT_KLAPPE::AfterCompartment(const RunState& run) {
     const double stop =
         GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMZ_D, STOP_DEFAULT_HEIGHT, STOP_ENTRY, "", true);
     CPO_QZ* graphic = GetDaUtil()->ErstelleBaugruppe(this, STOP_GRAPHIC, STOP_MAIN, STOP_SUB);
-    graphic->SetPos(0.0, ALLOWANCE_FRONT, 0.0);
-    graphic->SetDim(run.width, run.depth - run.rearAllowance - ALLOWANCE_FRONT, stop);
+    graphic->SetPos(0.0, shelving_fronts::ALLOWANCE_FRONT, 0.0);
+    graphic->SetDim(run.width, run.depth - run.rearAllowance - shelving_fronts::ALLOWANCE_FRONT, stop);
 }
 
 void C_PO_VAZ_REGALFRONT_KLAPPE::Articles(RunState& run) {
@@ -81,7 +84,7 @@ void C_PO_VAZ_REGALFRONT_KLAPPE::Articles(RunState& run) {
         return;
     }
     KeepArticle(run, article);
-    if (run.bothFaces) RearSurcharge(article, REAR_FRONT.main, REAR_FRONT.sub, run.width, run.height);
+    if (run.bothFaces) RearSurcharge(article, REAR_FLAP_SURCHARGE.main, REAR_FLAP_SURCHARGE.sub, run.width, run.height);
 }
 
 std::string C_PO_VAZ_REGALFRONT_KLAPPE::PrintOwn() const { return PRINT_FLAP; }

@@ -4,41 +4,33 @@
 #include <string>
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/run_frame.h"
 #include "objects/shelving/shelving_fronts.h"
 
 using namespace pelvok;
-using namespace pelvok::shelving_fronts;
-using pelvok::shelving::Side;
 
 namespace {
 
-const std::string THICKNESS_ENTRY = "Materialstaerke";
-const std::string THICKNESS_PART = "Boeden";
-constexpr double DEFAULT_THICKNESS = 25.0;
-constexpr double TOL = 0.001;
-
 const std::string RAIL_ENTRY = "Schiebetuerschiene";
-const std::string DOOR_ENTRY = "Schiebetuer";
-const std::string RAIL_GRAPHIC = "Grafik_";
+const std::string SLIDING_DOOR_ENTRY = "Schiebetuer";
 constexpr long LOWER_RAIL_MAIN = 84646, LOWER_RAIL_SUB = 655;
 constexpr long UPPER_RAIL_MAIN = 54, UPPER_RAIL_SUB = 51;
 
 const std::string FITTING_AREA = "Fittingbereich_Schiebetuer";
 constexpr long FITTING_AREA_MAIN = 88457, FITTING_AREA_SUB = 4421;
-constexpr double TURNED = 180.0;
+constexpr double HALF_TURN = 180.0;
 
 const std::string BELOW_FRONT = "_UK", BELOW_NONE = "_UG";
 const std::string ABOVE_FRONT = "_OK", ABOVE_NONE = "_OG";
-const std::string ARTICLE_TEXT = "Artikel";
 
 // A lone front counts as a stack of one: the price group is the count.
 constexpr long STACK_START = 2;
 
 bool IsSlidingDoor(const CPO_QZ* o) { return o->GetClassId() == cls::C_PO_VAZ_REGALFRONT_SCHIEBETUER; }
 
-bool AnyIn(CPO_QZ* front, Side table, bool (*test)(const CPO_QZ*)) {
+bool AnyIn(CPO_QZ* front, shelving::Side table, bool (*test)(const CPO_QZ*)) {
     for (const CPO_QZ* n : shelving::Neighbours(*front, table))
         if (test(n)) return true;
     return false;
@@ -46,19 +38,20 @@ bool AnyIn(CPO_QZ* front, Side table, bool (*test)(const CPO_QZ*)) {
 
 // A stack member starts where this front starts and is as wide.
 bool StacksOn(CPO_QZ* front, const CPO_QZ* other) {
-    return IsSlidingDoor(other) && CQzMath3D::Equal(shelving::CornersSeenFrom(*front, *other).lower.x, 0.0, TOL) &&
-           CQzMath3D::Equal(other->GetDimX(), front->GetDimX(), TOL);
+    return IsSlidingDoor(other) &&
+           CQzMath3D::Equal(shelving::CornersSeenFrom(*front, *other).lower.x, 0.0, da_util::LENGTH_TOLERANCE) &&
+           CQzMath3D::Equal(other->GetDimX(), front->GetDimX(), da_util::LENGTH_TOLERANCE);
 }
 
-struct Boards {
+struct BoardsFound {
     bool found = false;
     bool variant = false;
     double width = 0.0;
 };
 
 // Boards on one side whose bottom lies at the front's bottom or top.
-Boards BoardsAt(CPO_QZ* front, Side table, double thickness) {
-    Boards b;
+BoardsFound BoardsAt(CPO_QZ* front, shelving::Side table, double thickness) {
+    BoardsFound b;
     for (const CPO_QZ* n : shelving::Neighbours(*front, table)) {
         if (n->GetClassId() != cls::C_PO_VAZ_REGALBODEN) continue;
         const double z = shelving::CornersSeenFrom(*front, *n).lower.z;
@@ -73,7 +66,7 @@ Boards BoardsAt(CPO_QZ* front, Side table, double thickness) {
 }  // namespace
 
 struct C_PO_VAZ_REGALFRONT_SCHIEBETUER::RunState {
-    Finishes finishes;
+    shelving_fronts::Finishes finishes;
     std::string constructionType;
     double thickness = 0.0;  // of the boards, and of the rails
     double depth = 0.0, height = 0.0;
@@ -103,7 +96,7 @@ void C_PO_VAZ_REGALFRONT_SCHIEBETUER::RunBody() {
     Stack(run);
     CoveredBoards(run);
     Rails(run);
-    WriteColourTexture(this, run.finishes.frontFamily);
+    shelving_fronts::WriteColourTexture(this, run.finishes.frontFamily);
     FittingArea(run);
     Price(run);
     StackMarks(run);
@@ -111,20 +104,19 @@ void C_PO_VAZ_REGALFRONT_SCHIEBETUER::RunBody() {
 }
 
 void C_PO_VAZ_REGALFRONT_SCHIEBETUER::Prepare(RunState& run) {
-    run.finishes = ReadFinishes(this, false);
-    run.thickness = GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMX_D, DEFAULT_THICKNESS, THICKNESS_ENTRY,
-                                                            THICKNESS_PART, true);
+    run.finishes = shelving_fronts::ReadFinishes(this, false);
+    run.thickness = shelving_fronts::BoardThickness(this);
     run.depth = GetDimY(), run.height = GetDimZ();
 }
 
 // The stack counts the equal fronts up to two above this one.
 void C_PO_VAZ_REGALFRONT_SCHIEBETUER::Stack(RunState& run) {
-    run.frontBelow = AnyIn(this, Side::Below, IsSlidingDoor);
-    run.frontAbove = AnyIn(this, Side::Above, IsSlidingDoor);
-    for (CPO_QZ* above : shelving::Neighbours(*this, Side::Above)) {
+    run.frontBelow = AnyIn(this, shelving::Side::Below, IsSlidingDoor);
+    run.frontAbove = AnyIn(this, shelving::Side::Above, IsSlidingDoor);
+    for (CPO_QZ* above : shelving::Neighbours(*this, shelving::Side::Above)) {
         if (!StacksOn(this, above)) continue;
         ++run.stack;
-        for (const CPO_QZ* next : shelving::Neighbours(*above, Side::Above))
+        for (const CPO_QZ* next : shelving::Neighbours(*above, shelving::Side::Above))
             if (StacksOn(this, next)) ++run.stack;
     }
 }
@@ -132,10 +124,10 @@ void C_PO_VAZ_REGALFRONT_SCHIEBETUER::Stack(RunState& run) {
 // The boards it covers: behind it, else in front of it (then it hangs at
 // their rear).
 void C_PO_VAZ_REGALFRONT_SCHIEBETUER::CoveredBoards(RunState& run) {
-    Boards boards = BoardsAt(this, Side::Behind, run.thickness);
+    BoardsFound boards = BoardsAt(this, shelving::Side::Behind, run.thickness);
     if (!boards.found) {
-        boards = BoardsAt(this, Side::Front, run.thickness);
-        for (const CPO_QZ* n : shelving::Neighbours(*this, Side::Front))
+        boards = BoardsAt(this, shelving::Side::Front, run.thickness);
+        for (const CPO_QZ* n : shelving::Neighbours(*this, shelving::Side::Front))
             if (n->GetClassId() == cls::C_PO_VAZ_REGALBODEN) run.boardInFront = true;
     }
     if (!boards.found) RedBoxAddEntry(keys::BENOETIGT_OBEN_UNTEN_REGALBODEN);
@@ -151,7 +143,7 @@ void C_PO_VAZ_REGALFRONT_SCHIEBETUER::Rails(RunState& run) {
 }
 
 void C_PO_VAZ_REGALFRONT_SCHIEBETUER::Rail(const RunState& run, long main, long sub, double z) {
-    CPO_QZ* r = GetDaUtil()->ErstelleBaugruppe(this, RAIL_GRAPHIC + run.constructionType, main, sub);
+    CPO_QZ* r = GetDaUtil()->ErstelleBaugruppe(this, shelving::text::GRAPHIC_PREFIX + run.constructionType, main, sub);
     r->SetPos(0.0, run.boardInFront ? 0.0 : run.depth - run.rail, z);
     r->SetDim(run.width, run.rail, run.thickness);
 }
@@ -160,8 +152,8 @@ void C_PO_VAZ_REGALFRONT_SCHIEBETUER::Rail(const RunState& run, long main, long 
 // its rail, so the area ends half a rail earlier there.
 void C_PO_VAZ_REGALFRONT_SCHIEBETUER::FittingArea(const RunState& run) {
     const double t = run.thickness;
-    const double doorDepth = GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMY_D, run.depth, DOOR_ENTRY, "",
-                                                                     true);
+    const double doorDepth =
+        GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMY_D, run.depth, SLIDING_DOOR_ENTRY, "", true);
     double areaHeight = run.height + t, areaZ = -t / 2;
     std::string suffix = BELOW_NONE;
     if (run.frontBelow) {
@@ -175,13 +167,13 @@ void C_PO_VAZ_REGALFRONT_SCHIEBETUER::FittingArea(const RunState& run) {
     } else {
         suffix += ABOVE_NONE;
     }
-    F_SS(ffeat::GRAFIK_ZUSATZ_FRONT_S, suffix);
+    F_SS(shelving_fronts::ffeat::GRAFIK_ZUSATZ_FRONT_S, suffix);
 
-    SetFlag(this, val::VAZ_FRONT_AT_REAR, run.boardInFront);
+    shelving_fronts::SetFlag(this, val::VAZ_FRONT_AT_REAR, run.boardInFront);
     CPO_QZ* area = GetDaUtil()->ErstelleBaugruppe(this, FITTING_AREA, FITTING_AREA_MAIN, FITTING_AREA_SUB);
     area->SetPos(run.boardInFront ? run.width : 0.0, run.boardInFront ? run.depth : 0.0, areaZ);
     area->SetDim(run.width, doorDepth, areaHeight);
-    area->SetRot(0.0, 0.0, run.boardInFront ? TURNED : 0.0);
+    area->SetRot(0.0, 0.0, run.boardInFront ? HALF_TURN : 0.0);
 }
 
 // An upper member is priced with the lowest front: nothing of its own may
@@ -189,7 +181,7 @@ void C_PO_VAZ_REGALFRONT_SCHIEBETUER::FittingArea(const RunState& run) {
 void C_PO_VAZ_REGALFRONT_SCHIEBETUER::Price(const RunState& run) {
     const std::string article = shelving::LookUpArticle({names::MANUFACTURER, run.finishes.model, run.width,
                                                          run.rail, run.thickness, 0, run.constructionType,
-                                                         ARTICLE_TEXT});
+                                                         names::ARTICLE_TEXT});
     const bool priced = !run.frontBelow && !article.empty();
     if (run.frontBelow)
         DelString(val::ARTICLE_NUMBER);

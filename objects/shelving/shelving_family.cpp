@@ -5,26 +5,20 @@
 #include <utility>
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
+#include "core/veneer_print.h"
 
 namespace pelvok::shelving {
 
 namespace {
 
-constexpr double TOL = 0.001;
 constexpr long FRONT_SWITCH_ON = 1;
 constexpr long NO_MOVE_MODE = 0;
 constexpr long ADDON_ON_VALUE = 1;
-constexpr double MOVE_GRID_TOP = 9999.0;
-constexpr long HIGHEST_PO_MODE = 1;
-constexpr long PLAIN_PICK_BOX = 1;
-
-// The front-view print.
-constexpr long FRONT_VIEW = 50;
-const std::string PRINT_LINE_STYLE = "CONTINUOUS01";
-constexpr long PRINT_ALIGN = 4;
-constexpr double PRINT_TEXT_SIZE = 2.0;
+constexpr long TOPMOST_PO_SEARCH_MODE = 1;
+constexpr long FINISH_FAMILY_LEVEL = 7;
 
 // The host key of the sliding door.
 constexpr long SLIDING_DOOR_KEY = 10016;
@@ -82,13 +76,13 @@ const std::vector<FamilyClass>& ClassTable() {
     return table;
 }
 
-const FamilyClass* Find(long classId) {
+const FamilyClass* FindFamilyClass(long classId) {
     const auto& table = ClassTable();
     auto it = std::find_if(table.begin(), table.end(), [&](const FamilyClass& c) { return c.classId == classId; });
     return it == table.end() ? nullptr : &*it;
 }
 
-void SetFilter(CPO_QZ& part, const FamilyClass& c) {
+void SetFamilyTouchFilter(CPO_QZ& part, const FamilyClass& c) {
     std::vector<long> ids = c.filter;
     ids.push_back(0);
     GetBasicTools()->TouchInfoSetFilterList(&part, ids);
@@ -108,7 +102,7 @@ const std::string& TableName(Side side) {
 ShelvingPart::ShelvingPart(long classId) {
     SetClassId(classId);
     AddKey(classId);
-    const FamilyClass* c = Find(classId);
+    const FamilyClass* c = FindFamilyClass(classId);
     if (!c) return;
     if (c->addOnFirst) AddLong(val::PIECE_ADDON_ON, ADDON_ON_VALUE, true);
     Register();
@@ -117,10 +111,10 @@ ShelvingPart::ShelvingPart(long classId) {
 }
 
 void ShelvingPart::Register() {
-    const FamilyClass* c = Find(GetClassId());
+    const FamilyClass* c = FindFamilyClass(GetClassId());
     if (!c) return;
     AddLong(val::PIECE_KIND_CODE, c->kindCode, true);
-    SetFilter(*this, *c);
+    SetFamilyTouchFilter(*this, *c);
     m_bNachbarCheck = false;
 }
 
@@ -133,7 +127,7 @@ std::string ShelvingPart::BaseRun() {
 }
 
 std::vector<long> TouchFilter(long classId) {
-    const FamilyClass* c = Find(classId);
+    const FamilyClass* c = FindFamilyClass(classId);
     return c ? c->filter : std::vector<long>{};
 }
 
@@ -162,7 +156,7 @@ std::vector<CPO_QZ*> Neighbours(const CPO_QZ& part, Side side) {
 
 void BoxesAndGrid(CPO_QZ& part, long classId, double w, double d, double h) {
     GetRvPolygonHelper()->MakeContactpolyQuader11(&part, classId, pick::FACE_MASK, false, false);
-    GetRvPolygonHelper()->PPQuader12(&part, 0.0, 0.0, 0.0, w, d, h, PLAIN_PICK_BOX, false);
+    GetRvPolygonHelper()->PPQuader12(&part, 0.0, 0.0, 0.0, w, d, h, pick::PLAIN_BOX, false);
     WriteGridNames(part);
 }
 
@@ -184,7 +178,7 @@ void DrawnOutline(CPO_QZ& part, const CQzPoint3D& lower, const CQzPoint3D& upper
 // --- corner transform and flush test --------------------------------------
 
 Corners CornersSeenFrom(CPO_QZ& part, const CPO_QZ& neighbour) {
-    CPO_QZ* top = GetRvTools()->SearchHighestPo(&part, HIGHEST_PO_MODE, 0, 0, false);
+    CPO_QZ* top = GetRvTools()->SearchHighestPo(&part, TOPMOST_PO_SEARCH_MODE, 0, 0, false);
     if (!top) top = &part;
     double frame[4][4];
     top->GetWorldMatrix(frame);
@@ -194,7 +188,7 @@ Corners CornersSeenFrom(CPO_QZ& part, const CPO_QZ& neighbour) {
     return c;
 }
 
-bool Flush(double a, double b) { return CQzMath3D::Equal(a, b, TOL); }
+bool Flush(double a, double b) { return CQzMath3D::Equal(a, b, da_util::LENGTH_TOLERANCE); }
 
 // --- construction modes -----------------------------------------------------
 
@@ -239,6 +233,13 @@ bool SnapHighest(CPO_QZ& part, double min, double max, double bound, double& res
     return true;
 }
 
+// --- finishes ------------------------------------------------------------------------
+
+std::string FinishFamily(const std::string& model, long key, const std::string& finish) {
+    return GetRvTools()->GetAusfFamilie_VonProgproperties(names::MANUFACTURER, model, key, finish, false,
+                                                          FINISH_FAMILY_LEVEL);
+}
+
 // --- article ------------------------------------------------------------------------
 
 std::string LookUpArticle(const ArticleQuery& q) {
@@ -268,10 +269,10 @@ std::string Article(CPO_QZ& part, const ArticleQuery& query) {
 bool PrintCode(CPO_QZ& part, CQzExportViewData* view, double matrix[4][4], const CQzPoint3D& at,
                const CQzPoint3D& shift, const std::string& code) {
     if (!view || view->GetViewKind() != FRONT_VIEW || part.GetLongLocal(val::PRINT_SUPPRESSED, 0) != 0) return false;
-    const long style = GetQzMc()->LineStyleGetLineStyleByName(PRINT_LINE_STYLE, names::GLOBAL);
+    const long style = GetQzMc()->LineStyleGetLineStyleByName(names::CONTINUOUS_LINE, names::GLOBAL);
     CGraphicText text = view->GetGraphicObject()->AddText(matrix, at, part.GetP2() + shift, part.GetP3() + shift,
-                                                          code, PRINT_ALIGN, style);
-    text.SetTextSize(PRINT_TEXT_SIZE);
+                                                          code, CODE_ALIGN, style);
+    text.SetTextSize(CODE_TEXT_SIZE);
     return true;
 }
 
@@ -282,7 +283,7 @@ bool MoveOnGrid(CPO_MASTERPO& part, long mode, const double* delta) {
     const double plinth = PlinthHeight(part);
     double z = part.GetPosZ();
     double snapped = z - plinth;
-    if (SnapRounded(part, 0.0, MOVE_GRID_TOP, z - plinth, snapped)) z = snapped + plinth;
+    if (SnapRounded(part, 0.0, GRID_TOP, z - plinth, snapped)) z = snapped + plinth;
     part.SetPosZ(z);
     part.Run();
     return false;

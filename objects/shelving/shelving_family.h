@@ -20,7 +20,24 @@ inline const std::string GRID_375 = "_Raster_375";
 inline const std::string BLANK = " ";
 inline const std::string GRAPHIC_PREFIX = "Grafik_";
 inline const std::string GRAFIKNAME_S = "PELVOK_GRAFIKNAME_S";
+inline const std::string GRID_PART_ARTICLE = "Rasterteil";  // article text of the boards and sides
+// The bevel graphic of a board or side: front and rear are always bevelled,
+// the open ends are added to it.
+inline const std::string BEVEL_BASE = "VH";
+// The compartment behind a hinged front or flap and beside a back panel.
+inline const std::string COMPARTMENT = "TablarBereich";
+inline const std::string FAMILY_GLOSS = "Lack_hochglanz";  // colour family of high-gloss lacquer
+inline const std::string SUFFIX_ROTATED = "_gedreht";      // a part turned to face the rear
 }  // namespace text
+
+// Pair of a part's drawn assembly.
+inline constexpr long GRAPHIC_MAIN = 1, GRAPHIC_SUB = 0;
+// val::PLACEMENT_MODE of the upright parts: they stand where they are placed.
+inline constexpr long UPRIGHT = 2;
+// A side's thickness. Parts in basic mode overlap their neighbours by it on
+// the grid: the catalogue sizes them one overlap apart from their own size,
+// and a drop on the grid sets them off by it.
+inline constexpr double OVERLAP = 25.0;
 
 // The six neighbour tables the host keeps per part.
 enum class Side { Left, Right, Above, Below, Front, Behind };
@@ -81,6 +98,9 @@ struct Corners {
 Corners CornersSeenFrom(CPO_QZ& part, const CPO_QZ& neighbour);
 bool Flush(double a, double b);
 
+// Whether `obj` is there and of class `id`.
+inline bool IsClass(const CPO_QZ* obj, long id) { return obj && obj->GetClassId() == id; }
+
 // --- construction modes -----------------------------------------------------
 
 // Variant mode: the inherited text val::FITTING_WIDTH is non-empty; basic mode
@@ -105,6 +125,11 @@ CQzRaster* Grid(CPO_QZ& part);
 bool SnapRounded(CPO_QZ& part, double min, double max, double value, double& result);
 bool SnapHighest(CPO_QZ& part, double min, double max, double bound, double& result);
 
+// --- finishes ------------------------------------------------------------------------
+
+// The catalogue's family of a finish of the model (its properties' level 7).
+std::string FinishFamily(const std::string& model, long key, const std::string& finish);
+
 // --- article ------------------------------------------------------------------------
 
 struct ArticleQuery {
@@ -128,6 +153,10 @@ std::string Article(CPO_QZ& part, const ArticleQuery& query);
 
 // --- front-view print ------------------------------------------------------------------
 
+// Alignment and text size of a part's code in the front view.
+inline constexpr long CODE_ALIGN = 4;
+inline constexpr double CODE_TEXT_SIZE = 2.0;
+
 // The front-view code of a part: written only into a front view (kind 50)
 // and while the part's long 13250 is 0. The text stands at `at` in the
 // part's frame, its second and third points are the part's P2 and P3 moved
@@ -138,6 +167,18 @@ bool PrintCode(CPO_QZ& part, CQzExportViewData* view, double matrix[4][4], const
                const CQzPoint3D& shift, const std::string& code);
 
 // --- move and drop ---------------------------------------------------------------------
+
+// A move or drop snaps on the grid between 0 and this.
+inline constexpr double GRID_TOP = 9999.0;
+// A drop that snaps to the highest grid line searches up to the hit's far
+// face plus this.
+inline constexpr double PAST_HIT = 1.0;
+// A drop beside a hit follows the mouse: the host's direction of the mouse in
+// the XZ plane past this threshold, left or right.
+inline constexpr double MOUSE_THRESHOLD = 3.0;
+inline constexpr long MOUSE_LEFT = 1, MOUSE_RIGHT = 2;
+// Drop bands along the width of a board that is hit, as fractions of it.
+inline constexpr double BAND_CENTRE_LOW = 0.05, BAND_LEFT = 0.3, BAND_RIGHT = 0.7, BAND_END = 0.95;
 
 // The move of the boards: the host's refusal wins; otherwise the height above
 // the plinth snaps to the grid (0 to 9999), the part stands there and runs.

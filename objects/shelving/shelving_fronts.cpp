@@ -2,25 +2,23 @@
 
 #include "core/CDaUtil.h"
 #include "core/keys.h"
+#include "core/veneer_print.h"
 
 namespace pelvok::shelving_fronts {
 
 namespace {
 
-constexpr long FAMILY_LEVEL = 7;
-constexpr long FRONT_VIEW = 50;
-constexpr long TEXT_ALIGN = 4;
-constexpr double TEXT_SIZE = 2.0;
-const std::string PRINT_LINE_STYLE = "CONTINUOUS01";
-const std::string NO_ENTRY = "";
-constexpr double SIDE_THICKNESS = 25.0;
-
-std::string Family(const std::string& model, long key, const std::string& finish) {
-    return GetRvTools()->GetAusfFamilie_VonProgproperties(names::MANUFACTURER, model, key, finish, false,
-                                                          FAMILY_LEVEL);
-}
+const std::string BOARD_THICKNESS_ENTRY = "Materialstaerke";
+const std::string BOARD_THICKNESS_PART = "Boeden";
+constexpr double DEFAULT_BOARD_THICKNESS = 25.0;
+const std::string NO_COLOUR_COMBINATION = "";
 
 }  // namespace
+
+double BoardThickness(CPO_QZ* front) {
+    return GetQzInfoCenter()->CtpTableGetInfoValue(front, keys::DIMX_D, DEFAULT_BOARD_THICKNESS, BOARD_THICKNESS_ENTRY,
+                                                   BOARD_THICKNESS_PART, true);
+}
 
 Finishes ReadFinishes(CPO_QZ* front, bool veneerLocal) {
     CDaUtil* util = GetDaUtil();
@@ -29,12 +27,12 @@ Finishes ReadFinishes(CPO_QZ* front, bool veneerLocal) {
     f.type = front->GetStringLocal(val::TYPE, "");
     f.frontKey = util->GetAusfuehrungKey(front, finish::VAZ_FRONT);
     f.front = util->GetAusfuehrung(front, finish::VAZ_FRONT, false);
-    f.frontFamily = Family(f.model, f.frontKey, f.front);
+    f.frontFamily = shelving::FinishFamily(f.model, f.frontKey, f.front);
     f.veneerKey = util->GetAusfuehrungKey(front, finish::VAZ_FURNIERRICHTUNG);
     f.veneer = util->GetAusfuehrung(front, finish::VAZ_FURNIERRICHTUNG, veneerLocal);
     f.frontType = util->GetAusfuehrung(front, finish::VAZ_FRONTTYP, false);
     const long backKey = util->GetAusfuehrungKey(front, finish::VAZ_FARBE);
-    f.backFamily = Family(f.model, backKey, util->GetAusfuehrung(front, finish::VAZ_FARBE, false));
+    f.backFamily = shelving::FinishFamily(f.model, backKey, util->GetAusfuehrung(front, finish::VAZ_FARBE, false));
     return f;
 }
 
@@ -92,8 +90,9 @@ void ReportMissingSupport(CPO_QZ* front, bool left, bool right, bool below, bool
 
 void WriteColourTexture(CPO_QZ* front, const std::string& frontFamily) {
     front->F_SS(ffeat::BG_TEXTURES_FRONT_ZUSATZ_S,
-                GetQzInfoCenter()->CtpTableGetInfoValue(front, keys::KORPUS_SONDER_FARBKOMBI_JE_FARBTYP_S, NO_ENTRY,
-                                                        frontFamily, NO_ENTRY, true));
+                GetQzInfoCenter()->CtpTableGetInfoValue(front, keys::KORPUS_SONDER_FARBKOMBI_JE_FARBTYP_S,
+                                                        NO_COLOUR_COMBINATION, frontFamily, NO_COLOUR_COMBINATION,
+                                                        true));
 }
 
 void WriteRotationFeature(CPO_QZ* front, const Finishes& f, const std::string& rotation) {
@@ -117,12 +116,12 @@ bool IsFrontView(CPO_QZ* front, CQzExportViewData* view) {
 
 void DrawFrontCode(CPO_QZ* front, CQzExportViewData* view, double matrix[4][4], const PrintCode& print) {
     if (!IsFrontView(front, view)) return;
-    const long style = GetQzMc()->LineStyleGetLineStyleByName(PRINT_LINE_STYLE, names::GLOBAL);
+    const long style = GetQzMc()->LineStyleGetLineStyleByName(names::CONTINUOUS_LINE, names::GLOBAL);
     const CQzPoint3D offset(print.shiftX, 0.0, print.z);
     const CQzPoint3D at(print.x, front->GetP1().y, print.z);
-    CGraphicText text = view->GetGraphicObject()->AddText(matrix, at, front->GetP2() + offset,
-                                                          front->GetP3() + offset, print.code, TEXT_ALIGN, style);
-    text.SetTextSize(TEXT_SIZE);
+    CGraphicText text = view->GetGraphicObject()->AddText(matrix, at, front->GetP2() + offset, front->GetP3() + offset,
+                                                          print.code, shelving::CODE_ALIGN, style);
+    text.SetTextSize(shelving::CODE_TEXT_SIZE);
     GetDaUtil()->FurnierVerlaufAndruck2DZeichnung(
         front, view, GetDaUtil()->GetAusfuehrungKey(front, finish::VAZ_FURNIERRICHTUNG), matrix, 0.0, 0.0);
 }
@@ -136,7 +135,7 @@ bool DropOnBoard(CPO_QZ* front, CPO_QZ* board, double lift) {
     } else if (shelving::SnapRounded(*front, 0.0, board->GetDimX(), p.x, p.x)) {
         // The grid counts from the board's left end; the front starts one
         // side further right.
-        p.x += SIDE_THICKNESS;
+        p.x += shelving::OVERLAP;
         p.z = board->GetDimZ() + lift;
     }
     return shelving::PlaceOnHit(*front, *board, p);

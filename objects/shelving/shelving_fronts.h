@@ -13,7 +13,7 @@
 namespace pelvok::shelving_fronts {
 
 using names::FAMILY_VENEER;
-inline const std::string FAMILY_GLOSS = "Lack_hochglanz";
+using shelving::text::FAMILY_GLOSS;
 using names::VENEER_LYING;
 
 inline const std::string FRONT_WITH_BACK = "Front_mit_Rueckwand";
@@ -23,8 +23,17 @@ inline const std::string REAR_WITHOUT_BACK = "Front_hinten_ohne_Rueckwand";
 inline const std::string BOTH_SIDED = "Front_beidseitig";
 inline const std::string BOTH_SIDED_MIRRORED = "Front_beidseitig_gespiegelt";
 
-inline const std::string SUFFIX_ROTATED = "_gedreht";
+using shelving::text::SUFFIX_ROTATED;
 inline const std::string SUFFIX_NO_ANIMATION = "_ohne_Animation";
+inline const std::string SUFFIX_BOTH_SIDED = "_beidseitig";
+inline const std::string SUFFIX_BOTH_SIDED_MIRRORED = "_beidseitig_gespiegelt";
+// Ending of the back panel's genline key after the model.
+inline const std::string BACK_PANEL_GENLINE = "_Rueckwand";
+
+// The compartment behind a hinged front or flap: a panel or front at its
+// rear or front face takes its thickness.
+inline constexpr double ALLOWANCE_BACK = 17.0;
+inline constexpr double ALLOWANCE_FRONT = 19.0;
 
 // Manufacturer features of the fronts.
 namespace ffeat {
@@ -52,6 +61,9 @@ struct Finishes {
     std::string frontType;     // front type
     std::string backFamily;    // family of the back-panel finish
 };
+
+// The thickness of the shelf boards from the catalogue; 25 without an entry.
+double BoardThickness(CPO_QZ* front);
 
 // Reads the front's texts and finishes; the veneer direction and the front
 // type as they stand (the classes that map or default them do so after).

@@ -13,7 +13,7 @@ constexpr double REAR_BEFORE_PANEL = 17.0;
 const std::string BEFORE_PANEL = "_V";
 const std::string FREE_STANDING = "_VH";
 constexpr double GAP_REACH = 25.1;
-constexpr long PROBE_MODE = 1;
+constexpr long GAP_PROBE_MODE = 1;
 }  // namespace
 
 Depth DrawnDepth(CPO_QZ& part) {
@@ -32,8 +32,8 @@ Gap ProbeGap(CPO_QZ& part, const CQzPoint3D& start, const CQzPoint3D& direction,
     CQzPoint3D hitPoint;
     Gap gap;
     gap.stretch = GAP_REACH;
-    gap.hit = mc->TouchInfoGetIntersectionLineWithPoly(&part, start, direction, hitPoint, gap.stretch, PROBE_MODE, "") !=
-              nullptr;
+    gap.hit = mc->TouchInfoGetIntersectionLineWithPoly(&part, start, direction, hitPoint, gap.stretch, GAP_PROBE_MODE,
+                                                       "") != nullptr;
     return gap;
 }
 

@@ -11,8 +11,8 @@ namespace pelvok::shelving::slim {
 
 // The drawn parts stand this far back from the front face.
 inline constexpr double FRONT_INSET = 5.0;
-inline constexpr long GRAPHIC_MAIN = 1, GRAPHIC_SUB = 0;
 inline constexpr long ELEMENT_MAIN = 4545, ELEMENT_SUB = 5754;
+inline const std::string ARTICLE_TEXT = "Teiler_Slim";  // article text of the divider board and side
 
 // The depth a divider is drawn with: a back panel within the last 30 before
 // its rear face takes 17 at the rear, else 5 stay free there.
@@ -31,8 +31,8 @@ struct Gap {
 };
 Gap ProbeGap(CPO_QZ& part, const CQzPoint3D& start, const CQzPoint3D& direction, const std::vector<long>& classes);
 
-// The graphic name feature, the graphic assembly and the host element, all
-// at (x, 5, 0) with the drawn size.
+// The graphic name feature, the graphic assembly (at the family's graphic
+// pair) and the host element, all at (x, 5, 0) with the drawn size.
 void Draw(CPO_QZ& part, const std::string& assembly, const Depth& depth, double x, double dx, double dz);
 
 }  // namespace pelvok::shelving::slim
