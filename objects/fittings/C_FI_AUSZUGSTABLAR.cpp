@@ -13,14 +13,14 @@ namespace fitting = pelvok::fitting;
 namespace pullout = pelvok::pullout;
 namespace keys = pelvok::keys;
 
-constexpr long BG_MAIN = 1, BG_SUB = 0;
-constexpr long SURCHARGE_MAIN = 8464, SURCHARGE_SUB = 1255;
+constexpr pelvok::ChildPair PULLOUT_TRAY{1, 0};
+constexpr pelvok::ChildPair PULLOUT_TRAY_SURCHARGE{8464, 1255};
 
-// Distances to the rear wall and to the front area, by type code.
-const std::string CTP_FROM_REAR = "AbstandVonRueckwand";
-const std::string CTP_FROM_FRONT = "AbstandVonVornBereich";
-constexpr double DEFAULT_FROM_REAR = 43.0;
-constexpr double DEFAULT_FROM_FRONT = 8.0;
+// The tray's distances to the rear wall and to the front area, by type code.
+const std::string CTP_TRAY_FROM_REAR = "AbstandVonRueckwand";
+const std::string CTP_TRAY_FROM_FRONT = "AbstandVonVornBereich";
+constexpr double TRAY_FROM_REAR_DEFAULT = 43.0;
+constexpr double TRAY_FROM_FRONT_DEFAULT = 8.0;
 
 }  // namespace
 
@@ -32,7 +32,7 @@ void C_FI_AUSZUGSTABLAR::Run() {
         if (fitting::SwitchedOff(*this)) {
             RedBoxClear();
             ClearRunBoxes();
-            pelvok::da_util::DropChildrenAt(this, {{BG_MAIN, BG_SUB}, {SURCHARGE_MAIN, SURCHARGE_SUB}});
+            pelvok::da_util::DropChildrenAt(this, {PULLOUT_TRAY, PULLOUT_TRAY_SURCHARGE});
             return;
         }
         C_MASTER_RV::Run();
@@ -44,23 +44,23 @@ void C_FI_AUSZUGSTABLAR::Run() {
 
         CQzInfoCenter* info = GetQzInfoCenter();
         const double addition = pullout::DepthAddition(*this, *c.cabinet, c.typeCode);
-        const double fromRear = info->CtpTableGetInfoValue(this, pelvok::keys::DIMY_D, DEFAULT_FROM_REAR, c.typeCode,
-                                                           CTP_FROM_REAR, true);
-        const double fromFront = info->CtpTableGetInfoValue(this, pelvok::keys::DIMY_D, DEFAULT_FROM_FRONT,
-                                                            c.typeCode, CTP_FROM_FRONT, true) +
+        const double fromRear = info->CtpTableGetInfoValue(this, pelvok::keys::DIMY_D, TRAY_FROM_REAR_DEFAULT,
+                                                           c.typeCode, CTP_TRAY_FROM_REAR, true);
+        const double fromFront = info->CtpTableGetInfoValue(this, pelvok::keys::DIMY_D, TRAY_FROM_FRONT_DEFAULT,
+                                                            c.typeCode, CTP_TRAY_FROM_FRONT, true) +
                                  glass;
         double depth = GetDimY() + addition - fromRear - fromFront;
         // A compartment that must be shortened takes the tray with it.
         depth -= fitting::InteriorShortening(*this, keys::AUSZUGSTABLAR_HIER_NICHT_MOEGLICH);
 
-        CPO_QZ* tray = GetDaUtil()->ErstelleBaugruppe(this, c.typeCode, BG_MAIN, BG_SUB);
+        CPO_QZ* tray = GetDaUtil()->ErstelleBaugruppe(this, c.typeCode, PULLOUT_TRAY.main, PULLOUT_TRAY.sub);
         tray->SetDim(GetDimX() - 2 * allowances.gap, depth, GetDimZ());
         tray->SetPos(allowances.gap, fromFront, 0);
 
         const std::string article = pullout::PlainPartArticle(*this, c, allowances);
         fitting::ArticleSurchargeOrConflict(*this, article,
-                                            {SURCHARGE_MAIN, SURCHARGE_SUB, GetDimX(), depth, GetDimZ(),
-                                             fitting::PropertyKeys::Plain, 0},
+                                            {PULLOUT_TRAY_SURCHARGE.main, PULLOUT_TRAY_SURCHARGE.sub, GetDimX(), depth,
+                                             GetDimZ(), fitting::PropertyKeys::Plain, 0},
                                             keys::INNENEINTEILUNG_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
     });
 }

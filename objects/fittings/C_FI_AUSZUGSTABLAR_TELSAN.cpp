@@ -11,17 +11,17 @@ namespace fitting = pelvok::fitting;
 namespace pullout = pelvok::pullout;
 namespace keys = pelvok::keys;
 
-const pullout::FrameValues FRAME{6, 65, 0, 15, {6864, 2154}};
-constexpr pullout::ChildPair BODY{878, 645};
-constexpr long SURCHARGE_MAIN = 68786, SURCHARGE_SUB = 655;
-constexpr pullout::ChildPair COVER{75246, 25};
+const pullout::FrameValues TELSAN_TRAY_FRAME{6, 65, 0, 15, {6864, 2154}};
+constexpr pullout::ChildPair TELSAN_TRAY_BODY{878, 645};
+constexpr pullout::ChildPair TELSAN_TRAY_SURCHARGE{68786, 655};
+constexpr pullout::ChildPair TELSAN_TRAY_COVER{75246, 25};
 
 // The body keeps clear of the back and of the tray's top.
-constexpr double BODY_SHORTER = 18;
-constexpr double BODY_LOWER = 59;
+constexpr double TELSAN_TRAY_BODY_SHORTER = 18;
+constexpr double TELSAN_TRAY_BODY_LOWER = 59;
 // A cover is sold 3 deep and this much lower than the body.
-constexpr double COVER_DEPTH = 3;
-constexpr double COVER_LOWER = 37;
+constexpr double TELSAN_TRAY_COVER_DEPTH = 3;
+constexpr double TELSAN_TRAY_COVER_LOWER = 37;
 
 }  // namespace
 
@@ -31,12 +31,12 @@ void C_FI_AUSZUGSTABLAR_TELSAN::Run() {
         pullout::MarkPullOut(*this);
         pullout::ContactBoxes(*this, true);
 
-        const pullout::StackEnd stack = pullout::TopOfStack(*this, *c.fittingObject, FRAME);
+        const pullout::StackEnd stack = pullout::TopOfStack(*this, *c.fittingObject, TELSAN_TRAY_FRAME);
         const double width = GetDimX(), depth = GetDimY();
-        const double bodyHeight = GetDimZ() - BODY_LOWER;
+        const double bodyHeight = GetDimZ() - TELSAN_TRAY_BODY_LOWER;
 
         const pullout::Insets insets =
-            pullout::InsetsAndBlocks(*this, *c.cabinet, frontVariant, FRAME, stack, true);
+            pullout::InsetsAndBlocks(*this, *c.cabinet, frontVariant, TELSAN_TRAY_FRAME, stack, true);
         const double bodyWidth = width - insets.left - insets.right;
 
         fitting::OfferOption(*this, pelvok::opt::TELSAN_TRAY_COVER);
@@ -44,17 +44,19 @@ void C_FI_AUSZUGSTABLAR_TELSAN::Run() {
         std::string bodyName = c.typeCode;
         if (!cover.empty()) {
             bodyName = cover;
-            fitting::ArticleQuery q{c.model, bodyWidth, COVER_DEPTH, bodyHeight - COVER_LOWER, cover, "", ""};
-            pullout::WidthSurcharge(*this, fitting::FindArticle(q), COVER, width,
+            fitting::ArticleQuery q{c.model, bodyWidth, TELSAN_TRAY_COVER_DEPTH, bodyHeight - TELSAN_TRAY_COVER_LOWER,
+                                    cover, "", ""};
+            pullout::WidthSurcharge(*this, fitting::FindArticle(q), TELSAN_TRAY_COVER, width,
                                     keys::INNENEINTEILUNG_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
         }
 
-        pullout::Body(*this, bodyName, BODY, insets, depth - BODY_SHORTER, bodyHeight, 0);
+        pullout::Body(*this, bodyName, TELSAN_TRAY_BODY, insets, depth - TELSAN_TRAY_BODY_SHORTER, bodyHeight, 0);
 
         fitting::ArticleQuery q{c.model, width, depth, bodyHeight, c.typeCode, "", ""};
         fitting::ArticleSurchargeOrConflict(
             *this, fitting::FindArticle(q),
-            {SURCHARGE_MAIN, SURCHARGE_SUB, width, depth, bodyHeight, fitting::PropertyKeys::Plain, 0},
+            {TELSAN_TRAY_SURCHARGE.main, TELSAN_TRAY_SURCHARGE.sub, width, depth, bodyHeight,
+             fitting::PropertyKeys::Plain, 0},
             keys::INNENEINTEILUNG_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
     });
 }

@@ -10,28 +10,34 @@
 #include "core/run_frame.h"
 #include "objects/fittings/door_rules.h"
 
-using namespace pelvok;
-namespace features = pelvok::fitting::features;
-
 namespace {
 
+namespace door = pelvok::door;
+namespace feat = pelvok::feat;
+namespace finish = pelvok::finish;
+namespace fitting = pelvok::fitting;
+namespace fronts = pelvok::fronts;
+namespace keys = pelvok::keys;
+namespace mark = pelvok::mark;
+namespace names = pelvok::names;
+namespace opt = pelvok::opt;
+namespace val = pelvok::val;
+
 // Wider than this, a door is always a double door.
-constexpr double DOUBLE_DOOR_FROM = 790.0;
+constexpr double HINGED_DOOR_DOUBLE_FROM = 790.0;
 
-using Pair = ChildPair;
-constexpr Pair DOOR_SURCHARGE{7848, 211};
+constexpr pelvok::ChildPair HINGED_DOOR_SURCHARGE{7848, 211};
 
-// Handle grooves and the codes of the leaves.
-const std::string GROOVE_BOTTOM_SUFFIX = "_unten";
-const std::string GROOVE_RIGHT = "_R";
-const std::string GROOVE_LEFT = "_L";
-const std::string GROOVE_RIGHT_SMALL = "_R_klein";
-const std::string GROOVE_LEFT_SMALL = "_L_klein";
+// The side-groove codes of the leaves.
+const std::string LEAF_GROOVE_RIGHT = "_R";
+const std::string LEAF_GROOVE_LEFT = "_L";
+const std::string LEAF_GROOVE_RIGHT_SMALL = "_R_klein";
+const std::string LEAF_GROOVE_LEFT_SMALL = "_L_klein";
 
 // A leaf is too wide when it is wider than its height plus this (a fixed
 // allowance, not the material thickness) plus the top gap; a double door's
 // leaves meet with this joint.
-constexpr double TOO_WIDE_ALLOWANCE = 19.0;
+constexpr double LEAF_TOO_WIDE_ALLOWANCE = 19.0;
 constexpr double DOUBLE_LEAF_JOINT = 5.0;
 
 // A single door wider than this is looked up 5 narrower.
@@ -39,16 +45,14 @@ constexpr double NARROWER_ARTICLE_FROM = 600.0;
 constexpr double NARROWER_ARTICLE_BY = 5.0;
 const std::string CTP_DEPTH_FROM_CABINET = "dimYVonKorpusNutzen";
 
-// The leaves' order texts.
-const std::string TEXT_DOOR = "Drehtuer ";
-const std::string FAMILY_VENEER = "Furnier";
-constexpr long FAMILY_SOURCE = 7;
+// The leaves' order texts begin with this.
+const std::string LEAF_TEXT_DOOR = "Drehtuer ";
 
-void OrderText(CPO_QZ& obj, const std::string& text) {
+void AddLeafOrderText(CPO_QZ& obj, const std::string& text) {
     GetRvTools()->ErpVarnokPutAdditonalArticleText(&obj, Qz2StringFormat("%s", text.c_str()), nullptr);
 }
 
-std::string FinishText(const std::string& finish) {
+std::string LeafFinishText(const std::string& finish) {
     return GetQzInfoCenter()->GetFinishTextFromManufacturerDirectory(names::MANUFACTURER, finish, "");
 }
 
@@ -83,7 +87,7 @@ void C_FI_DREHTUER::Run() {
 }
 
 void C_FI_DREHTUER::PreFirstRun() {
-    RunFrame(__LINE__, "C_FI_DREHTUER::PreFirstRun", [&] {
+    pelvok::RunFrame(__LINE__, "C_FI_DREHTUER::PreFirstRun", [&] {
         CPO_RV::PreFirstRun();
         const std::string typeCode = GetStringGlobal(val::TYPE_CODE, "", 0);
         const std::string special =
@@ -121,7 +125,7 @@ void C_FI_DREHTUER::Body(const fitting::Context& context) {
 
     const fitting::Leaf leaf = SizeLeaf(context, front);
     FrontCodes(context, front);
-    F_SS(features::BGAP_DREHWINKEL_ZUSATZ_S,
+    F_SS(fitting::features::BGAP_DREHWINKEL_ZUSATZ_S,
          GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::BGAP_DREHWINKEL_ZUSATZ_S, "", front.handle, "", true));
     CPO_QZ* assembly = door::DoorAssembly(*this, front.hinge + front.specialType);
     fitting::Place(*assembly, leaf);
@@ -135,7 +139,7 @@ void C_FI_DREHTUER::Body(const fitting::Context& context) {
 C_FI_DREHTUER::Front C_FI_DREHTUER::ReadFront(const fitting::Context& context) {
     CQzInfoCenter* info = GetQzInfoCenter();
     Front front;
-    front.hinge = door::DecideHinge(*this, context, DOUBLE_DOOR_FROM);
+    front.hinge = door::DecideHinge(*this, context, HINGED_DOOR_DOUBLE_FROM);
     front.glass = info->CtpTableGetInfoValue(this, keys::ISTGLASFRONT_L, 0L, context.typeCode, "", true) != 0;
     front.specialType = info->CtpTableGetInfoValue(this, keys::SONDERFRONTTYP_S, "", context.typeCode, "", true);
 
@@ -164,8 +168,8 @@ void C_FI_DREHTUER::TextureSuffix(const fitting::Context& context, const Front& 
         front.glass ? tools->GetAusfFamilie_VonProgproperties(
                           this, GetDaUtil()->GetAusfuehrungKey(this, finish::GLASFARBE), 0, false)
                     : tools->GetAusfFamilie_VonProgproperties(names::MANUFACTURER, context.model, front.colourIndex,
-                                                              front.colour, false, FAMILY_SOURCE);
-    F_SS(features::BG_TEXTURES_FRONT_ZUSATZ_S,
+                                                              front.colour, false, fitting::FAMILY_LOOKUP);
+    F_SS(fitting::features::BG_TEXTURES_FRONT_ZUSATZ_S,
          GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::KORPUS_SONDER_FARBKOMBI_JE_FARBTYP_S, "", family, "",
                                                  true));
 }
@@ -201,9 +205,9 @@ fitting::Leaf C_FI_DREHTUER::SizeLeaf(const fitting::Context& context, Front& fr
         // A groove at the side or below leaves the top edge free.
         if (sideGroove || front.groove == names::GRIFF_NUT_UNTEN) gaps.top = 0;
         topOverlap = gaps.top + t;
-        F_SD(features::FRONTABZUG_OBEN_GRIFF_D, gaps.top);
+        F_SD(fitting::features::FRONTABZUG_OBEN_GRIFF_D, gaps.top);
     } else {
-        FeatureDelFeature(features::FRONTABZUG_OBEN_GRIFF_D);
+        FeatureDelFeature(fitting::features::FRONTABZUG_OBEN_GRIFF_D);
     }
     // A side groove takes its room on the handle side of an open edge.
     if (sideGroove) {
@@ -228,12 +232,12 @@ void C_FI_DREHTUER::FrontCodes(const fitting::Context& context, const Front& fro
     const std::string code = GetDaUtil()->ErmittlungFrontSeitenDarstellungsCode(this, context.insertMaster);
     std::string suffix =
         GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, "", front.handle, "", true);
-    if (front.groove == names::GRIFF_NUT_UNTEN) suffix += GROOVE_BOTTOM_SUFFIX;
-    F_SS(features::GRAFIK_GRIFF_ZUSATZ_S, suffix);
-    F_SS(features::FRONT_CODE_S, code + suffix);
+    if (front.groove == names::GRIFF_NUT_UNTEN) suffix += fitting::GROOVE_BELOW_GRAPHIC;
+    F_SS(fitting::features::GRAFIK_GRIFF_ZUSATZ_S, suffix);
+    F_SS(fitting::features::FRONT_CODE_S, code + suffix);
     if (front.hinge.empty()) {
-        FeatureDelFeature(features::FRONT_CODE_LINKS_S);
-        FeatureDelFeature(features::FRONT_CODE_RECHTS_S);
+        FeatureDelFeature(fitting::features::FRONT_CODE_LINKS_S);
+        FeatureDelFeature(fitting::features::FRONT_CODE_RECHTS_S);
         return;
     }
     const bool sideGroove = front.groove == names::GRIFF_NUT_SEITLICH;
@@ -244,18 +248,18 @@ void C_FI_DREHTUER::FrontCodes(const fitting::Context& context, const Front& fro
         const std::string start = door::CodePart(code, 0, 1), topBottom = door::CodePart(code, 5);
         left = start + door::CodePart(code, 1, 2) + door::MEETS_RIGHT_LEAF + topBottom + suffix;
         right = start + door::MEETS_LEFT_LEAF + door::CodePart(code, 3, 2) + topBottom + suffix;
-        left += sideGroove ? GROOVE_RIGHT_SMALL : front.grooveVariant;
-        right += sideGroove ? GROOVE_LEFT_SMALL : front.grooveVariant;
+        left += sideGroove ? LEAF_GROOVE_RIGHT_SMALL : front.grooveVariant;
+        right += sideGroove ? LEAF_GROOVE_LEFT_SMALL : front.grooveVariant;
     } else {
-        left = code + suffix + (sideGroove ? GROOVE_RIGHT : "") + front.grooveVariant;
-        right = code + suffix + (sideGroove ? GROOVE_LEFT : "") + front.grooveVariant;
+        left = code + suffix + (sideGroove ? LEAF_GROOVE_RIGHT : "") + front.grooveVariant;
+        right = code + suffix + (sideGroove ? LEAF_GROOVE_LEFT : "") + front.grooveVariant;
     }
-    F_SS(features::FRONT_CODE_LINKS_S, left);
-    F_SS(features::FRONT_CODE_RECHTS_S, right);
+    F_SS(fitting::features::FRONT_CODE_LINKS_S, left);
+    F_SS(fitting::features::FRONT_CODE_RECHTS_S, right);
 }
 
 void C_FI_DREHTUER::TooWide(const Front& front, const fitting::Leaf& leaf) {
-    const double limit = leaf.height + TOO_WIDE_ALLOWANCE + front.topGap;
+    const double limit = leaf.height + LEAF_TOO_WIDE_ALLOWANCE + front.topGap;
     if (front.hinge != door::HINGE_DOUBLE) {
         if (leaf.width > limit) {
             // The next run makes it a double door.
@@ -279,8 +283,8 @@ void C_FI_DREHTUER::Price(const fitting::Context& context, const Front& front, c
                               context.typeCode, "", front.hinge});
 
     fitting::SurchargeSpec order;
-    order.main = DOOR_SURCHARGE.main;
-    order.sub = DOOR_SURCHARGE.sub;
+    order.main = HINGED_DOOR_SURCHARGE.main;
+    order.sub = HINGED_DOOR_SURCHARGE.sub;
     order.width = leaf.width;
     order.depth = depth;
     order.height = leaf.height;
@@ -319,11 +323,11 @@ void C_FI_DREHTUER::LeafPriceGroups(const std::string& model, CPO_QZ& surcharge)
     std::vector<fronts::PricedPart> priced;
     for (const DoorLeaf& l : leaves) {
         const std::string family = GetRvTools()->GetAusfFamilie_VonProgproperties(
-            names::MANUFACTURER, model, colourIndex, l.colour, false, FAMILY_SOURCE);
-        std::string text = TEXT_DOOR + std::to_string(number) + ": " + FinishText(l.colour);
-        if (family == FAMILY_VENEER)
-            text += "; " + FinishText(util->GetAusfuehrung(l.leaf, finish::FURNIERRICHTUNG, false));
-        OrderText(surcharge, text);
+            names::MANUFACTURER, model, colourIndex, l.colour, false, fitting::FAMILY_LOOKUP);
+        std::string text = LEAF_TEXT_DOOR + std::to_string(number) + ": " + LeafFinishText(l.colour);
+        if (family == names::FAMILY_VENEER)
+            text += "; " + LeafFinishText(util->GetAusfuehrung(l.leaf, finish::FURNIERRICHTUNG, false));
+        AddLeafOrderText(surcharge, text);
         priced.push_back({l.leaf, l.priceGroup});
         ++number;
     }

@@ -11,17 +11,18 @@ namespace {
 namespace fitting = pelvok::fitting;
 namespace shelf = pelvok::shelf;
 
-constexpr long ASSEMBLY_MAIN = 1, ASSEMBLY_SUB = 0;
-constexpr long SURCHARGE_MAIN = 5465, SURCHARGE_SUB = 165;
-constexpr long SIZED_ORDER = 1;
-constexpr double SIDE_INSET = 0.5;
-const std::string FITTING_ENDING = "FI";
+constexpr pelvok::ChildPair MOXA_BOARD{1, 0};
+constexpr pelvok::ChildPair MOXA_SHELF_SURCHARGE{5465, 165};
+// The board stands this far in from each side.
+constexpr double MOXA_BOARD_INSET = 0.5;
+const std::string MOXA_FITTING_ENDING = "FI";
 
 // The number ordered: without a trailing "FI".
-std::string OrderedNumber(const std::string& article) {
-    if (article.size() >= FITTING_ENDING.size() &&
-        article.compare(article.size() - FITTING_ENDING.size(), FITTING_ENDING.size(), FITTING_ENDING) == 0)
-        return article.substr(0, article.size() - FITTING_ENDING.size());
+std::string MoxaOrderedNumber(const std::string& article) {
+    const std::string& ending = MOXA_FITTING_ENDING;
+    if (article.size() >= ending.size() &&
+        article.compare(article.size() - ending.size(), ending.size(), ending) == 0)
+        return article.substr(0, article.size() - ending.size());
     return article;
 }
 
@@ -35,17 +36,18 @@ void C_FI_EINLEGEBODEN_MOXA::Run() {
         fitting::ContactBox(*this);
 
         const double width = GetDimX(), depth = GetDimY(), thickness = GetDimZ();
-        CPO_QZ* board = GetDaUtil()->ErstelleBaugruppe(this, c.typeCode, ASSEMBLY_MAIN, ASSEMBLY_SUB);
-        board->SetDim(width - 2 * SIDE_INSET, depth, thickness);
-        board->SetPos(SIDE_INSET, 0, 0);
+        CPO_QZ* board = GetDaUtil()->ErstelleBaugruppe(this, c.typeCode, MOXA_BOARD.main, MOXA_BOARD.sub);
+        board->SetDim(width - 2 * MOXA_BOARD_INSET, depth, thickness);
+        board->SetPos(MOXA_BOARD_INSET, 0, 0);
 
         const std::string article =
             fitting::FindArticle({c.model, CQzMath3D::Round1mm(width), CQzMath3D::Round1mm(c.cabinet->GetDimY()),
                                   thickness, c.typeCode, "", ""});
-        const std::string ordered = OrderedNumber(article);
+        const std::string ordered = MoxaOrderedNumber(article);
         CPO_QZ* s = shelf::ShelfSurcharge(*this, ordered,
-                                          {SURCHARGE_MAIN, SURCHARGE_SUB, width - 2 * SIDE_INSET, depth, thickness,
-                                           fitting::PropertyKeys::None, SIZED_ORDER});
+                                          {MOXA_SHELF_SURCHARGE.main, MOXA_SHELF_SURCHARGE.sub,
+                                           width - 2 * MOXA_BOARD_INSET, depth, thickness,
+                                           fitting::PropertyKeys::None, fitting::SIZED_ORDER});
         if (!s) return;
         c.cabinet->F_SS(shelf::BODEN_ARTNR_S, ordered);
         s->AddString(pelvok::val::COMPOSITION_TEXT, article, true);

@@ -4,19 +4,18 @@
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "objects/fittings/fitting_frame.h"
+#include "objects/fittings/pullout_frame.h"
 #include "objects/fittings/shelf_common.h"
 
 namespace {
 
 namespace fitting = pelvok::fitting;
 namespace shelf = pelvok::shelf;
+namespace pullout = pelvok::pullout;
 namespace mark = pelvok::mark;
 
-constexpr long ASSEMBLY_MAIN = 6486, ASSEMBLY_SUB = 745;
-constexpr long SURCHARGE_MAIN = 7465, SURCHARGE_SUB = 25;
-constexpr long SIZED_ORDER = 1;
-// A spacer block beside the board takes this much of its width.
-constexpr double SPACER_BLOCK_WIDTH = 59.0;
+constexpr pelvok::ChildPair TELSAN_SHELF_BOARD{6486, 745};
+constexpr pelvok::ChildPair TELSAN_SHELF_SURCHARGE{7465, 25};
 
 }  // namespace
 
@@ -38,15 +37,16 @@ void C_FI_EINLEGEBODEN_TELSAN::Run() {
         };
         const bool blockLeft = spacerBlock(-1), blockRight = spacerBlock(1);
         double x = 0, boardWidth = width;
+        // A spacer block beside the board takes its width from the board.
         if (blockLeft) {
-            x = SPACER_BLOCK_WIDTH;
-            boardWidth -= SPACER_BLOCK_WIDTH;
+            x = pullout::SPACER_BLOCK_WIDTH;
+            boardWidth -= pullout::SPACER_BLOCK_WIDTH;
         }
-        if (blockRight) boardWidth -= SPACER_BLOCK_WIDTH;
+        if (blockRight) boardWidth -= pullout::SPACER_BLOCK_WIDTH;
 
         const std::string name =
             c.typeCode + info->BgApDataTableGetInfoValue(this, pelvok::val::TELSAN_SHELF_SUFFIX, "", 0);
-        CPO_QZ* board = util->ErstelleBaugruppe(this, name, ASSEMBLY_MAIN, ASSEMBLY_SUB);
+        CPO_QZ* board = util->ErstelleBaugruppe(this, name, TELSAN_SHELF_BOARD.main, TELSAN_SHELF_BOARD.sub);
         board->SetDim(boardWidth, depth, thickness);
         board->SetPos(x, 0, 0);
 
@@ -62,8 +62,8 @@ void C_FI_EINLEGEBODEN_TELSAN::Run() {
 
         const std::string article = fitting::FindArticle({c.model, boardWidth, depth, thickness, search, "", ""});
         shelf::ShelfSurcharge(*this, article,
-                              {SURCHARGE_MAIN, SURCHARGE_SUB, boardWidth, depth, thickness,
-                               fitting::PropertyKeys::Plain, SIZED_ORDER});
+                              {TELSAN_SHELF_SURCHARGE.main, TELSAN_SHELF_SURCHARGE.sub, boardWidth, depth, thickness,
+                               fitting::PropertyKeys::Plain, fitting::SIZED_ORDER});
     });
 }
 

@@ -14,30 +14,29 @@ namespace pullout = pelvok::pullout;
 namespace cls = pelvok::cls;
 namespace keys = pelvok::keys;
 
-const pullout::FrameValues FRAME{4, 63, 670, 0, {6864, 2154}};
-constexpr pullout::ChildPair BODY{879, 2145};
-constexpr pullout::ChildPair INSERT{789874, 674};
-constexpr long SURCHARGE_MAIN = 1554, SURCHARGE_SUB = 655;
+const pullout::FrameValues TROUSER_PULLOUT_FRAME{4, 63, 670, 0, {6864, 2154}};
+constexpr pullout::ChildPair TROUSER_PULLOUT_BODY{879, 2145};
+constexpr pullout::ChildPair TROUSER_PULLOUT_INSERT{789874, 674};
+constexpr pullout::ChildPair TROUSER_PULLOUT_SURCHARGE{1554, 655};
 
 // The body: always this high, hanging this far above the pull-out's base and
 // this much shallower than the pull-out.
-constexpr double BODY_HEIGHT = 86.6;
-constexpr double BODY_Z = 670;
-constexpr double BODY_SHORTER = 2;
+constexpr double TROUSER_BODY_HEIGHT = 86.6;
+constexpr double TROUSER_BODY_Z = 670;
+constexpr double TROUSER_BODY_SHORTER = 2;
 
-// The intermediate bottom sits inside the top; a pull-out this close above
-// closes the stack instead.
-constexpr double INTERMEDIATE_BOTTOM_THICKNESS = 25;
-constexpr double NEXT_ABOVE_REACH = 25.001;
+// The intermediate bottom (pullout::INTERMEDIATE_BOTTOM_THICKNESS) sits
+// inside the top; a pull-out this close above closes the stack instead.
+constexpr double TROUSER_NEXT_ABOVE_REACH = 25.001;
 
-const std::string GRAPHIC_NAME_S = "PELVOK_GRAFIKNAME_S";
-const std::string GRAPHIC_NAME = "Hosenauszug";
-const std::string TWO_RANGE_SURCHARGE = "-aufpreis";
-const std::string INSERT_SUFFIX = "_Einlage";
+// The feature that carries the pull-out's graphic name, and the name's parts.
+const std::string TROUSER_GRAPHIC_NAME_S = "PELVOK_GRAFIKNAME_S";
+const std::string TROUSER_GRAPHIC_NAME = "Hosenauszug";
+const std::string TROUSER_INSERT_SUFFIX = "_Einlage";
 
 // Whether a trouser or shoe pull-out stands right above.
-bool PullOutAbove(CPO_QZ& p) {
-    double length = NEXT_ABOVE_REACH;
+bool TrouserPullOutAbove(CPO_QZ& p) {
+    double length = TROUSER_NEXT_ABOVE_REACH;
     return pelvok::da_util::ProbeWithFilter(&p, {cls::C_FI_HOSENAUSZUG_TELSAN, cls::C_FI_SCHUHAUSZUG_TELSAN},
                                             CQzPoint3D(p.GetDimX() / 2, p.GetDimY() / 2, p.GetDimZ()),
                                             CQzPoint3D(0, 0, 1), length) != nullptr;
@@ -46,7 +45,7 @@ bool PullOutAbove(CPO_QZ& p) {
 // The lowest trouser pull-out of a stack carries the blocks of the whole
 // stack: as high as the stack less the intermediate bottom. The walk up stops
 // at a pull-out already met, so inserts of no height cannot hold it.
-pullout::StackEnd LowestOfStack(CPO_QZ& p) {
+pullout::StackEnd LowestOfTrouserStack(CPO_QZ& p) {
     RvTools* tools = GetRvTools();
     pullout::StackEnd stack;
     const CPO_QZ* below = tools->ErmittleAngrenzendesFittingUnten(&p, 0);
@@ -58,7 +57,7 @@ pullout::StackEnd LowestOfStack(CPO_QZ& p) {
          above && above->GetClassId() == p.GetClassId() && met.insert(above).second;
          above = tools->ErmittleAngrenzendesFittingOben(above, 0))
         height += above->GetDimZ();
-    stack.blockHeight = height - INTERMEDIATE_BOTTOM_THICKNESS;
+    stack.blockHeight = height - pullout::INTERMEDIATE_BOTTOM_THICKNESS;
     stack.blockBase = 0;
     return stack;
 }
@@ -73,37 +72,39 @@ void C_FI_HOSENAUSZUG_TELSAN::Run() {
         pullout::ContactBoxes(*this, false);
 
         const double width = GetDimX(), depth = GetDimY(), height = GetDimZ();
-        if (!PullOutAbove(*this)) {
-            CPO_QZ* bottom = GetQzMc()->CreateOrGetChildLO(FRAME.intermediateBottom.main, FRAME.intermediateBottom.sub,
-                                                            this, cls::C_RV_ZWISCHENBODEN_TELSAN,
+        if (!TrouserPullOutAbove(*this)) {
+            const pullout::ChildPair pair = TROUSER_PULLOUT_FRAME.intermediateBottom;
+            CPO_QZ* bottom = GetQzMc()->CreateOrGetChildLO(pair.main, pair.sub, this, cls::C_RV_ZWISCHENBODEN_TELSAN,
                                                             pelvok::names::MANUFACTURER, nullptr);
             if (bottom) {
-                bottom->SetDim(width, depth, INTERMEDIATE_BOTTOM_THICKNESS);
-                bottom->SetPos(0, 0, height - INTERMEDIATE_BOTTOM_THICKNESS);
+                bottom->SetDim(width, depth, pullout::INTERMEDIATE_BOTTOM_THICKNESS);
+                bottom->SetPos(0, 0, height - pullout::INTERMEDIATE_BOTTOM_THICKNESS);
             }
         }
-        const pullout::StackEnd stack = LowestOfStack(*this);
+        const pullout::StackEnd stack = LowestOfTrouserStack(*this);
 
         const pullout::Insets insets =
-            pullout::InsetsAndBlocks(*this, *c.cabinet, frontVariant, FRAME, stack, false);
+            pullout::InsetsAndBlocks(*this, *c.cabinet, frontVariant, TROUSER_PULLOUT_FRAME, stack, false);
 
         fitting::OfferOption(*this, pelvok::opt::TROUSER_PULLOUT_INSERT);
         const std::string insert = fitting::ChosenText(*this, pelvok::opt::TROUSER_PULLOUT_INSERT);
-        const std::string surcharge = GetQzInfoCenter()->ZweiBereicheTableGetInfoValue(this, TWO_RANGE_SURCHARGE,
-                                                                                     c.typeCode, width, depth);
-        F_SS(GRAPHIC_NAME_S, GRAPHIC_NAME + surcharge + (insert.empty() ? "" : INSERT_SUFFIX));
+        const std::string surcharge = GetQzInfoCenter()->ZweiBereicheTableGetInfoValue(
+            this, pelvok::names::SURCHARGE_TABLE_SUFFIX, c.typeCode, width, depth);
+        F_SS(TROUSER_GRAPHIC_NAME_S, TROUSER_GRAPHIC_NAME + surcharge + (insert.empty() ? "" : TROUSER_INSERT_SUFFIX));
 
-        pullout::Body(*this, c.typeCode, BODY, insets, depth - BODY_SHORTER, BODY_HEIGHT, BODY_Z);
+        pullout::Body(*this, c.typeCode, TROUSER_PULLOUT_BODY, insets, depth - TROUSER_BODY_SHORTER,
+                      TROUSER_BODY_HEIGHT, TROUSER_BODY_Z);
 
-        fitting::ArticleQuery q{c.model, width, depth, BODY_HEIGHT, c.typeCode, "", ""};
+        fitting::ArticleQuery q{c.model, width, depth, TROUSER_BODY_HEIGHT, c.typeCode, "", ""};
         const CPO_QZ* sold = fitting::ArticleSurchargeOrConflict(
             *this, fitting::FindArticle(q),
-            {SURCHARGE_MAIN, SURCHARGE_SUB, width, depth, BODY_HEIGHT, fitting::PropertyKeys::Plain, 0},
+            {TROUSER_PULLOUT_SURCHARGE.main, TROUSER_PULLOUT_SURCHARGE.sub, width, depth, TROUSER_BODY_HEIGHT,
+             fitting::PropertyKeys::Plain, 0},
             keys::INNENEINTEILUNG_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
         // The insert is sold only with the pull-out.
         if (sold && !insert.empty()) {
             q.search = c.typeCode + "_" + insert;
-            pullout::WidthSurcharge(*this, fitting::FindArticle(q), INSERT, width,
+            pullout::WidthSurcharge(*this, fitting::FindArticle(q), TROUSER_PULLOUT_INSERT, width,
                                     keys::INNENEINTEILUNG_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
         }
     });

@@ -11,16 +11,13 @@ namespace {
 namespace fitting = pelvok::fitting;
 namespace interior = pelvok::interior;
 
-constexpr long BODY_MAIN = 6866, BODY_SUB = 125;
-constexpr long SURCHARGE_MAIN = 4846, SURCHARGE_SUB = 465;
-constexpr long SURCHARGE_TYPE = 1;
+constexpr pelvok::ChildPair INNER_CARCASE_BODY{6866, 125};
+constexpr pelvok::ChildPair INNER_CARCASE_SURCHARGE{4846, 465};
 
-// What the drawer boxes inside read: their inset from the carcase's sides and
-// their front's distance.
-const std::string DRAWER_SIDE_INSET = "PELVOK_ZARGENEINSTAND_SEITLICH_D";
-const std::string DRAWER_FRONT_DY = "PELVOK_INNENSCHUBLADE_FRONT_DY_D";
-constexpr double SIDE_INSET = 26;
-constexpr double FRONT_DY = 19;
+// What the drawer boxes inside read (fitting::features): their inset from the
+// carcase's sides and their front's distance.
+constexpr double INNER_CARCASE_DRAWER_INSET = 26;
+constexpr double INNER_CARCASE_DRAWER_FRONT_DY = 19;
 
 }  // namespace
 
@@ -36,12 +33,13 @@ void C_FI_INNENKORPUS::Run() {
         interior::InteriorContactBoxes(*this);
 
         const std::string name = c.typeCode + interior::AreaSide(c);
-        F_SD(DRAWER_SIDE_INSET, SIDE_INSET);
-        F_SD(DRAWER_FRONT_DY, FRONT_DY);
-        util->ErstelleBaugruppe(this, name, BODY_MAIN, BODY_SUB);
+        F_SD(fitting::features::ZARGENEINSTAND_SEITLICH_D, INNER_CARCASE_DRAWER_INSET);
+        F_SD(fitting::features::INNENSCHUBLADE_FRONT_DY_D, INNER_CARCASE_DRAWER_FRONT_DY);
+        util->ErstelleBaugruppe(this, name, INNER_CARCASE_BODY.main, INNER_CARCASE_BODY.sub);
 
         interior::OrderArticle(*this, interior::OwnSizeQuery(*this, c.model, name),
-                               interior::FittedOrder(*this, SURCHARGE_MAIN, SURCHARGE_SUB, SURCHARGE_TYPE),
+                               interior::FittedOrder(*this, INNER_CARCASE_SURCHARGE.main, INNER_CARCASE_SURCHARGE.sub,
+                                                     fitting::SIZED_ORDER),
                                pelvok::keys::INNENEINTEILUNG_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
     });
 }

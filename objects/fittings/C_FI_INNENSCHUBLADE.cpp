@@ -13,13 +13,13 @@ namespace pullout = pelvok::pullout;
 namespace cls = pelvok::cls;
 namespace keys = pelvok::keys;
 
-constexpr long BG_MAIN = 1, BG_SUB = 0;
-constexpr long SURCHARGE_MAIN = 484, SURCHARGE_SUB = 525;
-constexpr long COUNTERWEIGHT_MAIN = 867546, COUNTERWEIGHT_SUB = 12;
-const std::string COUNTERWEIGHT = "INNENSCHUBLADE_GEGENGEWICHT";
+constexpr pelvok::ChildPair INNER_DRAWER{1, 0};
+constexpr pelvok::ChildPair INNER_DRAWER_SURCHARGE{484, 525};
+constexpr pelvok::ChildPair COUNTERWEIGHT_SURCHARGE{867546, 12};
+const std::string COUNTERWEIGHT_SEARCH = "INNENSCHUBLADE_GEGENGEWICHT";
 
 // A DREN front in front keeps the drawer this far back.
-constexpr double BEHIND_DREN_FRONT = 13.0;
+constexpr double INNER_DRAWER_BEHIND_DREN_FRONT = 13.0;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void C_FI_INNENSCHUBLADE::Run() {
         const double glass = fitting::GlassDoorSetBack(*this);
         const bool drenFront = fitting::FrontInFront(*this, {cls::C_FI_SCHUBKASTEN_DREN, cls::C_FI_DREHTUER_DREN,
                                                              cls::C_FI_KLAPPE_DREN}) != nullptr;
-        const double frontSetBack = drenFront ? BEHIND_DREN_FRONT : 0.0;
+        const double frontSetBack = drenFront ? INNER_DRAWER_BEHIND_DREN_FRONT : 0.0;
         const pullout::Allowances allowances = pullout::SideAllowances(*this, sides);
         double depth = GetDimY() + pullout::DepthAddition(*this, *c.cabinet, c.typeCode) - frontSetBack - glass;
 
@@ -44,24 +44,25 @@ void C_FI_INNENSCHUBLADE::Run() {
             q.width = GetDimX();
             q.depth = -1;
             q.height = -1;
-            q.search = COUNTERWEIGHT;
+            q.search = COUNTERWEIGHT_SEARCH;
             const std::string article = fitting::FindArticle(q);
             if (article.empty())
                 RedBoxAddEntry(keys::ARTIKELNICHTGEFUNDEN);
             else
-                GetDaUtil()->ErstelleAufpreis(this, article, COUNTERWEIGHT_MAIN, COUNTERWEIGHT_SUB, 1, 0);
+                GetDaUtil()->ErstelleAufpreis(this, article, COUNTERWEIGHT_SURCHARGE.main, COUNTERWEIGHT_SURCHARGE.sub,
+                                              1, 0);
         }
 
         depth -= fitting::InteriorShortening(*this, keys::SCHUBKASTEN_HIER_NICHT_MOEGLICH);
 
-        CPO_QZ* drawer = GetDaUtil()->ErstelleBaugruppe(this, c.typeCode, BG_MAIN, BG_SUB);
+        CPO_QZ* drawer = GetDaUtil()->ErstelleBaugruppe(this, c.typeCode, INNER_DRAWER.main, INNER_DRAWER.sub);
         drawer->SetDim(GetDimX(), depth, GetDimZ());
         drawer->SetPos(0, frontSetBack + glass, 0);
 
         const std::string article = pullout::PlainPartArticle(*this, c, allowances);
         fitting::ArticleSurchargeOrConflict(*this, article,
-                                            {SURCHARGE_MAIN, SURCHARGE_SUB, GetDimX(), depth, GetDimZ(),
-                                             fitting::PropertyKeys::Plain, 0},
+                                            {INNER_DRAWER_SURCHARGE.main, INNER_DRAWER_SURCHARGE.sub, GetDimX(), depth,
+                                             GetDimZ(), fitting::PropertyKeys::Plain, 0},
                                             keys::INNENEINTEILUNG_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
     });
 }

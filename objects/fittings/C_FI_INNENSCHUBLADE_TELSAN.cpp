@@ -13,41 +13,38 @@ namespace fitting = pelvok::fitting;
 namespace pullout = pelvok::pullout;
 namespace keys = pelvok::keys;
 
-const pullout::FrameValues FRAME{3, 62, 0, 3, {846, 215}};
-constexpr pullout::ChildPair BODY{48, 455};
-constexpr long SURCHARGE_MAIN = 878674, SURCHARGE_SUB = 545;
-constexpr long DIVISION_MAIN = 18716, DIVISION_SUB = 546;
+const pullout::FrameValues TELSAN_INNER_DRAWER_FRAME{3, 62, 0, 3, {846, 215}};
+constexpr pullout::ChildPair TELSAN_INNER_DRAWER_BODY{48, 455};
+constexpr pullout::ChildPair TELSAN_INNER_DRAWER_SURCHARGE{878674, 545};
+constexpr pullout::ChildPair DRAWER_DIVISION_SURCHARGE{18716, 546};
 
-constexpr double BODY_SHORTER = 17;
-constexpr double BODY_LOWER = 23;
+constexpr double TELSAN_INNER_DRAWER_BODY_SHORTER = 17;
+constexpr double TELSAN_INNER_DRAWER_BODY_LOWER = 23;
 
-
-// Features the drawer-box parts read.
-const std::string SIDE_INSET_D = "PELVOK_ZARGENEINSTAND_SEITLICH_D";
-const std::string FRONT_DY_D = "PELVOK_INNENSCHUBLADE_FRONT_DY_D";
-constexpr double SIDE_INSET = 1;
-constexpr double FRONT_DY = 19;
+// What the drawer-box parts read (fitting::features): their inset from the
+// sides and their front's distance.
+constexpr double TELSAN_DRAWER_BOX_INSET = 1;
+constexpr double TELSAN_DRAWER_BOX_FRONT_DY = 19;
 
 // The division insert: offered only in a cabinet deeper than this, sized
 // inside the body and described to the box parts by these features.
-constexpr double DIVISION_FROM_DEPTH = 380;
-constexpr double DIVISION_NARROWER = 28;
-constexpr double DIVISION_SHALLOWER = 56;
-constexpr double DIVISION_HEIGHT = 59;
-constexpr double DIVISION_X = 14;
-const std::string DIVISION_DX_D = "PELVOK_SK_EINTEILUNG_DX_D";
-const std::string DIVISION_DY_D = "PELVOK_SK_EINTEILUNG_DY_D";
-const std::string DIVISION_DZ_D = "PELVOK_SK_EINTEILUNG_DZ_D";
-const std::string DIVISION_POSX_D = "PELVOK_SK_EINTEILUNG_POSX_D";
-const std::string BOX_WIDTH_SUFFIX_S = "PELVOK_ZARGEN_BREITE_ZUSATZ_S";
-const std::string TWO_RANGE_SURCHARGE = "-aufpreis";
-const std::string DIVISION_FEATURES[] = {DIVISION_DX_D, DIVISION_DY_D, DIVISION_DZ_D, DIVISION_POSX_D,
-                                         BOX_WIDTH_SUFFIX_S};
+constexpr double DRAWER_DIVISION_FROM_DEPTH = 380;
+constexpr double DRAWER_DIVISION_NARROWER = 28;
+constexpr double DRAWER_DIVISION_SHALLOWER = 56;
+constexpr double DRAWER_DIVISION_HEIGHT = 59;
+constexpr double DRAWER_DIVISION_X = 14;
+const std::string DRAWER_DIVISION_DX_D = "PELVOK_SK_EINTEILUNG_DX_D";
+const std::string DRAWER_DIVISION_DY_D = "PELVOK_SK_EINTEILUNG_DY_D";
+const std::string DRAWER_DIVISION_DZ_D = "PELVOK_SK_EINTEILUNG_DZ_D";
+const std::string DRAWER_DIVISION_POSX_D = "PELVOK_SK_EINTEILUNG_POSX_D";
+const std::string DRAWER_BOX_WIDTH_SUFFIX_S = "PELVOK_ZARGEN_BREITE_ZUSATZ_S";
+const std::string DRAWER_DIVISION_FEATURES[] = {DRAWER_DIVISION_DX_D, DRAWER_DIVISION_DY_D, DRAWER_DIVISION_DZ_D,
+                                                DRAWER_DIVISION_POSX_D, DRAWER_BOX_WIDTH_SUFFIX_S};
 
 // The division the drawer carries: its suffix of the body's name, "" for none.
-std::string Division(CPO_QZ& drawer, const fitting::Context& c, double bodyWidth) {
+std::string DrawerDivision(CPO_QZ& drawer, const fitting::Context& c, double bodyWidth) {
     std::string choice;
-    if (c.cabinet->GetDimY() > DIVISION_FROM_DEPTH) {
+    if (c.cabinet->GetDimY() > DRAWER_DIVISION_FROM_DEPTH) {
         fitting::OfferOption(drawer, pelvok::opt::TELSAN_INNER_DRAWER_DIVISION);
         choice = fitting::ChosenText(drawer, pelvok::opt::TELSAN_INNER_DRAWER_DIVISION);
     } else {
@@ -56,21 +53,23 @@ std::string Division(CPO_QZ& drawer, const fitting::Context& c, double bodyWidth
     }
     if (choice.empty()) {
         // The box parts must not draw a division that is gone.
-        for (const std::string& f : DIVISION_FEATURES) drawer.FeatureDelFeature(f);
+        for (const std::string& f : DRAWER_DIVISION_FEATURES) drawer.FeatureDelFeature(f);
         return "";
     }
-    const double width = bodyWidth - DIVISION_NARROWER;
-    const double depth = drawer.GetDimY() - DIVISION_SHALLOWER;
-    drawer.F_SD(DIVISION_DX_D, width);
-    drawer.F_SD(DIVISION_DY_D, depth);
-    drawer.F_SD(DIVISION_DZ_D, DIVISION_HEIGHT);
-    drawer.F_SD(DIVISION_POSX_D, DIVISION_X);
-    drawer.F_SS(BOX_WIDTH_SUFFIX_S, GetQzInfoCenter()->ZweiBereicheTableGetInfoValue(
-                                        &drawer, TWO_RANGE_SURCHARGE, choice, drawer.GetDimX(), drawer.GetDimY()));
-    fitting::ArticleQuery q{c.model, width, depth, DIVISION_HEIGHT, choice, "", ""};
+    const double width = bodyWidth - DRAWER_DIVISION_NARROWER;
+    const double depth = drawer.GetDimY() - DRAWER_DIVISION_SHALLOWER;
+    drawer.F_SD(DRAWER_DIVISION_DX_D, width);
+    drawer.F_SD(DRAWER_DIVISION_DY_D, depth);
+    drawer.F_SD(DRAWER_DIVISION_DZ_D, DRAWER_DIVISION_HEIGHT);
+    drawer.F_SD(DRAWER_DIVISION_POSX_D, DRAWER_DIVISION_X);
+    drawer.F_SS(DRAWER_BOX_WIDTH_SUFFIX_S,
+                GetQzInfoCenter()->ZweiBereicheTableGetInfoValue(&drawer, pelvok::names::SURCHARGE_TABLE_SUFFIX,
+                                                                 choice, drawer.GetDimX(), drawer.GetDimY()));
+    fitting::ArticleQuery q{c.model, width, depth, DRAWER_DIVISION_HEIGHT, choice, "", ""};
     fitting::ArticleSurchargeOrConflict(
         drawer, fitting::FindArticle(q),
-        {DIVISION_MAIN, DIVISION_SUB, width, depth, DIVISION_HEIGHT, fitting::PropertyKeys::None, 0},
+        {DRAWER_DIVISION_SURCHARGE.main, DRAWER_DIVISION_SURCHARGE.sub, width, depth, DRAWER_DIVISION_HEIGHT,
+         fitting::PropertyKeys::None, 0},
         keys::INNENEINTEILUNG_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
     return "_" + choice;
 }
@@ -85,23 +84,25 @@ void C_FI_INNENSCHUBLADE_TELSAN::Run() {
             fitting::Finish(*this, pelvok::finish::KORPUSFARBE));
         pullout::ContactBoxes(*this, true);
 
-        const pullout::StackEnd stack = pullout::TopOfStack(*this, *c.fittingObject, FRAME);
-        F_SD(SIDE_INSET_D, SIDE_INSET);
-        F_SD(FRONT_DY_D, FRONT_DY);
+        const pullout::StackEnd stack = pullout::TopOfStack(*this, *c.fittingObject, TELSAN_INNER_DRAWER_FRAME);
+        F_SD(fitting::features::ZARGENEINSTAND_SEITLICH_D, TELSAN_DRAWER_BOX_INSET);
+        F_SD(fitting::features::INNENSCHUBLADE_FRONT_DY_D, TELSAN_DRAWER_BOX_FRONT_DY);
         const double width = GetDimX(), depth = GetDimY();
-        const double bodyHeight = GetDimZ() - BODY_LOWER;
+        const double bodyHeight = GetDimZ() - TELSAN_INNER_DRAWER_BODY_LOWER;
 
         const pullout::Insets insets =
-            pullout::InsetsAndBlocks(*this, *c.cabinet, frontVariant, FRAME, stack, true);
+            pullout::InsetsAndBlocks(*this, *c.cabinet, frontVariant, TELSAN_INNER_DRAWER_FRAME, stack, true);
         const double bodyWidth = width - insets.left - insets.right;
 
-        const std::string suffix = Division(*this, c, bodyWidth);
-        pullout::Body(*this, c.typeCode + suffix, BODY, insets, depth - BODY_SHORTER, bodyHeight, 0);
+        const std::string suffix = DrawerDivision(*this, c, bodyWidth);
+        pullout::Body(*this, c.typeCode + suffix, TELSAN_INNER_DRAWER_BODY, insets,
+                      depth - TELSAN_INNER_DRAWER_BODY_SHORTER, bodyHeight, 0);
 
         fitting::ArticleQuery q{c.model, width, depth, bodyHeight, c.typeCode, "", ""};
         fitting::ArticleSurchargeOrConflict(
             *this, fitting::FindArticle(q),
-            {SURCHARGE_MAIN, SURCHARGE_SUB, width, depth, bodyHeight, fitting::PropertyKeys::Plain, 0},
+            {TELSAN_INNER_DRAWER_SURCHARGE.main, TELSAN_INNER_DRAWER_SURCHARGE.sub, width, depth, bodyHeight,
+             fitting::PropertyKeys::Plain, 0},
             keys::INNENEINTEILUNG_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
     });
 }

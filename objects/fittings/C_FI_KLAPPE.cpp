@@ -14,16 +14,12 @@ namespace front = pelvok::front_fitting;
 namespace finish = pelvok::finish;
 namespace keys = pelvok::keys;
 
-constexpr long BG_MAIN = 5454, BG_SUB = 12;
-constexpr long SURCHARGE_MAIN = 7545, SURCHARGE_SUB = 351;
-
-// A flap is hinged at the top.
-const std::string HINGE_TOP = "O";
+// The type code of an acoustic flap ends so.
 const std::string ACOUSTIC_ENDING = "AKUSTIK";
 // Texture suffixes of an acoustic flap: high gloss stays, and a fitting of
 // acoustic fronts only shows the carcase's inner colour.
-const std::string SUFFIX_HIGH_GLOSS = "_Hochglanz";
-const std::string SUFFIX_INNER_COLOUR = "_Korpus_Innenfarbe";
+const std::string ACOUSTIC_HIGH_GLOSS_SUFFIX = "_Hochglanz";
+const std::string ACOUSTIC_INNER_COLOUR_SUFFIX = "_Korpus_Innenfarbe";
 
 // Whether every front fitting in the fitting object is an acoustic flap.
 bool OnlyAcousticFronts(CPO_QZ* fittingObject) {
@@ -88,15 +84,15 @@ void C_FI_KLAPPE::Options(RunState& run) {
     fitting::OfferFinish(*this, finish::GRIFFMODELL);
     fitting::OfferFinish(*this, finish::GRIFFFARBE);
     run.veneer = fitting::Finish(*this, finish::FURNIERRICHTUNG);
-    F_SS(pelvok::feat::FI_FRONT_ANSCHLAG_S, HINGE_TOP);
+    F_SS(pelvok::feat::FI_FRONT_ANSCHLAG_S, front::FLAP_HINGE_TOP);
 }
 
 void C_FI_KLAPPE::Texture(const RunState& run) {
     std::string suffix = front::TextureSuffix(*this, run.colour.family);
     if (run.acoustic) {
         AddKey(pelvok::opt::ACOUSTIC_FLAP);
-        if (suffix != SUFFIX_HIGH_GLOSS) suffix.clear();
-        if (OnlyAcousticFronts(run.c.fittingObject)) suffix = SUFFIX_INNER_COLOUR;
+        if (suffix != ACOUSTIC_HIGH_GLOSS_SUFFIX) suffix.clear();
+        if (OnlyAcousticFronts(run.c.fittingObject)) suffix = ACOUSTIC_INNER_COLOUR_SUFFIX;
     } else {
         DelKey(pelvok::opt::ACOUSTIC_FLAP);
     }
@@ -128,13 +124,14 @@ void C_FI_KLAPPE::FrontCode(const RunState& run) {
 }
 
 void C_FI_KLAPPE::BuildAndPrice(const RunState& run) {
-    if (CPO_QZ* bg = GetDaUtil()->ErstelleBaugruppe(this, run.c.typeCode, BG_MAIN, BG_SUB))
+    if (CPO_QZ* bg = GetDaUtil()->ErstelleBaugruppe(this, run.c.typeCode, front::FLAP_ASSEMBLY.main,
+                                                    front::FLAP_ASSEMBLY.sub))
         fitting::Place(*bg, run.leaf);
     front::ConstructionBottoms(*this, run.sides);
 
     const std::string article = front::FindFrontArticle(*this, run.c.model, GetDimY(), run.c.typeCode);
-    if (CPO_QZ* surcharge = front::PriceFront(*this, article, SURCHARGE_MAIN, SURCHARGE_SUB, run.leaf,
-                                              fitting::PropertyKeys::Flagged))
+    if (CPO_QZ* surcharge = front::PriceFront(*this, article, front::FLAP_SURCHARGE.main, front::FLAP_SURCHARGE.sub,
+                                              run.leaf, fitting::PropertyKeys::Flagged))
         fitting::TipOnOrderText(*surcharge, run.handleModel);
 }
 

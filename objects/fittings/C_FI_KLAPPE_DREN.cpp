@@ -14,10 +14,6 @@ namespace front = pelvok::front_fitting;
 namespace finish = pelvok::finish;
 namespace keys = pelvok::keys;
 
-constexpr long BG_MAIN = 5454, BG_SUB = 12;
-constexpr long SURCHARGE_MAIN = 7545, SURCHARGE_SUB = 351;
-const std::string HINGE_TOP = "O";
-
 }  // namespace
 
 C_FI_KLAPPE_DREN::C_FI_KLAPPE_DREN() { fitting::MarkFrontFitting(*this, pelvok::names::FRONT_KLAPPE); }
@@ -28,7 +24,7 @@ void C_FI_KLAPPE_DREN::Run() {
         CDaUtil* util = GetDaUtil();
         const front::FrontColour colour = front::OfferFrontColour(*this, c.model);
         const std::string veneer = fitting::Finish(*this, finish::FURNIERRICHTUNG);
-        F_SS(pelvok::feat::FI_FRONT_ANSCHLAG_S, HINGE_TOP);
+        F_SS(pelvok::feat::FI_FRONT_ANSCHLAG_S, front::FLAP_HINGE_TOP);
 
         front::BaseRunAndBoxes(*this, colour, veneer);
         F_SS(fitting::features::BG_TEXTURES_FRONT_ZUSATZ_S, front::TextureSuffix(*this, colour.family));
@@ -46,12 +42,13 @@ void C_FI_KLAPPE_DREN::Run() {
         F_SS(fitting::features::FRONT_CODE_S, util->ErmittlungFrontSeitenDarstellungsCodeDren(this, c.insertMaster));
         front::WideFrontGraphic(*this, c.typeCode);
 
-        if (CPO_QZ* bg = util->ErstelleBaugruppe(this, c.typeCode, BG_MAIN, BG_SUB)) fitting::Place(*bg, leaf);
+        if (CPO_QZ* bg = util->ErstelleBaugruppe(this, c.typeCode, front::FLAP_ASSEMBLY.main, front::FLAP_ASSEMBLY.sub))
+            fitting::Place(*bg, leaf);
         front::ConstructionBottoms(*this, sides);
 
         const std::string article = front::FindFrontArticle(*this, c.model, GetDimY(), c.typeCode);
-        if (CPO_QZ* surcharge =
-                front::PriceFront(*this, article, SURCHARGE_MAIN, SURCHARGE_SUB, leaf, fitting::PropertyKeys::Plain))
+        if (CPO_QZ* surcharge = front::PriceFront(*this, article, front::FLAP_SURCHARGE.main,
+                                                  front::FLAP_SURCHARGE.sub, leaf, fitting::PropertyKeys::Plain))
             util->ErmittlungFrontAufpreisFarbe(this, surcharge, colour.index, 0, 0);
     });
 }

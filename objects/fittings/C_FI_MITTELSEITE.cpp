@@ -13,21 +13,18 @@ namespace fitting = pelvok::fitting;
 namespace interior = pelvok::interior;
 namespace keys = pelvok::keys;
 
-constexpr long SIDE_MAIN = 1, SIDE_SUB = 0;
-constexpr long PASSAGE_MAIN = 754, PASSAGE_SUB = 51;
-constexpr long SURCHARGE_MAIN = 3321, SURCHARGE_SUB = 445;
-constexpr long SURCHARGE_TYPE = 1;
+constexpr pelvok::ChildPair MIDDLE_SIDE_ASSEMBLY{1, 0};
+constexpr pelvok::ChildPair MIDDLE_SIDE_PASSAGE{754, 51};
+constexpr pelvok::ChildPair MIDDLE_SIDE_SURCHARGE{3321, 445};
 
-// The cable passage keeps this margin to the side's front, back, top and
-// bottom, and reaches 1 mm out of either face; a quarter turn about Z lays its
-// length along the side's depth.
-constexpr double PASSAGE_MARGIN = 20;
-constexpr double PASSAGE_OVERHANG = 1;
-constexpr double PASSAGE_ROTATION_Z = -90;
+// The cable passage keeps fitting::PASSAGE_MARGIN to the side's front, back,
+// top and bottom, and reaches fitting::PASSAGE_PROUD out of either face; a
+// quarter turn about Z lays its length along the side's depth.
+constexpr double MIDDLE_SIDE_PASSAGE_TURN = -90;
 
 // What the cabinet learns of the middle side that ran last.
-const std::string CABINET_ARTICLE = "PELVOK_MITTELSEITE_ARTNR_S";
-const std::string CABINET_DEPTH = "PELVOK_MITTELSEITE_DIMY_D";
+const std::string MITTELSEITE_ARTNR_S = "PELVOK_MITTELSEITE_ARTNR_S";
+const std::string MITTELSEITE_DIMY_D = "PELVOK_MITTELSEITE_DIMY_D";
 
 }  // namespace
 
@@ -59,27 +56,30 @@ void C_FI_MITTELSEITE::Run() {
             info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, std::string(), c.typeCode, variant, true);
         const double sideDepth = depth + addition;
 
-        CPO_QZ* side = util->ErstelleBaugruppe(this, c.typeCode + suffix, SIDE_MAIN, SIDE_SUB);
+        CPO_QZ* side = util->ErstelleBaugruppe(this, c.typeCode + suffix, MIDDLE_SIDE_ASSEMBLY.main,
+                                               MIDDLE_SIDE_ASSEMBLY.sub);
         side->SetDim(width, sideDepth, height);
 
-        CPO_QZ* passage =
-            util->ErstelleBaugruppe(this, pelvok::compartment::PASSAGE_AREA, PASSAGE_MAIN, PASSAGE_SUB);
-        passage->SetPos(-PASSAGE_OVERHANG, depth - PASSAGE_MARGIN, PASSAGE_MARGIN);
-        passage->SetDim(depth - 2 * PASSAGE_MARGIN, width + 2 * PASSAGE_OVERHANG, height - 2 * PASSAGE_MARGIN);
-        passage->SetRot(0, 0, PASSAGE_ROTATION_Z);
+        CPO_QZ* passage = util->ErstelleBaugruppe(this, pelvok::compartment::PASSAGE_AREA, MIDDLE_SIDE_PASSAGE.main,
+                                                  MIDDLE_SIDE_PASSAGE.sub);
+        passage->SetPos(-fitting::PASSAGE_PROUD, depth - fitting::PASSAGE_MARGIN, fitting::PASSAGE_MARGIN);
+        passage->SetDim(depth - 2 * fitting::PASSAGE_MARGIN, width + 2 * fitting::PASSAGE_PROUD,
+                        height - 2 * fitting::PASSAGE_MARGIN);
+        passage->SetRot(0, 0, MIDDLE_SIDE_PASSAGE_TURN);
 
         fitting::ArticleQuery query = interior::OwnSizeQuery(*this, c.model, c.typeCode);
         query.depth = c.cabinet->GetDimY();
         query.height = c.cabinet->GetDimZ();
-        fitting::SurchargeSpec order = interior::FittedOrder(*this, SURCHARGE_MAIN, SURCHARGE_SUB, SURCHARGE_TYPE);
+        fitting::SurchargeSpec order = interior::FittedOrder(*this, MIDDLE_SIDE_SURCHARGE.main,
+                                                             MIDDLE_SIDE_SURCHARGE.sub, fitting::SIZED_ORDER);
         order.depth = sideDepth;
         const std::string article = fitting::FindArticle(query);
         // The cabinet's article and depth describe the same side: without an
         // article an earlier side's number must not stand beside this depth.
         if (fitting::ArticleSurchargeOrConflict(*this, article, order, keys::ARTIKELNICHTGEFUNDEN))
-            c.cabinet->F_SS(CABINET_ARTICLE, article);
+            c.cabinet->F_SS(MITTELSEITE_ARTNR_S, article);
         else
-            c.cabinet->FeatureDelFeature(CABINET_ARTICLE);
-        c.cabinet->F_SD(CABINET_DEPTH, sideDepth);
+            c.cabinet->FeatureDelFeature(MITTELSEITE_ARTNR_S);
+        c.cabinet->F_SD(MITTELSEITE_DIMY_D, sideDepth);
     });
 }

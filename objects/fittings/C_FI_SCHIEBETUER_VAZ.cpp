@@ -12,27 +12,24 @@ namespace fitting = pelvok::fitting;
 namespace finish = pelvok::finish;
 namespace val = pelvok::val;
 
-constexpr long ASSEMBLY_MAIN = 845654, ASSEMBLY_SUB = 5454;
-constexpr long SURCHARGE_MAIN = 5445, SURCHARGE_SUB = 5415;
+constexpr pelvok::ChildPair VAZ_SLIDING_DOOR{845654, 5454};
+constexpr pelvok::ChildPair VAZ_SLIDING_DOOR_SURCHARGE{5445, 5415};
 
-constexpr long FAMILY_LOOKUP_MODE = 7;
-const std::string FAMILY_VENEER = "Furnier";
-const std::string VENEER_LYING = "Furnierrichtung_Liegend";
-const std::string ANIMATION_DIMENSION_D = "PELVOK_ANIMATIONS_DIMENSION_D";
+const std::string VAZ_ANIMATION_DIMENSION_D = "PELVOK_ANIMATIONS_DIMENSION_D";
 
-// The door's board thickness, from the bottoms' row of the table.
-const std::string CTP_THICKNESS = "Materialstaerke";
-const std::string CTP_THICKNESS_PART = "Boeden";
-constexpr double DEFAULT_THICKNESS = 25.0;
+// The door's board thickness, from the bottoms' row of the table
+// (fitting::CTP_THICKNESS); this without a row.
+const std::string CTP_BOTTOMS_PART = "Boeden";
+constexpr double VAZ_DOOR_THICKNESS_DEFAULT = 25.0;
 
 // The door is 3 smaller than its fitting in width and height, centred in it.
-constexpr double DOOR_LESS = 3.0;
+constexpr double VAZ_SLIDING_DOOR_LESS = 3.0;
 // A door within this much of its fitting's right end runs on the left track.
-constexpr double RIGHT_END = 25.0;
-const std::string ASSEMBLY_NAME = "Schiebetuer";
-const std::string TRACK_LEFT = "_L";
-const std::string TRACK_RIGHT = "_R";
-const std::string ARTICLE_TEXT = "Artikel";
+constexpr double VAZ_TRACK_RIGHT_END = 25.0;
+// The door's assembly, named with its track, and its article's search text.
+const std::string VAZ_SLIDING_DOOR_NAME = "Schiebetuer";
+const std::string VAZ_TRACK_LEFT = "_L";
+const std::string VAZ_TRACK_RIGHT = "_R";
 
 // The width of the fitting object that its inserts leave free, and how many
 // doors and gaps share it.
@@ -62,23 +59,25 @@ void C_FI_SCHIEBETUER_VAZ::Run() {
                  [&](const fitting::Context& c) {
         CDaUtil* util = GetDaUtil();
         CPO_QZ* fittingObject = GetRvTools()->GetFittingPointer(this);
-        const double thickness = GetQzInfoCenter()->CtpTableGetInfoValue(this, pelvok::keys::DIMX_D, DEFAULT_THICKNESS,
-                                                                         CTP_THICKNESS, CTP_THICKNESS_PART, true);
-        const double width = GetDimX() - DOOR_LESS, depth = GetDimY(), height = GetDimZ() - DOOR_LESS;
+        const double thickness =
+            GetQzInfoCenter()->CtpTableGetInfoValue(this, pelvok::keys::DIMX_D, VAZ_DOOR_THICKNESS_DEFAULT,
+                                                    fitting::CTP_THICKNESS, CTP_BOTTOMS_PART, true);
+        const double width = GetDimX() - VAZ_SLIDING_DOOR_LESS, depth = GetDimY(),
+                     height = GetDimZ() - VAZ_SLIDING_DOOR_LESS;
 
         const long frontIndex = fitting::OfferFinish(*this, finish::VAZ_FRONT);
         const std::string front = fitting::Finish(*this, finish::VAZ_FRONT);
         const std::string family = GetRvTools()->GetAusfFamilie_VonProgproperties(
-            pelvok::names::MANUFACTURER, c.model, frontIndex, front, false, FAMILY_LOOKUP_MODE);
+            pelvok::names::MANUFACTURER, c.model, frontIndex, front, false, fitting::FAMILY_LOOKUP);
         const std::string veneer = fitting::Finish(*this, finish::VAZ_FURNIERRICHTUNG);
 
         C_MASTER_RV::Run();
 
-        if (family == FAMILY_VENEER)
+        if (family == pelvok::names::FAMILY_VENEER)
             fitting::OfferFinish(*this, finish::VAZ_FURNIERRICHTUNG);
         else
             fitting::WithdrawFinish(*this, finish::VAZ_FURNIERRICHTUNG);
-        if (family == FAMILY_VENEER && veneer != VENEER_LYING)
+        if (family == pelvok::names::FAMILY_VENEER && veneer != pelvok::names::VENEER_LYING)
             F_SS(fitting::features::FRONT_FURNIER_RICHTUNG_S, "_" + veneer);
         else
             FeatureDelFeature(fitting::features::FRONT_FURNIER_RICHTUNG_S);
@@ -87,18 +86,22 @@ void C_FI_SCHIEBETUER_VAZ::Run() {
         fitting::WholePickBox(*this);
 
         const std::string track =
-            CQzMath3D::GreaterOrEqual(c.insertMaster->GetPosX(), GetDimX() - RIGHT_END, 0.001) ? TRACK_LEFT
-                                                                                               : TRACK_RIGHT;
-        F_SD(ANIMATION_DIMENSION_D, GetDimX() - thickness);
+            CQzMath3D::GreaterOrEqual(c.insertMaster->GetPosX(), GetDimX() - VAZ_TRACK_RIGHT_END, 0.001)
+                ? VAZ_TRACK_LEFT
+                : VAZ_TRACK_RIGHT;
+        F_SD(VAZ_ANIMATION_DIMENSION_D, GetDimX() - thickness);
 
-        CPO_QZ* door = util->ErstelleBaugruppe(this, ASSEMBLY_NAME + track, ASSEMBLY_MAIN, ASSEMBLY_SUB);
+        CPO_QZ* door = util->ErstelleBaugruppe(this, VAZ_SLIDING_DOOR_NAME + track, VAZ_SLIDING_DOOR.main,
+                                               VAZ_SLIDING_DOOR.sub);
         door->SetDim(width, depth, height);
-        door->SetPos(DOOR_LESS / 2, 0, DOOR_LESS / 2);
+        door->SetPos(VAZ_SLIDING_DOOR_LESS / 2, 0, VAZ_SLIDING_DOOR_LESS / 2);
 
-        const std::string article =
-            fitting::FindArticle({c.model, width, depth, height, ASSEMBLY_NAME, ARTICLE_TEXT, ""});
+        const std::string article = fitting::FindArticle(
+            {c.model, width, depth, height, VAZ_SLIDING_DOOR_NAME, pelvok::names::ARTICLE_TEXT, ""});
         fitting::ArticleSurchargeOrConflict(
-            *this, article, {SURCHARGE_MAIN, SURCHARGE_SUB, width, depth, height, fitting::PropertyKeys::Plain, 0},
+            *this, article,
+            {VAZ_SLIDING_DOOR_SURCHARGE.main, VAZ_SLIDING_DOOR_SURCHARGE.sub, width, depth, height,
+             fitting::PropertyKeys::Plain, 0},
             pelvok::keys::ARTIKELNICHTGEFUNDEN);
 
         if (!fittingObject) {

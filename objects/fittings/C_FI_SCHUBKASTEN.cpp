@@ -15,16 +15,11 @@ namespace finish = pelvok::finish;
 namespace keys = pelvok::keys;
 namespace names = pelvok::names;
 
-const std::string BG_NAME = "Schubkasten";
-constexpr long BG_MAIN = 1, BG_SUB = 0;
-constexpr long SURCHARGE_MAIN = 3321, SURCHARGE_SUB = 445;
-
 // The lowest drawer's box sits this much higher on its frame.
-constexpr double BOTTOM_SHIFT = 16;
+constexpr double LOWEST_DRAWER_BOX_SHIFT = 16;
 // A drawer standing more than this above the bottom of its area counts as
 // raised for its handle groove.
-constexpr double RAISED_ABOVE_AREA = 5;
-const std::string GROOVE_BELOW_SUFFIX = "_unten";
+constexpr double DRAWER_RAISED_ABOVE_AREA = 5;
 
 }  // namespace
 
@@ -50,7 +45,7 @@ void C_FI_SCHUBKASTEN::Run() {
         std::string groovePosition, grooveVariant;
         if (handleModel == fitting::HANDLE_GROOVE) {
             const bool raised = !CQzMath3D::Equal(c.fittingObject->GetPosZ(), c.insertMaster->GetPosZ(),
-                                                  RAISED_ABOVE_AREA);
+                                                  DRAWER_RAISED_ABOVE_AREA);
             groovePosition = util->UebertragungGriffNutPosition(this, false, raised);
             F_SS(pelvok::feat::GRIFF_NUT_POSITION_S, groovePosition);
             grooveVariant = util->ErmittlungGriffNutVariante(this, groovePosition, "");
@@ -61,7 +56,7 @@ void C_FI_SCHUBKASTEN::Run() {
         const double gap = fitting::Gap(*this);
         front::FrameCorrections(*this, sides);
         fitting::Gaps gaps = fitting::GapRule(*this, c, sides, gap, handleModel);
-        F_SD(pelvok::feat::ZARGE_UNTEN_VERSCHUB_DZ_D, gaps.lowest ? BOTTOM_SHIFT : 0.0);
+        F_SD(pelvok::feat::ZARGE_UNTEN_VERSCHUB_DZ_D, gaps.lowest ? LOWEST_DRAWER_BOX_SHIFT : 0.0);
         // A groove below the front takes the place of the top distance.
         if (groovePosition == names::GRIFF_NUT_UNTEN) gaps.top = 0;
 
@@ -70,19 +65,21 @@ void C_FI_SCHUBKASTEN::Run() {
         leaf.depth = box.depth;
 
         std::string graphicSuffix = front::HandleGraphicSuffix(*this, handleModel);
-        if (groovePosition == names::GRIFF_NUT_UNTEN) graphicSuffix += GROOVE_BELOW_SUFFIX;
+        if (groovePosition == names::GRIFF_NUT_UNTEN) graphicSuffix += fitting::GROOVE_BELOW_GRAPHIC;
         graphicSuffix += grooveVariant;
         F_SS(fitting::features::FRONT_CODE_S,
              util->ErmittlungFrontSeitenDarstellungsCode(this, c.insertMaster) + graphicSuffix);
 
-        if (CPO_QZ* bg = util->ErstelleBaugruppe(this, BG_NAME, BG_MAIN, BG_SUB)) fitting::Place(*bg, leaf);
+        if (CPO_QZ* bg = util->ErstelleBaugruppe(this, front::DRAWER_ASSEMBLY_NAME, front::DRAWER_ASSEMBLY.main,
+                                                 front::DRAWER_ASSEMBLY.sub))
+            fitting::Place(*bg, leaf);
         front::ConstructionBottoms(*this, sides);
         // The drawer is built and priced all the same.
         fitting::InteriorShortening(*this, keys::SCHUBKASTEN_HIER_NICHT_MOEGLICH);
 
         const std::string article = front::FindFrontArticle(*this, c.model, c.cabinet->GetDimY(), c.typeCode);
-        CPO_QZ* surcharge =
-            front::PriceFront(*this, article, SURCHARGE_MAIN, SURCHARGE_SUB, leaf, fitting::PropertyKeys::Flagged);
+        CPO_QZ* surcharge = front::PriceFront(*this, article, front::DRAWER_SURCHARGE.main, front::DRAWER_SURCHARGE.sub,
+                                              leaf, fitting::PropertyKeys::Flagged);
         if (!surcharge) return;
         fitting::TipOnOrderText(*surcharge, handleModel);
         front::DrawerShortening(*this, *c.cabinet, c.model, article, *surcharge, box);

@@ -1,6 +1,7 @@
 #include "objects/fittings/C_FI_SCHUBKASTEN_DREN.h"
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/veneer_print.h"
@@ -15,24 +16,20 @@ namespace finish = pelvok::finish;
 namespace keys = pelvok::keys;
 namespace names = pelvok::names;
 
-const std::string BG_NAME = "Schubkasten";
-constexpr long BG_MAIN = 1, BG_SUB = 0;
-constexpr long SURCHARGE_MAIN = 3321, SURCHARGE_SUB = 445;
-constexpr long MIDDLE_BOTTOM_MAIN = 75445, MIDDLE_BOTTOM_SUB = 874;
+constexpr pelvok::ChildPair DRAWERS_ONLY_MIDDLE_BOTTOM{75445, 874};
 
 // The lowest DREN drawer's box sits this much higher on its frame.
-constexpr double BOTTOM_SHIFT = 22;
+constexpr double LOWEST_DREN_DRAWER_BOX_SHIFT = 22;
 
 // The middle bottom below a drawer of a drawers-only front area: it stands
 // this far behind the linked fitting's front edge and is as thick as the
 // construction table's material, 12.4 without a row.
-constexpr double MIDDLE_BOTTOM_SET_BACK = 8.4;
-constexpr double MIDDLE_BOTTOM_THICKNESS = 12.4;
+constexpr double DRAWERS_ONLY_MIDDLE_BOTTOM_SET_BACK = 8.4;
+constexpr double DRAWERS_ONLY_MIDDLE_BOTTOM_THICKNESS = 12.4;
 constexpr double MIDDLE_OF_FITTING_SLACK = 0.1;
-constexpr double TOLERANCE = 0.001;
 
 // The interior fitting linked to the drawer's fitting object, or null.
-CPO_QZ* LinkedFitting(const CPO_QZ& fittingObject) {
+CPO_QZ* LinkedInteriorFitting(const CPO_QZ& fittingObject) {
     const CJxStringDataTable* links = fittingObject.GetTableContainer()->GetTablePointer(names::LINKFITTINGS);
     if (!links || links->GetRowCount() < 1) return nullptr;
     return GetQzMc()->SearchLObyGuid(links->GetString(0, 0, ""), -1);
@@ -46,22 +43,25 @@ void MiddleBottomOfDrawersOnly(CPO_QZ& drawer, const fitting::Context& c) {
     if (drawer.F_GL(pelvok::feat::FITTING_VOLL_NUR_MIT_SCHUBKAESTEN_L, 0) == 0) return;
     const double middle = c.fittingObject->GetDimZ() / 2 + MIDDLE_OF_FITTING_SLACK;
     const double lower = c.insertMaster->GetPosZ() - MIDDLE_OF_FITTING_SLACK;
-    if (!CQzMath3D::IsBetweenOrEqualLower(middle, lower, lower + drawer.GetDimZ(), TOLERANCE)) return;
-    CPO_QZ* linked = LinkedFitting(*c.fittingObject);
+    if (!CQzMath3D::IsBetweenOrEqualLower(middle, lower, lower + drawer.GetDimZ(),
+                                          pelvok::da_util::LENGTH_TOLERANCE))
+        return;
+    CPO_QZ* linked = LinkedInteriorFitting(*c.fittingObject);
     if (!linked) return;
 
     double m[4][4];
     linked->GetWorldMatrix(m);
     CQzPoint3D p;
     CQzMath3D::MatMulPunktInverse(m, drawer.GetP1w(), p, true);
-    const double thickness = fitting::MaterialThickness(drawer, MIDDLE_BOTTOM_THICKNESS);
+    const double thickness = fitting::MaterialThickness(drawer, DRAWERS_ONLY_MIDDLE_BOTTOM_THICKNESS);
 
-    CPO_QZ* bottom = GetQzMc()->CreateOrGetChildLO(MIDDLE_BOTTOM_MAIN, MIDDLE_BOTTOM_SUB, &drawer,
-                                                   pelvok::cls::C_RV_MITTELBODEN, names::MANUFACTURER, nullptr);
+    CPO_QZ* bottom = GetQzMc()->CreateOrGetChildLO(DRAWERS_ONLY_MIDDLE_BOTTOM.main, DRAWERS_ONLY_MIDDLE_BOTTOM.sub,
+                                                   &drawer, pelvok::cls::C_RV_MITTELBODEN, names::MANUFACTURER,
+                                                   nullptr);
     if (!bottom) return;
     bottom->F_SL(pelvok::feat::BIN_MITTELBODEN_L, 1);
-    bottom->SetDim(linked->GetDimX(), linked->GetDimY() - MIDDLE_BOTTOM_SET_BACK, thickness);
-    bottom->SetPos(-p.x, MIDDLE_BOTTOM_SET_BACK - p.y, -thickness);
+    bottom->SetDim(linked->GetDimX(), linked->GetDimY() - DRAWERS_ONLY_MIDDLE_BOTTOM_SET_BACK, thickness);
+    bottom->SetPos(-p.x, DRAWERS_ONLY_MIDDLE_BOTTOM_SET_BACK - p.y, -thickness);
     bottom->AddString(pelvok::val::ASSEMBLY_NAME, names::MITTELBODEN, true);  // a construction bottom's name
 }
 
@@ -88,7 +88,7 @@ void C_FI_SCHUBKASTEN_DREN::Run() {
         // for one gap in height.
         const double gap = fitting::Gap(*this);
         front::FrameCorrections(*this, sides);
-        F_SD(pelvok::feat::ZARGE_UNTEN_VERSCHUB_DZ_D, fitting::LowestInArea(c) ? BOTTOM_SHIFT : 0.0);
+        F_SD(pelvok::feat::ZARGE_UNTEN_VERSCHUB_DZ_D, fitting::LowestInArea(c) ? LOWEST_DREN_DRAWER_BOX_SHIFT : 0.0);
 
         const front::DrawerBox box = front::SizeDrawerBox(*this, *c.cabinet);
         fitting::Leaf leaf;
@@ -99,14 +99,16 @@ void C_FI_SCHUBKASTEN_DREN::Run() {
 
         F_SS(fitting::features::FRONT_CODE_S, util->ErmittlungFrontSeitenDarstellungsCodeDren(this, c.insertMaster));
 
-        if (CPO_QZ* bg = util->ErstelleBaugruppe(this, BG_NAME, BG_MAIN, BG_SUB)) fitting::Place(*bg, leaf);
+        if (CPO_QZ* bg = util->ErstelleBaugruppe(this, front::DRAWER_ASSEMBLY_NAME, front::DRAWER_ASSEMBLY.main,
+                                                 front::DRAWER_ASSEMBLY.sub))
+            fitting::Place(*bg, leaf);
         util->ErzeugeDummyObjektImVerlinktenFitting(this, GetClassId());
         front::ConstructionBottoms(*this, sides);
         fitting::InteriorShortening(*this, keys::SCHUBKASTEN_HIER_NICHT_MOEGLICH);
 
         const std::string article = front::FindFrontArticle(*this, c.model, c.cabinet->GetDimY(), c.typeCode);
-        CPO_QZ* surcharge =
-            front::PriceFront(*this, article, SURCHARGE_MAIN, SURCHARGE_SUB, leaf, fitting::PropertyKeys::Plain);
+        CPO_QZ* surcharge = front::PriceFront(*this, article, front::DRAWER_SURCHARGE.main, front::DRAWER_SURCHARGE.sub,
+                                              leaf, fitting::PropertyKeys::Plain);
         if (!surcharge) return;
         util->ErmittlungFrontAufpreisFarbe(this, surcharge, colour.index, 0, 0);
         front::DrawerShortening(*this, *c.cabinet, c.model, article, *surcharge, box);

@@ -12,13 +12,15 @@ namespace pullout = pelvok::pullout;
 namespace cls = pelvok::cls;
 namespace keys = pelvok::keys;
 
-const pullout::FrameValues FRAME{3, 62, 5, 19, {6864, 2154}};
-constexpr pullout::ChildPair BODY{878, 645};
-constexpr long SURCHARGE_MAIN = 68786, SURCHARGE_SUB = 655;
+const pullout::FrameValues SHOE_PULLOUT_FRAME{3, 62, 5, 19, {6864, 2154}};
+constexpr pullout::ChildPair SHOE_PULLOUT_BODY{878, 645};
+constexpr pullout::ChildPair SHOE_PULLOUT_SURCHARGE{68786, 655};
 
-constexpr double BODY_HEIGHT = 130;
-constexpr double BODY_Z = 5;
-constexpr double BODY_SHORTER = 6;
+// The body: always this high, this far above the pull-out's base and this
+// much shallower than the pull-out.
+constexpr double SHOE_BODY_HEIGHT = 130;
+constexpr double SHOE_BODY_Z = 5;
+constexpr double SHOE_BODY_SHORTER = 6;
 
 // The host's class mask of the shoe pull-out.
 constexpr long PIECE_KIND_SHOE_PULLOUT = 12;
@@ -37,17 +39,19 @@ void C_FI_SCHUHAUSZUG_TELSAN::Run() {
         pullout::MarkPullOut(*this);
         pullout::ContactBoxes(*this, true);
 
-        const pullout::StackEnd stack = pullout::TopOfStack(*this, *c.fittingObject, FRAME);
+        const pullout::StackEnd stack = pullout::TopOfStack(*this, *c.fittingObject, SHOE_PULLOUT_FRAME);
         const pullout::Insets insets =
-            pullout::InsetsAndBlocks(*this, *c.cabinet, frontVariant, FRAME, stack, true);
+            pullout::InsetsAndBlocks(*this, *c.cabinet, frontVariant, SHOE_PULLOUT_FRAME, stack, true);
 
         const double width = GetDimX(), depth = GetDimY();
-        pullout::Body(*this, c.typeCode, BODY, insets, depth - BODY_SHORTER, BODY_HEIGHT, BODY_Z);
+        pullout::Body(*this, c.typeCode, SHOE_PULLOUT_BODY, insets, depth - SHOE_BODY_SHORTER, SHOE_BODY_HEIGHT,
+                      SHOE_BODY_Z);
 
-        fitting::ArticleQuery q{c.model, width, depth, BODY_HEIGHT, c.typeCode, "", ""};
+        fitting::ArticleQuery q{c.model, width, depth, SHOE_BODY_HEIGHT, c.typeCode, "", ""};
         fitting::ArticleSurchargeOrConflict(
             *this, fitting::FindArticle(q),
-            {SURCHARGE_MAIN, SURCHARGE_SUB, width, depth, BODY_HEIGHT, fitting::PropertyKeys::Plain, 0},
+            {SHOE_PULLOUT_SURCHARGE.main, SHOE_PULLOUT_SURCHARGE.sub, width, depth, SHOE_BODY_HEIGHT,
+             fitting::PropertyKeys::Plain, 0},
             keys::INNENEINTEILUNG_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
     });
 }

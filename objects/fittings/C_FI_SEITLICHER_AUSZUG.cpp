@@ -5,44 +5,35 @@
 #include "core/module_numbers.h"
 #include "objects/fittings/fitting_frame.h"
 #include "objects/fittings/interior_extras.h"
+#include "objects/fittings/pullout_frame.h"
 
 namespace {
 
 namespace fitting = pelvok::fitting;
 namespace interior = pelvok::interior;
+namespace pullout = pelvok::pullout;
 
-const std::string BLOCK_NAME = "Grafik_Klotz_seitlich";
-constexpr long LEFT_BLOCK_MAIN = 845456, LEFT_BLOCK_SUB = 124;
-constexpr long RIGHT_BLOCK_MAIN = 845457, RIGHT_BLOCK_SUB = 125;
-constexpr long BODY_MAIN = 345, BODY_SUB = 745;
-constexpr long SURCHARGE_MAIN = 6545, SURCHARGE_SUB = 25;
-constexpr long SURCHARGE_TYPE = 1;
+constexpr pelvok::ChildPair SIDE_PULLOUT_BODY{345, 745};
+constexpr pelvok::ChildPair SIDE_PULLOUT_SURCHARGE{6545, 25};
 
-// The hinge block: as wide as the body shifts, as high as the hinge it
-// clears, set back from the front edge.
-constexpr double BLOCK_WIDTH = 25;
-constexpr double BLOCK_HEIGHT = 52;
-constexpr double BLOCK_SET_BACK = 5;
-
-const std::string SIDE_LEFT = "_L";
-const std::string SIDE_RIGHT = "_R";
-const std::string SIDE_MIDDLE = "_M";
-
-enum class Block { None, Left, Right };
+// The side of the hinge block (pullout::HINGE_BLOCK); the body shifts by the
+// block's width away from it.
+enum class SideHingeBlock { None, Left, Right };
 
 // A block only behind a front. A side code of the hinge names the hinge's
 // side, and a block goes only where the pull-out stands on that side; without
-// one (or a middle hinge) the pull-out's own side decides.
-Block HingeBlock(const std::string& front, const std::string& sideCode, const std::string& side) {
-    if (front.empty()) return Block::None;
-    if (!sideCode.empty() && sideCode != SIDE_MIDDLE) {
-        if (sideCode == SIDE_LEFT && side == SIDE_LEFT) return Block::Left;
-        if (sideCode == SIDE_RIGHT && side == SIDE_RIGHT) return Block::Right;
-        return Block::None;
+// one (or a middle hinge) the pull-out's own side decides. The pull-out's side
+// is an area side, "_L" or "_R" as the side codes.
+SideHingeBlock HingeBlockSide(const std::string& front, const std::string& sideCode, const std::string& side) {
+    if (front.empty()) return SideHingeBlock::None;
+    if (!sideCode.empty() && sideCode != pullout::SIDE_CODE_MIDDLE) {
+        if (sideCode == pullout::SIDE_CODE_LEFT && side == pullout::SIDE_CODE_LEFT) return SideHingeBlock::Left;
+        if (sideCode == pullout::SIDE_CODE_RIGHT && side == pullout::SIDE_CODE_RIGHT) return SideHingeBlock::Right;
+        return SideHingeBlock::None;
     }
-    if (side == SIDE_LEFT) return Block::Left;
-    if (side == SIDE_RIGHT) return Block::Right;
-    return Block::None;
+    if (side == pullout::SIDE_CODE_LEFT) return SideHingeBlock::Left;
+    if (side == pullout::SIDE_CODE_RIGHT) return SideHingeBlock::Right;
+    return SideHingeBlock::None;
 }
 
 }  // namespace
@@ -62,30 +53,36 @@ void C_FI_SEITLICHER_AUSZUG::Run() {
         const std::string front = F_GS(pelvok::feat::FRONTAUFPREISGUID, "", 0, false, false);
 
         double shift = 0;
-        switch (HingeBlock(front, sideCode, side)) {
-            case Block::Left: {
-                shift = BLOCK_WIDTH;
-                CPO_QZ* block = util->ErstelleBaugruppe(this, BLOCK_NAME, LEFT_BLOCK_MAIN, LEFT_BLOCK_SUB);
-                block->SetDim(BLOCK_WIDTH, depth - BLOCK_SET_BACK, BLOCK_HEIGHT);
-                block->SetPos(0, BLOCK_SET_BACK, height - BLOCK_HEIGHT);
+        switch (HingeBlockSide(front, sideCode, side)) {
+            case SideHingeBlock::Left: {
+                shift = pullout::HINGE_BLOCK_WIDTH;
+                CPO_QZ* block = util->ErstelleBaugruppe(this, pullout::HINGE_BLOCK, pullout::HINGE_BLOCK_LEFT.main,
+                                                        pullout::HINGE_BLOCK_LEFT.sub);
+                block->SetDim(pullout::HINGE_BLOCK_WIDTH, depth - pullout::HINGE_BLOCK_SETBACK,
+                              pullout::HINGE_BLOCK_HEIGHT);
+                block->SetPos(0, pullout::HINGE_BLOCK_SETBACK, height - pullout::HINGE_BLOCK_HEIGHT);
                 break;
             }
-            case Block::Right: {
-                shift = -BLOCK_WIDTH;
-                CPO_QZ* block = util->ErstelleBaugruppe(this, BLOCK_NAME, RIGHT_BLOCK_MAIN, RIGHT_BLOCK_SUB);
-                block->SetDim(BLOCK_WIDTH, depth - BLOCK_SET_BACK, BLOCK_HEIGHT);
-                block->SetPos(width - BLOCK_WIDTH, BLOCK_SET_BACK, height - BLOCK_HEIGHT);
+            case SideHingeBlock::Right: {
+                shift = -pullout::HINGE_BLOCK_WIDTH;
+                CPO_QZ* block = util->ErstelleBaugruppe(this, pullout::HINGE_BLOCK, pullout::HINGE_BLOCK_RIGHT.main,
+                                                        pullout::HINGE_BLOCK_RIGHT.sub);
+                block->SetDim(pullout::HINGE_BLOCK_WIDTH, depth - pullout::HINGE_BLOCK_SETBACK,
+                              pullout::HINGE_BLOCK_HEIGHT);
+                block->SetPos(width - pullout::HINGE_BLOCK_WIDTH, pullout::HINGE_BLOCK_SETBACK,
+                              height - pullout::HINGE_BLOCK_HEIGHT);
                 break;
             }
-            case Block::None:
+            case SideHingeBlock::None:
                 break;
         }
 
-        CPO_QZ* body = util->ErstelleBaugruppe(this, c.typeCode + side, BODY_MAIN, BODY_SUB);
+        CPO_QZ* body = util->ErstelleBaugruppe(this, c.typeCode + side, SIDE_PULLOUT_BODY.main, SIDE_PULLOUT_BODY.sub);
         body->SetPos(shift, 0, 0);
 
         interior::OrderArticle(*this, interior::OwnSizeQuery(*this, c.model, c.typeCode),
-                               interior::FittedOrder(*this, SURCHARGE_MAIN, SURCHARGE_SUB, SURCHARGE_TYPE),
+                               interior::FittedOrder(*this, SIDE_PULLOUT_SURCHARGE.main, SIDE_PULLOUT_SURCHARGE.sub,
+                                                     fitting::SIZED_ORDER),
                                pelvok::keys::INNENEINTEILUNG_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
     });
 }

@@ -1,7 +1,9 @@
 #include "objects/fittings/C_FI_SK_RAHMEN_EINTEILUNG.h"
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
+#include "core/module_numbers.h"
 #include "objects/fittings/fitting_frame.h"
 #include "objects/fittings/interior_extras.h"
 
@@ -9,9 +11,8 @@ namespace {
 
 namespace fitting = pelvok::fitting;
 
-constexpr long BODY_MAIN = 1, BODY_SUB = 0;
-constexpr long SURCHARGE_MAIN = 8754, SURCHARGE_SUB = 178;
-constexpr long SURCHARGE_TYPE = 0;
+constexpr pelvok::ChildPair FRAME_DIVISION_BODY{1, 0};
+constexpr pelvok::ChildPair FRAME_DIVISION_SURCHARGE{8754, 178};
 
 }  // namespace
 
@@ -20,7 +21,8 @@ void C_FI_SK_RAHMEN_EINTEILUNG::Run() {
                  [&](const fitting::Context& c) {
         C_MASTER_RV::Run();
         const double width = GetDimX(), depth = GetDimY(), height = GetDimZ();
-        CPO_QZ* body = GetDaUtil()->ErstelleBaugruppe(this, c.typeCode, BODY_MAIN, BODY_SUB);
+        CPO_QZ* body =
+            GetDaUtil()->ErstelleBaugruppe(this, c.typeCode, FRAME_DIVISION_BODY.main, FRAME_DIVISION_BODY.sub);
         body->SetPos(0, 0, 0);
         body->SetDim(width, depth, height);
 
@@ -30,7 +32,9 @@ void C_FI_SK_RAHMEN_EINTEILUNG::Run() {
         query.depth = CQzMath3D::Round1mm(depth);
         query.height = CQzMath3D::Round1mm(height);
         query.search = c.typeCode;
-        fitting::SurchargeSpec order = pelvok::interior::FittedOrder(*this, SURCHARGE_MAIN, SURCHARGE_SUB, SURCHARGE_TYPE);
+        fitting::SurchargeSpec order =
+            pelvok::interior::FittedOrder(*this, FRAME_DIVISION_SURCHARGE.main, FRAME_DIVISION_SURCHARGE.sub,
+                                          pelvok::da_util::PLAIN_SURCHARGE);
         order.keys = fitting::PropertyKeys::None;
         pelvok::interior::OrderArticle(*this, query, order, pelvok::keys::ARTIKELNICHTGEFUNDEN);
     });

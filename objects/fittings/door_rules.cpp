@@ -8,11 +8,9 @@ namespace pelvok::door {
 
 namespace {
 
-// Every front fitting builds its construction bottoms in this mode.
-constexpr long BOTTOMS_MODE = 2;
-
-constexpr long ASSEMBLY_MAIN = 78784, ASSEMBLY_SUB = 2121;
-const std::string ASSEMBLY_PREFIX = "DREHTUER_";
+// The door's assembly: its pair and the start of its name.
+constexpr ChildPair DOOR_ASSEMBLY{78784, 2121};
+const std::string DOOR_ASSEMBLY_PREFIX = "DREHTUER_";
 
 }  // namespace
 
@@ -47,7 +45,7 @@ std::string HingeOption(CPO_QZ& door, const std::string& hinge) {
 }
 
 CPO_QZ* DoorAssembly(CPO_QZ& door, const std::string& name) {
-    return GetDaUtil()->ErstelleBaugruppe(&door, ASSEMBLY_PREFIX + name, ASSEMBLY_MAIN, ASSEMBLY_SUB);
+    return GetDaUtil()->ErstelleBaugruppe(&door, DOOR_ASSEMBLY_PREFIX + name, DOOR_ASSEMBLY.main, DOOR_ASSEMBLY.sub);
 }
 
 std::string CodePart(const std::string& code, size_t pos, size_t count) {
@@ -57,7 +55,8 @@ std::string CodePart(const std::string& code, size_t pos, size_t count) {
 void ConstructionBottoms(CPO_QZ& door, const fitting::Context& context, const fitting::MiddleSides& sides,
                          bool glass) {
     CDaUtil* util = GetDaUtil();
-    util->ErzeugeKonstruktionsBoedenAnFront(&door, BOTTOMS_MODE, names::MITTELBODEN, sides.left, sides.right, glass);
+    util->ErzeugeKonstruktionsBoedenAnFront(&door, fitting::CONSTRUCTION_BOTTOMS_MODE, names::MITTELBODEN, sides.left,
+                                            sides.right, glass);
     if (GetQzInfoCenter()->CtpTableGetInfoValue(&door, keys::FRONTEN_MIT_STANDARD_MITTELBODEN_L, 0L,
                                                 context.typeCode, "", true) == 1)
         util->ErzeugeKonstruktionsMittigHinterFront(&door);

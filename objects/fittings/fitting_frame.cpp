@@ -9,17 +9,13 @@ namespace pelvok::fitting {
 
 namespace {
 
-constexpr double TOL = da_util::LENGTH_TOLERANCE;
-
 // Host calls of the context: the highest planning object, no filter.
-constexpr long HIGHEST_PO_MODE = 1;
-const std::string HINGE_DEFAULT = "L";
+constexpr long CONTEXT_CABINET_MODE = 1;
 
 // Middle sides within this reach of an edge count.
 constexpr double MIDDLE_SIDE_REACH = 30.0;
 
-// Rows of the construction-type table.
-const std::string CTP_THICKNESS = "Materialstaerke";
+// Rows of the construction-type table besides CTP_THICKNESS.
 const std::string CTP_GAP = "Luft";
 const std::string CTP_GAP_PART = "DX";
 const std::string CTP_SLOPE_DISTANCE = "SonderabstandZurSchraege";
@@ -29,14 +25,11 @@ constexpr double DEFAULT_GAP = 3.0;
 constexpr double FRONT_PROBE_BEHIND = 20.0;
 constexpr double FRONT_PROBE_REACH = 25.0;
 
-constexpr long WHOLE_PICK_BOX = 1;
-constexpr long SINGLE = 1;
-
 // A colour-picker colour's surface: the matt twin of a high-gloss colour.
 const std::string PICKER_GLOSS = "HG";
 const std::string PICKER_MATT = "MATT";
 
-const std::string TEXT_TIPON = "Griffvariante: grifflos mit TipOn";
+const std::string TIPON_ORDER_TEXT = "Griffvariante: grifflos mit TipOn";
 
 }  // namespace
 
@@ -45,14 +38,15 @@ const std::string TEXT_TIPON = "Griffvariante: grifflos mit TipOn";
 Context ReadContext(CPO_QZ& fitting, unsigned needs) {
     RvTools* tools = GetRvTools();
     Context c;
-    if (needs & NEEDS_CABINET) c.cabinet = tools->SearchHighestPo(&fitting, HIGHEST_PO_MODE, 0, 0, false);
+    if (needs & NEEDS_CABINET) c.cabinet = tools->SearchHighestPo(&fitting, CONTEXT_CABINET_MODE, 0, 0, false);
     if (needs & NEEDS_FITTING_OBJECT) c.fittingObject = tools->GetFittingPointer(&fitting);
     if (needs & NEEDS_INSERT_MASTER) c.insertMaster = tools->GetFittingMasterInsertPointer(&fitting);
     c.model = fitting.GetStringGlobal(val::MODEL, "", 0);
-    c.defaultHinge = HINGE_DEFAULT;
+    // An area that names no default hinge hinges its doors on the left.
+    c.defaultHinge = names::HINGE_LEFT;
     if (c.insertMaster) {
         c.typeCode = c.insertMaster->GetStringLocal(val::TYPE_CODE, "");
-        c.defaultHinge = c.insertMaster->GetStringLocal(val::DEFAULT_HINGE, HINGE_DEFAULT);
+        c.defaultHinge = c.insertMaster->GetStringLocal(val::DEFAULT_HINGE, names::HINGE_LEFT);
     }
     return c;
 }
@@ -88,7 +82,7 @@ void ContactBox(CPO_QZ& fitting) {
 
 void WholePickBox(CPO_QZ& fitting) {
     GetRvPolygonHelper()->PPQuader12(&fitting, 0, 0, 0, fitting.GetDimX(), fitting.GetDimY(), fitting.GetDimZ(),
-                                     WHOLE_PICK_BOX, false);
+                                     pick::PLAIN_BOX, false);
 }
 
 // --- middle sides ------------------------------------------------------------
@@ -144,8 +138,8 @@ Gaps GapRule(CPO_QZ& fitting, const Context& context, const MiddleSides& sides, 
     Gaps g;
     g.left = sides.left ? 0.0 : gap / 2;
     g.right = sides.right ? 0.0 : gap / 2;
-    g.lowest = LowestInArea(context, TOL);
-    g.highest = HighestInArea(context, TOL);
+    g.lowest = LowestInArea(context, da_util::LENGTH_TOLERANCE);
+    g.highest = HighestInArea(context, da_util::LENGTH_TOLERANCE);
     g.bottom = g.lowest ? gap : 0.0;
     g.top = g.highest ? HandleTopDistance(fitting, handleModel) : 0.0;
     return g;
@@ -204,7 +198,8 @@ std::string FindArticle(const ArticleQuery& q) {
 
 CPO_QZ* ArticleSurcharge(CPO_QZ& fitting, const std::string& article, const SurchargeSpec& order) {
     if (article.empty()) return nullptr;
-    CPO_QZ* s = GetDaUtil()->ErstelleAufpreis(&fitting, article, order.main, order.sub, SINGLE, order.surchargeType);
+    CPO_QZ* s = GetDaUtil()->ErstelleAufpreis(&fitting, article, order.main, order.sub, da_util::SINGLE,
+                                               order.surchargeType);
     s->AddDoubleTemp(val::TMP_DIM_X, order.width);
     s->AddDoubleTemp(val::TMP_DIM_Y, order.depth);
     s->AddDoubleTemp(val::TMP_DIM_Z, order.height);
@@ -251,7 +246,8 @@ CPO_QZ* FrontSurcharge(CPO_QZ& fitting, const std::string& article, const Surcha
 
 void TipOnOrderText(CPO_QZ& surcharge, const std::string& handleModel) {
     if (handleModel != HANDLE_TIPON) return;
-    GetRvTools()->ErpVarnokPutAdditonalArticleText(&surcharge, Qz2StringFormat("%s", TEXT_TIPON.c_str()), nullptr);
+    GetRvTools()->ErpVarnokPutAdditonalArticleText(&surcharge, Qz2StringFormat("%s", TIPON_ORDER_TEXT.c_str()),
+                                                   nullptr);
 }
 
 }  // namespace pelvok::fitting

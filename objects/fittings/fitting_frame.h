@@ -103,11 +103,22 @@ MiddleSides ProbeMiddleSides(CPO_QZ& fitting, Rays rays);
 
 // --- construction values -----------------------------------------------------
 
-// The construction-type table's material thickness ("Materialstaerke"),
+// The construction-type table's row of the material thickness.
+inline const std::string CTP_THICKNESS = "Materialstaerke";
+
+// The construction-type table's material thickness (CTP_THICKNESS),
 // `fallback` without a row.
 double MaterialThickness(CPO_QZ& fitting, double fallback = 19.0);
 // The gap between fronts ("Luft"), 3 without a row.
 double Gap(CPO_QZ& fitting);
+
+// The mode in which every front fitting builds its construction bottoms.
+inline constexpr long CONSTRUCTION_BOTTOMS_MODE = 2;
+
+// The cable passage (compartment::PASSAGE_AREA) of a shelf or a middle side
+// keeps this margin to the part's edges and stands this much out of its faces.
+inline constexpr double PASSAGE_MARGIN = 20.0;
+inline constexpr double PASSAGE_PROUD = 1.0;
 
 // --- the gap rule of the front fittings --------------------------------------
 
@@ -201,6 +212,10 @@ struct SurchargeSpec {
     long surchargeType = 0;  // target/actual type
 };
 
+// The surcharge type of a sized order; the plain type is
+// da_util::PLAIN_SURCHARGE.
+inline constexpr long SIZED_ORDER = 1;
+
 // A non-empty article as a surcharge (count 1) at the pair the order names, carrying
 // the ordered size; null for an empty article (the class names the conflict).
 CPO_QZ* ArticleSurcharge(CPO_QZ& fitting, const std::string& article, const SurchargeSpec& order);
@@ -224,11 +239,20 @@ inline const std::string BGAP_DREHWINKEL_ZUSATZ_S = "PELVOK_BGAP_DREHWINKEL_ZUSA
 inline const std::string FRONT_FURNIER_RICHTUNG_S = "PELVOK_FRONT_FURNIER_RICHTUNG_S";
 inline const std::string GRAFIK_ZUSATZ_FRONT_S = "PELVOK_GRAFIK_ZUSATZ_FRONT_S";
 inline const std::string DOPPELTUER_LINKS_DIMX_D = "PELVOK_DOPPELTUER_LINKS_DIMX_D";
+// What the drawer boxes in an inner carcase or an inner drawer read: their
+// inset from the sides and their front's distance.
+inline const std::string ZARGENEINSTAND_SEITLICH_D = "PELVOK_ZARGENEINSTAND_SEITLICH_D";
+inline const std::string INNENSCHUBLADE_FRONT_DY_D = "PELVOK_INNENSCHUBLADE_FRONT_DY_D";
 }  // namespace features
 
 // Handle models the front fittings treat apart.
 inline const std::string HANDLE_GROOVE = "Griff_Nut";
 inline const std::string HANDLE_TIPON = "Griff_TipOn";
+// The graphic suffix of a front whose handle groove runs below it.
+inline const std::string GROOVE_BELOW_GRAPHIC = "_unten";
+
+// The family lookup of a front colour among the programme's properties.
+inline constexpr long FAMILY_LOOKUP = 7;
 
 // The constructor's marks of a front fitting: its kind (names::FRONT_DREHTUER,
 // FRONT_KLAPPE or FRONT_SCHUBKASTEN) as front-kind text and the front-fitting

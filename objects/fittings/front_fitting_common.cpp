@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 
@@ -10,18 +11,10 @@ namespace pelvok::front_fitting {
 
 namespace {
 
-// The family lookup of a front colour among the programme's properties.
-constexpr long FAMILY_LOOKUP = 7;
-
 const std::string CTP_GRAPHIC_CHANGE_WIDTH = "GrafikWechselBreite";
 const std::string WIDE_FRONT_GRAPHIC = "_2";
-constexpr double WIDTH_TOLERANCE = 0.001;
 
-// Construction bottoms: the mode and name every front passes.
-constexpr long BOTTOMS_MODE = 2;
-
-// Drawer boxes in the two-range table.
-const std::string TWO_RANGE_TABLE = "-aufpreis";
+// Drawer boxes in the two-range table (names::SURCHARGE_TABLE_SUFFIX).
 const std::string BOX_SIDE_HEIGHT = "SchubkastenZargenHoehe";
 const std::string BOX_DEPTH = "Schubkastentiefe";
 const std::string NO_BOX_DEPTH = "1";
@@ -30,11 +23,12 @@ constexpr double LEAST_BOX_DEPTH = 100;
 // What the box stays away from the cabinet's back.
 constexpr double BOX_BACK_CLEARANCE = 39;
 // The programme table's column of an article's standard depth.
-constexpr long PROG_COLUMN_DEPTH = 13;
-constexpr double SHORTENING_TOLERANCE = 0.5;
+constexpr long PROG_COLUMN_STANDARD_DEPTH = 13;
+// A cabinet depth more than this away from the standard depth is a shortening.
+constexpr double DRAWER_SHORTENING_FROM = 0.5;
 const std::string CTP_SHORTENING = "Kuerzungsaufpreis";
 const std::string CTP_SHORTENING_PART = "Schubladentiefe";
-constexpr long SHORTENING_MAIN = 545, SHORTENING_SUB = 351;
+constexpr ChildPair DRAWER_SHORTENING_SURCHARGE{545, 351};
 
 }  // namespace
 
@@ -44,7 +38,7 @@ FrontColour OfferFrontColour(CPO_QZ& fitting, const std::string& model) {
     c.colour = fitting.GetStringGlobal(c.index, "", 0);
     c.family =
         GetRvTools()->GetAusfFamilie_VonProgproperties(names::MANUFACTURER, model, c.index, c.colour, false,
-                                                       FAMILY_LOOKUP);
+                                                       fitting::FAMILY_LOOKUP);
     fitting.AddKey(c.index);
     return c;
 }
@@ -80,15 +74,15 @@ void WideFrontGraphic(CPO_QZ& fitting, const std::string& typeCode) {
     const double changeWidth =
         GetQzInfoCenter()->CtpTableGetInfoValue(&fitting, keys::DIMX_D, width, CTP_GRAPHIC_CHANGE_WIDTH, typeCode,
                                                 true);
-    if (CQzMath3D::IsGreaterNotEqual(width, changeWidth, WIDTH_TOLERANCE))
+    if (CQzMath3D::IsGreaterNotEqual(width, changeWidth, da_util::LENGTH_TOLERANCE))
         fitting.F_SS(fitting::features::GRAFIK_ZUSATZ_FRONT_S, WIDE_FRONT_GRAPHIC);
     else
         fitting.FeatureDelFeature(fitting::features::GRAFIK_ZUSATZ_FRONT_S);
 }
 
 void ConstructionBottoms(CPO_QZ& fitting, const fitting::MiddleSides& sides) {
-    GetDaUtil()->ErzeugeKonstruktionsBoedenAnFront(&fitting, BOTTOMS_MODE, names::MITTELBODEN, sides.left,
-                                                   sides.right, false);
+    GetDaUtil()->ErzeugeKonstruktionsBoedenAnFront(&fitting, fitting::CONSTRUCTION_BOTTOMS_MODE, names::MITTELBODEN,
+                                                   sides.left, sides.right, false);
 }
 
 void BaseRunAndBoxes(C_MASTER_RV& front, const FrontColour& colour, const std::string& veneer) {
@@ -134,13 +128,14 @@ void FrameCorrections(CPO_QZ& drawer, const fitting::MiddleSides& sides) {
 DrawerBox SizeDrawerBox(CPO_QZ& drawer, const CPO_QZ& cabinet) {
     CQzInfoCenter* info = GetQzInfoCenter();
     DrawerBox box;
-    const std::string height =
-        info->ZweiBereicheTableGetInfoValue(&drawer, TWO_RANGE_TABLE, BOX_SIDE_HEIGHT, drawer.GetDimZ(), cabinet.GetDimY());
+    const std::string height = info->ZweiBereicheTableGetInfoValue(&drawer, names::SURCHARGE_TABLE_SUFFIX,
+                                                                   BOX_SIDE_HEIGHT, drawer.GetDimZ(),
+                                                                   cabinet.GetDimY());
     box.sideHeight = atof_QZ(height, __LINE__, "SizeDrawerBox");
     drawer.F_SD(feat::ZARGE_DZ_D, box.sideHeight);
 
-    std::string depth =
-        info->ZweiBereicheTableGetInfoValue(&drawer, TWO_RANGE_TABLE, BOX_DEPTH, drawer.GetDimX(), cabinet.GetDimY());
+    std::string depth = info->ZweiBereicheTableGetInfoValue(&drawer, names::SURCHARGE_TABLE_SUFFIX, BOX_DEPTH,
+                                                            drawer.GetDimX(), cabinet.GetDimY());
     if (depth.empty()) depth = NO_BOX_DEPTH;
     box.depth = atof_QZ(depth, __LINE__, "SizeDrawerBox");
     if (box.depth < LEAST_BOX_DEPTH) {
@@ -156,15 +151,17 @@ void DrawerShortening(CPO_QZ& drawer, const CPO_QZ& cabinet, const std::string& 
     CQzInfoCenter* info = GetQzInfoCenter();
     const double cabinetDepth = cabinet.GetDimY();
     const double standardDepth =
-        info->ProgTableGetInfoValue(names::MANUFACTURER, model, article, "", cabinetDepth, PROG_COLUMN_DEPTH, nullptr);
-    if (!CQzMath3D::Greater(std::abs(standardDepth - cabinetDepth), SHORTENING_TOLERANCE, 0)) return;
+        info->ProgTableGetInfoValue(names::MANUFACTURER, model, article, "", cabinetDepth, PROG_COLUMN_STANDARD_DEPTH,
+                                    nullptr);
+    if (!CQzMath3D::Greater(std::abs(standardDepth - cabinetDepth), DRAWER_SHORTENING_FROM, 0)) return;
     const std::string shortening = info->CtpTableGetInfoValue(&drawer, keys::AUFPREIS_ARTIKELNUMMER_S, std::string(),
                                                               CTP_SHORTENING, CTP_SHORTENING_PART, true);
     if (shortening.empty()) {
         drawer.RedBoxAddEntry(keys::KUERZUNGSAUFPREIS_NICHT_HINTERLEGT);
         return;
     }
-    CPO_QZ* s = GetDaUtil()->ErstelleAufpreis(&drawer, shortening, SHORTENING_MAIN, SHORTENING_SUB, 1, 0);
+    CPO_QZ* s = GetDaUtil()->ErstelleAufpreis(&drawer, shortening, DRAWER_SHORTENING_SURCHARGE.main,
+                                              DRAWER_SHORTENING_SURCHARGE.sub, 1, 0);
     s->AddString(val::FRONT_SURCHARGE_GUID, frontSurcharge.GetGUID(), true);
 }
 

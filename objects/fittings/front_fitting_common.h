@@ -56,7 +56,20 @@ std::string FindFrontArticle(CPO_QZ& front, const std::string& model, double dep
 CPO_QZ* PriceFront(CPO_QZ& front, const std::string& article, long main, long sub, const fitting::Leaf& leaf,
                    fitting::PropertyKeys propertyKeys);
 
+// --- flaps --------------------------------------------------------------------
+
+// The pairs of a flap's assembly and front surcharge; a flap is hinged at the
+// top.
+inline constexpr ChildPair FLAP_ASSEMBLY{5454, 12};
+inline constexpr ChildPair FLAP_SURCHARGE{7545, 351};
+inline const std::string FLAP_HINGE_TOP = "O";
+
 // --- drawers ------------------------------------------------------------------
+
+// A drawer's assembly, its pair and the pair of its front surcharge.
+inline const std::string DRAWER_ASSEMBLY_NAME = "Schubkasten";
+inline constexpr ChildPair DRAWER_ASSEMBLY{1, 0};
+inline constexpr ChildPair DRAWER_SURCHARGE{3321, 445};
 
 // Features the drawer box reads from its drawer.
 inline const std::string ZARGE_POSX_KORREKTUR_LINKS_D = "PELVOK_ZARGE_POSX_KORREKTUR_LINKS_D";

@@ -11,7 +11,6 @@ namespace {
 
 constexpr long LIFT_OR_DIVISION_BODY_MAIN = 7886, LIFT_OR_DIVISION_BODY_SUB = 745;
 constexpr long LIFT_OR_DIVISION_SURCHARGE_MAIN = 7985, LIFT_OR_DIVISION_SURCHARGE_SUB = 25;
-constexpr long LIFT_OR_DIVISION_SURCHARGE_TYPE = 1;
 
 }  // namespace
 
@@ -72,7 +71,7 @@ void LiftOrDivisionBody(C_MASTER_RV& fitting, const fitting::Context& context, c
     query.search2 = secondSearch;
     OrderArticle(fitting, query,
                  FittedOrder(fitting, LIFT_OR_DIVISION_SURCHARGE_MAIN, LIFT_OR_DIVISION_SURCHARGE_SUB,
-                             LIFT_OR_DIVISION_SURCHARGE_TYPE),
+                             fitting::SIZED_ORDER),
                  keys::INNENEINTEILUNG_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
 }
 

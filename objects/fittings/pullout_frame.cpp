@@ -8,25 +8,12 @@ namespace pelvok::pullout {
 
 namespace {
 
-constexpr double TOL = da_util::LENGTH_TOLERANCE;
-
 // A pull-out more than this above the fitting's base stacks with none above.
 constexpr double STACK_REACH = 1200.0;
-constexpr double INTERMEDIATE_BOTTOM_THICKNESS = 25.0;
 
-// Side codes of the hinge side, from the assembly data.
-const std::string SIDE_LEFT = "_L";
-const std::string SIDE_RIGHT = "_R";
-const std::string SIDE_MIDDLE = "_M";
-
-// Hinge blocks of a hinged-door wardrobe.
-const std::string HINGE_BLOCK = "Grafik_Klotz_seitlich";
-constexpr ChildPair HINGE_BLOCK_LEFT{845456, 124};
-constexpr ChildPair HINGE_BLOCK_RIGHT{845457, 125};
-constexpr double HINGE_BLOCK_WIDTH = 25.0;
-constexpr double HINGE_BLOCK_TAKES = 34.0;  // of the inset, on a block side
-constexpr double HINGE_BLOCK_SETBACK = 5.0;
-constexpr double HINGE_BLOCK_HEIGHT = 52.0;
+// Hinge blocks of a hinged-door wardrobe (pullout_frame.h): a block takes
+// this much of the inset on its side.
+constexpr double HINGE_BLOCK_TAKES = 34.0;
 
 // Spacer blocks of a sliding-door wardrobe.
 const std::string FRONT_VARIANT_SPACERS = "ST1";
@@ -34,7 +21,6 @@ const std::string SPACER_LEFT = "Innenbereich_Seitlicher_Abstandsblock_L";
 const std::string SPACER_RIGHT = "Innenbereich_Seitlicher_Abstandsblock_R";
 constexpr ChildPair SPACER_PAIR_LEFT{855, 122};
 constexpr ChildPair SPACER_PAIR_RIGHT{846, 212};
-constexpr double SPACER_WIDTH = 59.0;
 
 // The opening: 200 towards the front, with the application's timing values.
 constexpr double OPEN_BY = -200.0;
@@ -90,7 +76,7 @@ StackEnd TopOfStack(CPO_QZ& pullOut, CPO_QZ& fitting, const FrameValues& values)
     }
     // Down to a trouser pull-out below, else to the fitting's base.
     double down = util->StrahlsucheAufAbstand(&pullOut, cls::C_FI_HOSENAUSZUG_TELSAN, w / 2, d / 2, 0, 0, 0, -1, z);
-    if (CQzMath3D::Equal(down, z, TOL)) down = z;
+    if (CQzMath3D::Equal(down, z, da_util::LENGTH_TOLERANCE)) down = z;
     end.blockHeight = h + down + values.bottomAbove;
     end.blockBase = -down;
     return end;
@@ -102,16 +88,18 @@ Insets HingeSide(CPO_QZ& pullOut, CPO_QZ& cabinet, const FrameValues& values) {
     const std::string side = GetQzInfoCenter()->BgApDataTableGetInfoValue(&pullOut, val::PULLOUT_SIDE_CODE, hinge, 0);
     if (pullOut.F_GS(feat::FRONTAUFPREISGUID, "", 0, false, false).empty()) return insets;
 
-    if (side.empty() || side == SIDE_MIDDLE) {
+    if (side.empty() || side == SIDE_CODE_MIDDLE) {
         return {values.hingeInset, values.hingeInset, true, true};
     }
     CDaUtil* util = GetDaUtil();
-    const bool okLeft = util->PruefungInneneinteilungAuszugKlotzGenerierung(&pullOut, &cabinet, side, SIDE_LEFT, true);
-    const bool okRight = util->PruefungInneneinteilungAuszugKlotzGenerierung(&pullOut, &cabinet, side, SIDE_RIGHT, true);
-    if (side == SIDE_LEFT && okLeft) {
+    const bool okLeft =
+        util->PruefungInneneinteilungAuszugKlotzGenerierung(&pullOut, &cabinet, side, SIDE_CODE_LEFT, true);
+    const bool okRight =
+        util->PruefungInneneinteilungAuszugKlotzGenerierung(&pullOut, &cabinet, side, SIDE_CODE_RIGHT, true);
+    if (side == SIDE_CODE_LEFT && okLeft) {
         insets.left = values.hingeInset;
         insets.blockLeft = true;
-    } else if (side == SIDE_RIGHT && okRight) {
+    } else if (side == SIDE_CODE_RIGHT && okRight) {
         insets.right = values.hingeInset;
         insets.blockRight = true;
     }
@@ -146,15 +134,15 @@ void HingeBlocks(CPO_QZ& pullOut, const FrameValues& values, Insets& insets) {
 void SpacerBlocks(CPO_QZ& pullOut, const StackEnd& stack, bool blockBoxes, const Insets& insets) {
     const double w = pullOut.GetDimX(), d = pullOut.GetDimY();
     auto spacer = [&](const std::string& name, ChildPair pair, double x) {
-        BlockAssembly(pullOut, name, pair, x, 0, stack.blockBase, SPACER_WIDTH, d, stack.blockHeight);
+        BlockAssembly(pullOut, name, pair, x, 0, stack.blockBase, SPACER_BLOCK_WIDTH, d, stack.blockHeight);
         // The shelves above find the blocks by this box.
         if (blockBoxes)
-            GetRvPolygonHelper()->MakeContactpolyQuader11(&pullOut, x, 0, stack.blockBase, SPACER_WIDTH, d,
+            GetRvPolygonHelper()->MakeContactpolyQuader11(&pullOut, x, 0, stack.blockBase, SPACER_BLOCK_WIDTH, d,
                                                           stack.blockHeight, mark::SPACER_BLOCK, pick::FACE_MASK,
                                                           false, false);
     };
     if (insets.blockLeft) spacer(SPACER_LEFT, SPACER_PAIR_LEFT, 0);
-    if (insets.blockRight) spacer(SPACER_RIGHT, SPACER_PAIR_RIGHT, w - SPACER_WIDTH);
+    if (insets.blockRight) spacer(SPACER_RIGHT, SPACER_PAIR_RIGHT, w - SPACER_BLOCK_WIDTH);
 }
 
 }  // namespace

@@ -15,6 +15,28 @@ namespace pelvok::pullout {
 
 using da_util::ChildPair;
 
+// The thickness of the intermediate bottom that closes a stack.
+inline constexpr double INTERMEDIATE_BOTTOM_THICKNESS = 25.0;
+
+// Side codes of the hinge side, from the assembly data (val::PULLOUT_SIDE_CODE).
+inline const std::string SIDE_CODE_LEFT = "_L";
+inline const std::string SIDE_CODE_RIGHT = "_R";
+inline const std::string SIDE_CODE_MIDDLE = "_M";
+
+// The hinge block that keeps a pull-out clear of the hinge of the door in
+// front: its assembly and pairs, its width, the height of the hinge it clears
+// and its set-back from the front edge.
+inline const std::string HINGE_BLOCK = "Grafik_Klotz_seitlich";
+inline constexpr ChildPair HINGE_BLOCK_LEFT{845456, 124};
+inline constexpr ChildPair HINGE_BLOCK_RIGHT{845457, 125};
+inline constexpr double HINGE_BLOCK_WIDTH = 25.0;
+inline constexpr double HINGE_BLOCK_HEIGHT = 52.0;
+inline constexpr double HINGE_BLOCK_SETBACK = 5.0;
+
+// The width of a spacer block of a sliding-door wardrobe; the shelves beside
+// one leave it free.
+inline constexpr double SPACER_BLOCK_WIDTH = 59.0;
+
 // The values by which the pull-outs of the frame differ.
 struct FrameValues {
     double inset = 0;           // side inset of the body with no front in front

@@ -1,6 +1,7 @@
 #include "objects/fittings/shelf_common.h"
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/veneer_print.h"
@@ -10,16 +11,14 @@ namespace pelvok::shelf {
 
 namespace {
 
-constexpr long ASSEMBLY_MAIN = 1, ASSEMBLY_SUB = 0;
-constexpr long PASSAGE_MAIN = 98485, PASSAGE_SUB = 415;
-constexpr long SURCHARGE_MAIN = 8464, SURCHARGE_SUB = 1255;
+constexpr ChildPair BOARD_ASSEMBLY{1, 0};
+constexpr ChildPair BOARD_PASSAGE{98485, 415};
+constexpr ChildPair BOARD_SURCHARGE{8464, 1255};
 constexpr long EXTRA_MAIN = 846, EXTRA_SUB = 1221;
 constexpr long EXTRA_SURCHARGE_MAIN = 554, EXTRA_SURCHARGE_SUB = 6545;
 
-// The cable passage keeps this margin to the board's edges and stands this
-// much proud of its faces; it is turned upright about X.
-constexpr double PASSAGE_MARGIN = 20.0;
-constexpr double PASSAGE_PROUD = 1.0;
+// The cable passage keeps fitting::PASSAGE_MARGIN to the board's edges and
+// stands fitting::PASSAGE_PROUD out of its faces; it is turned upright about X.
 constexpr double PASSAGE_TURN = -90.0;
 
 // A board stands half a millimetre in from each side; a glass shelf one, and
@@ -32,25 +31,20 @@ constexpr double ASSEMBLY_LESS = 1.0;
 // An extra part fits on boards less deep than this.
 constexpr double EXTRA_PART_MAX_DEPTH = 401.0;
 
-const std::string INNER_COLOUR = "Korpusinnenfarbe";
-const std::string INNER_COLOUR_SUFFIX = "_Innenfarbe_";
+const std::string BOARD_INNER_COLOUR = "Korpusinnenfarbe";
+const std::string BOARD_INNER_COLOUR_SUFFIX = "_Innenfarbe_";
 
 // A glass shelf's surcharge: clear glass in its own price group, ordered
-// plainly even in a sideboard.
+// plainly even in a sideboard (which orders its shelves sized).
 const std::string GLASS_COLOUR = "Glas_klar";
 constexpr long GLASS_PRICE_GROUP = 3;
-constexpr long PLAIN_ORDER = 0;
-constexpr long SIDEBOARD_ORDER = 1;
 
-const std::string CTP_THICKNESS = "Materialstaerke";
-
-// The label's line style, alignment and place.
-const std::string LABEL_STYLE = "CONTINUOUS01";
+// The label's alignment and place; it is drawn in names::CONTINUOUS_LINE.
 constexpr long LABEL_ALIGN = 4;
 constexpr double MIDDLE_BOTTOM_LABEL_LEFT = 150.0;
 constexpr double MIDDLE_BOTTOM_LABEL_SIZE = 1.5;
 
-std::string ColourGroup(CPO_QZ& shelf, const std::string& colour) {
+std::string BoardColourGroup(CPO_QZ& shelf, const std::string& colour) {
     return GetQzInfoCenter()->CtpTableGetInfoValue(&shelf, keys::FARBGRUPPE_S, std::string(), colour, "", true);
 }
 
@@ -131,12 +125,12 @@ void ReadColours(BoardRun& run) {
 
 // The texture by colour group; "Korpusinnenfarbe" shows the cabinet's.
 void Texture(BoardRun& run) {
-    std::string group = ColourGroup(run.shelf, run.colour);
+    std::string group = BoardColourGroup(run.shelf, run.colour);
     std::string suffix = group.empty() ? std::string() : "_" + group;
-    if (run.line.innerColourFromCabinet && run.colour == INNER_COLOUR) {
+    if (run.line.innerColourFromCabinet && run.colour == BOARD_INNER_COLOUR) {
         run.colour = run.innerColour;
-        group = ColourGroup(run.shelf, run.colour);
-        suffix = INNER_COLOUR_SUFFIX + group;
+        group = BoardColourGroup(run.shelf, run.colour);
+        suffix = BOARD_INNER_COLOUR_SUFFIX + group;
     }
     run.shelf.F_SS(feat::BG_TEXTURES_ZUSATZ_S, suffix);
 }
@@ -192,14 +186,15 @@ void SizeBoard(BoardRun& run) {
 void BuildBoard(const BoardRun& run) {
     CDaUtil* util = GetDaUtil();
     C_MASTER_RV& shelf = run.shelf;
-    CPO_QZ* board = util->ErstelleBaugruppe(&shelf, run.c.typeCode, ASSEMBLY_MAIN, ASSEMBLY_SUB);
+    CPO_QZ* board = util->ErstelleBaugruppe(&shelf, run.c.typeCode, BOARD_ASSEMBLY.main, BOARD_ASSEMBLY.sub);
     board->SetDim(run.boardWidth, run.boardDepth, run.thickness);
     board->SetPos(run.x, run.y, 0);
     if (run.glass) return;
-    CPO_QZ* passage = util->ErstelleBaugruppe(&shelf, compartment::PASSAGE_AREA, PASSAGE_MAIN, PASSAGE_SUB);
-    passage->SetPos(PASSAGE_MARGIN, PASSAGE_MARGIN, run.thickness + PASSAGE_PROUD);
-    passage->SetDim(run.width - 2 * PASSAGE_MARGIN, run.thickness + 2 * PASSAGE_PROUD,
-                    run.depth - 2 * PASSAGE_MARGIN);
+    CPO_QZ* passage =
+        util->ErstelleBaugruppe(&shelf, compartment::PASSAGE_AREA, BOARD_PASSAGE.main, BOARD_PASSAGE.sub);
+    passage->SetPos(fitting::PASSAGE_MARGIN, fitting::PASSAGE_MARGIN, run.thickness + fitting::PASSAGE_PROUD);
+    passage->SetDim(run.width - 2 * fitting::PASSAGE_MARGIN, run.thickness + 2 * fitting::PASSAGE_PROUD,
+                    run.depth - 2 * fitting::PASSAGE_MARGIN);
     passage->SetRot(PASSAGE_TURN, 0, 0);
 }
 
@@ -210,8 +205,9 @@ void PriceBoard(const BoardRun& run) {
     const std::string article = fitting::FindArticle(
         {c.model, articleWidth, CQzMath3D::Round1mm(c.cabinet->GetDimY()), run.thickness, run.search, "", ""});
     const bool sideboard = HasTrait(c.cabinet->GetClassId(), Trait::SIDEBOARD);
-    fitting::SurchargeSpec order{SURCHARGE_MAIN, SURCHARGE_SUB, run.boardWidth, run.boardDepth, run.thickness,
-                                 fitting::PropertyKeys::None, sideboard ? SIDEBOARD_ORDER : PLAIN_ORDER};
+    const long surchargeType = sideboard ? fitting::SIZED_ORDER : da_util::PLAIN_SURCHARGE;
+    fitting::SurchargeSpec order{BOARD_SURCHARGE.main, BOARD_SURCHARGE.sub, run.boardWidth, run.boardDepth,
+                                 run.thickness, fitting::PropertyKeys::None, surchargeType};
     CPO_QZ* s = ShelfSurcharge(run.shelf, article, order);
     if (!s) return;
     c.cabinet->F_SS(BODEN_ARTNR_S, article);
@@ -220,7 +216,7 @@ void PriceBoard(const BoardRun& run) {
         GetBasicTools()->SetPropertyKeysViaAusfBit(s, article, false, false);
     }
     if (run.glass) {
-        s->AddLongTemp(val::TMP_SURCHARGE_TYPE, PLAIN_ORDER);
+        s->AddLongTemp(val::TMP_SURCHARGE_TYPE, da_util::PLAIN_SURCHARGE);
         s->AddString(run.colourIndex, GLASS_COLOUR, true);
         s->AddLong(val::PRICE_GROUP, GLASS_PRICE_GROUP, true);
     }
@@ -257,7 +253,7 @@ void RunBoard(C_MASTER_RV& shelf, const fitting::Context& c, const Line& line) {
 void DrawLabel(CPO_QZ& shelf, CQzExportViewData* view, double m[4][4], const std::string& text, double x, double z,
                double size) {
     if (!DrawsIntoFrontView(shelf, view)) return;
-    const long style = GetQzMc()->LineStyleGetLineStyleByName(LABEL_STYLE, names::GLOBAL);
+    const long style = GetQzMc()->LineStyleGetLineStyleByName(names::CONTINUOUS_LINE, names::GLOBAL);
     CQzPoint3D first = shelf.GetP1();
     first.x = x;
     first.z = z;
