@@ -3,40 +3,38 @@
 #include <string>
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
 #include "core/veneer_print.h"
 
 using namespace pelvok;
-using namespace pelvok::bett;
 
 namespace {
 
-constexpr double TOL = 0.001;
 // A size option that reads below this is no size (empty or not a number).
 constexpr double NO_SIZE = 1.0;
-constexpr long PLAIN_PICK_BOX = 1;
 
 // The lower end of the bed's width range is its width less this, or less the
 // narrow margin for the narrowest lying surface; the lower end of its depth
 // range is its depth less 100.
-constexpr double WIDTH_MARGIN = 200.0;
-constexpr double WIDTH_MARGIN_NARROW = 100.0;
+constexpr double WIDTH_RANGE_MARGIN = 200.0;
+constexpr double WIDTH_RANGE_MARGIN_NARROW = 100.0;
 const std::string NARROW_LYING_WIDTH = "1000";
-constexpr double DEPTH_MARGIN = 100.0;
+constexpr double DEPTH_RANGE_MARGIN = 100.0;
 
 // Features of the bed.
-const std::string FEAT_LYING_DX = "PELVOK_BETT_AUSF_LIEGEFLAECHE_DX_S";
-const std::string FEAT_LYING_DY = "PELVOK_BETT_AUSF_LIEGEFLAECHE_DY_S";
-const std::string FEAT_DIMX = "PELVOK_BETT_DIMX_D";
-const std::string FEAT_DIMY = "PELVOK_BETT_DIMY_D";
-const std::string FEAT_FOOT_END = "PELVOK_BETT_AUSF_FUSSTEIL_S";
-const std::string FEAT_HEAD = "PELVOK_BETT_AUSF_KOPFTEIL_S";
-const std::string FEAT_FOOT_GRAPHIC = "PELVOK_GRAFIKNAME_BETTFUSS_S";
-const std::string FEAT_FOOT_TEXTURE = "PELVOK_BG_TEXTURES_ZUSATZ_BETTFUSS_S";
-const std::string FEAT_SHELF_LEFT = "PELVOK_GRAFIKNAME_BETT_ABLAGE_LINKS_S";
-const std::string FEAT_SHELF_RIGHT = "PELVOK_GRAFIKNAME_BETT_ABLAGE_RECHTS_S";
+const std::string FEAT_BED_LYING_DX = "PELVOK_BETT_AUSF_LIEGEFLAECHE_DX_S";
+const std::string FEAT_BED_LYING_DY = "PELVOK_BETT_AUSF_LIEGEFLAECHE_DY_S";
+const std::string FEAT_BED_DIMX = "PELVOK_BETT_DIMX_D";
+const std::string FEAT_BED_DIMY = "PELVOK_BETT_DIMY_D";
+const std::string FEAT_BED_FOOT_END = "PELVOK_BETT_AUSF_FUSSTEIL_S";
+const std::string FEAT_BED_HEAD = "PELVOK_BETT_AUSF_KOPFTEIL_S";
+const std::string FEAT_BED_FOOT_GRAPHIC = "PELVOK_GRAFIKNAME_BETTFUSS_S";
+const std::string FEAT_BED_FOOT_TEXTURE = "PELVOK_BG_TEXTURES_ZUSATZ_BETTFUSS_S";
+const std::string FEAT_BED_SHELF_LEFT = "PELVOK_GRAFIKNAME_BETT_ABLAGE_LINKS_S";
+const std::string FEAT_BED_SHELF_RIGHT = "PELVOK_GRAFIKNAME_BETT_ABLAGE_RECHTS_S";
 
 // Rows and parts of the carcase-type table.
 const std::string ROW_SIDE_RAIL = "Bettseite";
@@ -49,54 +47,43 @@ const std::string ROW_BED = "Bett";
 const std::string PART_OVERHANG = "Ueberstand";
 const std::string PART_FRAME_SHORTENING = "Rahmenkuerzung";
 const std::string PART_INNER_OFFSET = "VersatzInnen";
-const std::string PART_STANDARD = "Standard";
+const std::string PART_STANDARD_FOOT = "Standard";
 const std::string PART_FOOT_FROM_CORNER = "FusspositionAusEcke";
 const std::string PART_FOOT_INSET = "vonBettseiteInnen";
 const std::string PART_START_CODE = "Startcode";
 const std::string PART_VARIABLE = "Variable";
-constexpr double DEFAULT_BRACKET_HEIGHT = 91.5;
-constexpr double DEFAULT_BRACKET_FOOT = 66.0;
+constexpr double DEFAULT_CORNER_BRACKET_HEIGHT = 91.5;
+constexpr double DEFAULT_CORNER_BRACKET_FOOT = 66.0;
 
 // Children.
-constexpr Pair FRAME{1, 0};
-constexpr Pair HEAD{2, 1};
-constexpr Pair ELEMENT_BOX{87455, 21321};
-constexpr Pair LYING_FIRST{654, 35425};
-constexpr Pair LYING_SECOND{655, 35426};
-constexpr Pair BRACKET{54, 12};
-constexpr Pair BRACKET_SURCHARGE{44, 121};
-constexpr Pair CROSS_BAR_FRONT{3, 2};
-constexpr Pair CROSS_BAR_BACK{4, 3};
-constexpr Pair FOOT_FRONT{45, 13};
-constexpr Pair FOOT_BACK{46, 14};
+constexpr ChildPair HEADBOARD{2, 1};
+constexpr ChildPair BED_ELEMENT_BOX{87455, 21321};
+constexpr ChildPair LYING_BODY_FIRST{654, 35425};
+constexpr ChildPair LYING_BODY_SECOND{655, 35426};
+constexpr ChildPair CORNER_BRACKET{54, 12};
+constexpr ChildPair CORNER_BRACKET_SURCHARGE{44, 121};
+constexpr ChildPair CROSS_BAR_FRONT{3, 2};
+constexpr ChildPair CROSS_BAR_BACK{4, 3};
+constexpr ChildPair FRONT_FEET{45, 13};
+constexpr ChildPair BACK_FEET{46, 14};
 
-const std::string FRAME_NAME = "Bettrahmen";
 const std::string FRAME_ROUNDED = "_Rundung";
-const std::string HEAD_NAME = "Grafik_Bettkopfteil";
-const std::string HEAD_GRAPHIC = "Bettkopfteil_";
-const std::string BRACKET_NAME = "Grafik_BettEckwinkel";
-const std::string CROSS_BAR_NAME = "Grafik_Traverse";
-const std::string FOOT_NAME = "Grafik_Bettfuss";
-const std::string FOOT_GRAPHIC = "Bettfuss_";
+const std::string CORNER_BRACKET_ASSEMBLY = "Grafik_BettEckwinkel";
+const std::string CROSS_BAR_ASSEMBLY = "Grafik_Traverse";
+const std::string FEET_ASSEMBLY = "Grafik_Bettfuss";
 const std::string SHELF_GRAPHIC = "Seitenablage_";
 const std::string NO_SHELF = "ohne_Seitenablage";
-const std::string PRICE_GROUP_TABLE = "Bett";
+const std::string BED_PRICE_GROUPS = "Bett";
 
 // Two lying-surface bodies from this inner width on; the bodies are this
 // high and lie this far below the cross bars' top.
 constexpr double SPLIT_LYING_FROM = 1800.0;
 constexpr double LYING_BODY_HEIGHT = 180.0;
 constexpr double LYING_BODY_DROP = 20.0;
-// A side shelf stands this far in front of the lying surface's back and
-// reaches this far over the side rail.
-constexpr double SHELF_BACK_GAP = 40.0;
+// A side shelf reaches this far over the side rail.
 constexpr double SHELF_OVERLAP = 5.0;
 
-constexpr long SINGLE = 1;
-constexpr long SURCHARGE_TYPE = 0;
-
 // The dimension line of the front view.
-const std::string DIMENSION_STYLE = "CONTINUOUS01";
 constexpr double CM_PER_MM = 0.1;
 constexpr double DIMENSION_TEXT_LEFT = 50.0;
 // The host's dimension takes its direction as the number of the axis it runs
@@ -109,11 +96,11 @@ constexpr long ALIGN_MODE = 11;
 constexpr long ALIGN_ANY = 0;
 constexpr long ALIGN_NONE = -1;
 
-bool Near(double a, double b) { return CQzMath3D::Equal(a, b, TOL); }
+bool SameLength(double a, double b) { return CQzMath3D::Equal(a, b, da_util::LENGTH_TOLERANCE); }
 
-double Number(const std::string& text) { return atof_QZ(text, __LINE__, "C_PO_BETT::Run"); }
+double BedOptionNumber(const std::string& text) { return atof_QZ(text, __LINE__, "C_PO_BETT::Run"); }
 
-CPO_QZ* HostElement(CPO_QZ* bed, long kindId, Pair p) {
+CPO_QZ* HostElement(CPO_QZ* bed, long kindId, ChildPair p) {
     return GetQzMc()->CreateOrGetChildLO(p.main, p.sub, bed, kindId, names::GLOBAL, nullptr);
 }
 
@@ -144,7 +131,7 @@ void C_PO_BETT::Run() {
 
 bool C_PO_BETT::SetAlignByDrop(long side, double matrix[4][4]) {
     return ReportFrame(__LINE__, "C_PO_BETT::SetAlignByDrop", false,
-                       [&] { return AlignByModelTable(*this, side, matrix); });
+                       [&] { return bett::AlignByModelTable(*this, side, matrix); });
 }
 
 // The bed's height as a dimension line, in centimetres, beside its left edge.
@@ -152,7 +139,7 @@ bool C_PO_BETT::EvaluateData4Print(CQzExportViewData* view, double matrix[4][4])
     if (DrawsIntoFrontView(*this, view)) {
         const CQzPoint3D p1 = GetP1(), p5 = GetP5(), p2 = GetP2();
         const std::string text = Qz2StringFormat("%.1f", CM_PER_MM * CQzMath3D::Betrag(p1, p5));
-        const long style = GetQzMc()->LineStyleGetLineStyleByName(DIMENSION_STYLE, names::GLOBAL);
+        const long style = GetQzMc()->LineStyleGetLineStyleByName(names::CONTINUOUS_LINE, names::GLOBAL);
         const CQzPoint3D textPoint{(p1.x + p5.x) / 2.0 - DIMENSION_TEXT_LEFT, (p1.y + p5.y) / 2.0,
                                    (p1.z + p5.z) / 2.0};
         view->GetGraphicObject()->AddDimLinear(matrix, p1, p5, p2, p1, p5, textPoint, DIMENSION_ALONG_Z, text,
@@ -177,15 +164,15 @@ void C_PO_BETT::RunBody() {
     ArticleNumber(run);
     C_MASTER_PO::Run();
     GetRvPolygonHelper()->MakeContactpolyQuader11(this, GetClassId(), pick::FACE_MASK, false, false);
-    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, run.width, run.depth, run.height, PLAIN_PICK_BOX, false);
+    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, run.width, run.depth, run.height, pick::PLAIN_BOX, false);
 
     Frame(run);
     Head(run);
     ElementBox(run);
     LyingSurface(run);
     BracketOrCrossBars(run);
-    F_SS(FEAT_FOOT_GRAPHIC, FootGraphicName(run));
-    F_SS(FEAT_FOOT_TEXTURE, GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::BG_TEXTURE_ZUSATZ_S, "",
+    F_SS(FEAT_BED_FOOT_GRAPHIC, FootGraphicName(run));
+    F_SS(FEAT_BED_FOOT_TEXTURE, GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::BG_TEXTURE_ZUSATZ_S, "",
                                                                     run.footTexture, "", true));
     PlaceFeet(run);
     Shelves(run);
@@ -223,8 +210,8 @@ void C_PO_BETT::Read(RunState& run) {
     run.shelfLeft = finishText(finish::SEITENABLAGE_LINKS);
     run.shelfRight = finishText(finish::SEITENABLAGE_RECHTS);
 
-    run.lx = Number(run.lyingWidth);
-    run.ly = Number(run.lyingLength);
+    run.lx = BedOptionNumber(run.lyingWidth);
+    run.ly = BedOptionNumber(run.lyingLength);
     // Without a row the height stays as it is: a default of the own height
     // would take the foot difference once more on every run.
     run.heightRowValue = table(keys::DIMZ_D, 0.0, run.frame, run.heightRow);
@@ -234,16 +221,16 @@ void C_PO_BETT::Read(RunState& run) {
     run.fd = table(keys::DIMY_D, 0.0, run.foot, "");
     run.fh = table(keys::DIMZ_D, 0.0, run.frame, "");
     run.hh = table(keys::DIMZ_D, run.fh, run.head, "");
-    run.fo = Number(run.footHeight);
-    run.sh = table(keys::DIMZ_D, 0.0, run.foot, PART_STANDARD);
+    run.fo = BedOptionNumber(run.footHeight);
+    run.sh = table(keys::DIMZ_D, 0.0, run.foot, PART_STANDARD_FOOT);
     run.tx = table(keys::POSX_D, 0.0, ROW_CROSS_BAR, "");
     run.td = table(keys::DIMY_D, 0.0, ROW_CROSS_BAR, "");
     run.tvy = table(keys::POSY_D, 0.0, ROW_CROSS_BAR_FRONT, run.crossBarRow);
     run.thy = table(keys::POSY_D, 0.0, ROW_CROSS_BAR_BACK, run.crossBarRow);
     run.th = table(keys::DIMZ_D, 0.0, ROW_CROSS_BAR, "");
     run.tz = table(keys::POSZ_D, 0.0, ROW_CROSS_BAR, run.heightRow);
-    run.bracketHeight = table(keys::DIMZ_D, DEFAULT_BRACKET_HEIGHT, run.bracket, "");
-    run.bracketFoot = table(keys::DIMX_D, DEFAULT_BRACKET_FOOT, ROW_BRACKET, PART_FOOT_FROM_CORNER);
+    run.bracketHeight = table(keys::DIMZ_D, DEFAULT_CORNER_BRACKET_HEIGHT, run.bracket, "");
+    run.bracketFoot = table(keys::DIMX_D, DEFAULT_CORNER_BRACKET_FOOT, ROW_BRACKET, PART_FOOT_FROM_CORNER);
     run.footInset = table(keys::POSX_D, 0.0, run.foot, PART_FOOT_INSET);
     ReadLine(run);
 }
@@ -268,13 +255,13 @@ void C_PO_BETT::Resize(RunState& run) {
     run.outerWidth = GetDimX();
     if (!CQzMath3D::Equal(run.lx, 0.0, NO_SIZE)) {
         run.outerWidth = w;
-        if (F_GS(FEAT_LYING_DX, "") != run.lyingWidth || !Near(w, GetDimX())) {
+        if (F_GS(FEAT_BED_LYING_DX, "") != run.lyingWidth || !SameLength(w, GetDimX())) {
             const double old = GetDimX();
             SetDimX(w);
-            F_SS(FEAT_LYING_DX, run.lyingWidth);
-            F_SD(FEAT_DIMX, w);
+            F_SS(FEAT_BED_LYING_DX, run.lyingWidth);
+            F_SD(FEAT_BED_DIMX, w);
             // The bed keeps its centre across.
-            if (!Near(old, w)) MovePOLeftRight((old - w) * 0.5);
+            if (!SameLength(old, w)) MovePOLeftRight((old - w) * 0.5);
         }
     }
 
@@ -282,16 +269,16 @@ void C_PO_BETT::Resize(RunState& run) {
     run.outerDepth = GetDimY();
     if (!CQzMath3D::Equal(run.ly, 0.0, NO_SIZE)) {
         run.outerDepth = d;
-        if (F_GS(FEAT_LYING_DY, "") != run.lyingLength || !Near(d, GetDimY())) {
+        if (F_GS(FEAT_BED_LYING_DY, "") != run.lyingLength || !SameLength(d, GetDimY())) {
             const double old = GetDimY();
             SetDimY(d);
-            F_SS(FEAT_LYING_DY, run.lyingLength);
-            F_SD(FEAT_DIMY, d);
+            F_SS(FEAT_BED_LYING_DY, run.lyingLength);
+            F_SD(FEAT_BED_DIMY, d);
             // The head end stays where it stands (against the wall).
-            if (!Near(old, d)) MovePOFrontBack(old - d);
+            if (!SameLength(old, d)) MovePOFrontBack(old - d);
         }
-        F_SS(FEAT_FOOT_END, run.footEnd);
-        F_SS(FEAT_HEAD, run.head);
+        F_SS(FEAT_BED_FOOT_END, run.footEnd);
+        F_SS(FEAT_BED_HEAD, run.head);
     }
 
     run.outerHeight = GetDimZ();
@@ -300,10 +287,10 @@ void C_PO_BETT::Resize(RunState& run) {
         SetDimZ(run.outerHeight);
     }
 
-    const double margin = run.lyingWidth == NARROW_LYING_WIDTH ? WIDTH_MARGIN_NARROW : WIDTH_MARGIN;
+    const double margin = run.lyingWidth == NARROW_LYING_WIDTH ? WIDTH_RANGE_MARGIN_NARROW : WIDTH_RANGE_MARGIN;
     AddDouble(val::WIDTH_LOWER, run.outerWidth - margin, true);
     AddDouble(val::WIDTH_UPPER, run.outerWidth, true);
-    AddDouble(val::DEPTH_LOWER, run.outerDepth - DEPTH_MARGIN, true);
+    AddDouble(val::DEPTH_LOWER, run.outerDepth - DEPTH_RANGE_MARGIN, true);
     AddDouble(val::DEPTH_UPPER, run.outerDepth, true);
     AddDouble(val::HEIGHT_LOWER, run.outerHeight, true);
     AddDouble(val::HEIGHT_UPPER, run.outerHeight, true);
@@ -320,20 +307,21 @@ double C_PO_BETT::OuterDepth(const RunState& run) const { return run.fe + run.ly
 void C_PO_BETT::Frame(RunState& run) {
     run.a = run.depth - run.hd;
     run.z0 = run.height - run.fh;
-    const std::string name = Near(run.ue, 0.0) ? FRAME_NAME : FRAME_NAME + FRAME_ROUNDED;
-    PlaceAssembly(this, name, FRAME, run.width - 2.0 * run.ue, run.a + run.vi - run.rk, run.fh, run.ue, 0.0, run.z0);
+    const std::string name = SameLength(run.ue, 0.0) ? bett::FRAME_ASSEMBLY : bett::FRAME_ASSEMBLY + FRAME_ROUNDED;
+    bett::PlaceAssembly(this, name, bett::FRAME, run.width - 2.0 * run.ue, run.a + run.vi - run.rk, run.fh, run.ue,
+                        0.0, run.z0);
 }
 
 void C_PO_BETT::Head(RunState& run) {
     const std::string sizeCode =
-        GetQzInfoCenter()->ZweiBereicheTableGetInfoValue(this, TWO_RANGE_TABLE, run.head, run.width, run.hh);
-    F_SS(HEAD_GRAPHIC_FEATURE, HEAD_GRAPHIC + run.head + sizeCode);
-    PlaceAssembly(this, HEAD_NAME, HEAD, run.width, run.hd, run.hh, 0.0, run.a, run.z0);
+        GetQzInfoCenter()->ZweiBereicheTableGetInfoValue(this, bett::TWO_RANGE_TABLE, run.head, run.width, run.hh);
+    F_SS(bett::HEAD_GRAPHIC_FEATURE, bett::HEAD_GRAPHIC + run.head + sizeCode);
+    bett::PlaceAssembly(this, bett::HEAD_ASSEMBLY, HEADBOARD, run.width, run.hd, run.hh, 0.0, run.a, run.z0);
     run.topAddition = run.hh - run.height + run.fo;
 }
 
 void C_PO_BETT::ElementBox(const RunState& run) {
-    if (CPO_QZ* box = HostElement(this, kind::ELEMENT1, ELEMENT_BOX)) {
+    if (CPO_QZ* box = HostElement(this, kind::ELEMENT1, BED_ELEMENT_BOX)) {
         box->SetDim(run.width - 2.0 * run.ue, run.depth, run.height);
         box->SetPos(run.ue, 0.0, 0.0);
     }
@@ -350,14 +338,14 @@ void C_PO_BETT::LyingSurface(RunState& run) {
     run.L = run.width - 2.0 * run.ue - 2.0 * run.tx;
     LyingSurfaceLayout(run);
     const double zM = run.th + run.zT - LYING_BODY_DROP;
-    const bool split = CQzMath3D::GreaterOrEqual(run.L, SPLIT_LYING_FROM, TOL);
+    const bool split = CQzMath3D::GreaterOrEqual(run.L, SPLIT_LYING_FROM, da_util::LENGTH_TOLERANCE);
     const double bodyWidth = split ? run.L / 2.0 : run.L;
-    if (CPO_QZ* first = HostElement(this, kind::ELEMENT2, LYING_FIRST)) {
+    if (CPO_QZ* first = HostElement(this, kind::ELEMENT2, LYING_BODY_FIRST)) {
         first->SetDim(bodyWidth, run.ld, LYING_BODY_HEIGHT);
         first->SetPos(run.x0, run.lyingY, zM);
     }
     if (!split) return;
-    if (CPO_QZ* second = HostElement(this, kind::ELEMENT2, LYING_SECOND)) {
+    if (CPO_QZ* second = HostElement(this, kind::ELEMENT2, LYING_BODY_SECOND)) {
         second->SetDim(bodyWidth, run.ld, LYING_BODY_HEIGHT);
         second->SetPos(run.x0 + bodyWidth, run.lyingY, zM);
     }
@@ -365,7 +353,8 @@ void C_PO_BETT::LyingSurface(RunState& run) {
 
 void C_PO_BETT::BracketOrCrossBars(RunState& run) {
     if (run.bracket == ROW_BRACKET) {
-        PlaceAssembly(this, BRACKET_NAME, BRACKET, run.L, run.ld, run.bracketHeight, run.x0, run.lyingY, run.zT);
+        bett::PlaceAssembly(this, CORNER_BRACKET_ASSEMBLY, CORNER_BRACKET, run.L, run.ld, run.bracketHeight, run.x0,
+                            run.lyingY, run.zT);
         const std::string article = GetArtikelTools()->GetArtikelNrFromProgTable(
             names::MANUFACTURER, run.model, run.L, run.ld, run.bracketHeight, 0, run.bracket, "", "", "", "", -1, "",
             nullptr, "", "", "", "", "");
@@ -373,18 +362,20 @@ void C_PO_BETT::BracketOrCrossBars(RunState& run) {
             RedBoxAddEntry(keys::ARTIKELNICHTGEFUNDEN);
             return;
         }
-        GetDaUtil()->ErstelleAufpreis(this, article, BRACKET_SURCHARGE.main, BRACKET_SURCHARGE.sub, SINGLE,
-                                      SURCHARGE_TYPE);
+        GetDaUtil()->ErstelleAufpreis(this, article, CORNER_BRACKET_SURCHARGE.main, CORNER_BRACKET_SURCHARGE.sub,
+                                      da_util::SINGLE, da_util::PLAIN_SURCHARGE);
         run.hasBracket = true;
         return;
     }
-    PlaceAssembly(this, CROSS_BAR_NAME, CROSS_BAR_FRONT, run.L, run.td, run.th, run.x0, run.tvy - run.td / 2.0, run.zT);
-    PlaceAssembly(this, CROSS_BAR_NAME, CROSS_BAR_BACK, run.L, run.td, run.th, run.x0, BackCrossBarY(run), run.zT);
+    bett::PlaceAssembly(this, CROSS_BAR_ASSEMBLY, CROSS_BAR_FRONT, run.L, run.td, run.th, run.x0,
+                        run.tvy - run.td / 2.0, run.zT);
+    bett::PlaceAssembly(this, CROSS_BAR_ASSEMBLY, CROSS_BAR_BACK, run.L, run.td, run.th, run.x0, BackCrossBarY(run),
+                        run.zT);
 }
 
 double C_PO_BETT::BackCrossBarY(const RunState& run) const { return run.depth - run.thy - run.td / 2.0; }
 
-std::string C_PO_BETT::FootGraphicName(const RunState& run) { return FOOT_GRAPHIC + run.foot; }
+std::string C_PO_BETT::FootGraphicName(const RunState& run) { return bett::FOOT_GRAPHIC + run.foot; }
 
 C_PO_BETT::FootLayout C_PO_BETT::Feet(const RunState& run) {
     FootLayout f;
@@ -406,8 +397,8 @@ C_PO_BETT::FootLayout C_PO_BETT::Feet(const RunState& run) {
 
 void C_PO_BETT::PlaceFeet(const RunState& run) {
     const FootLayout f = Feet(run);
-    PlaceAssembly(this, FOOT_NAME, FOOT_FRONT, f.span, run.fd, f.height, f.x, f.frontY, 0.0);
-    PlaceAssembly(this, FOOT_NAME, FOOT_BACK, f.span, run.fd, f.height, f.x, f.backY, 0.0);
+    bett::PlaceAssembly(this, FEET_ASSEMBLY, FRONT_FEET, f.span, run.fd, f.height, f.x, f.frontY, 0.0);
+    bett::PlaceAssembly(this, FEET_ASSEMBLY, BACK_FEET, f.span, run.fd, f.height, f.x, f.backY, 0.0);
 }
 
 // --- side shelves ------------------------------------------------------------------
@@ -422,7 +413,7 @@ void C_PO_BETT::Shelves(const RunState& run) {
 // A side without a shelf, or without a shelf chosen, keeps no shelf name; the
 // shelf child is not asked for and goes.
 void C_PO_BETT::Shelf(const RunState& run, const ShelfSide& side, const std::string& variant) {
-    const std::string& feature = side.left ? FEAT_SHELF_LEFT : FEAT_SHELF_RIGHT;
+    const std::string& feature = side.left ? FEAT_BED_SHELF_LEFT : FEAT_BED_SHELF_RIGHT;
     if (variant.empty() || variant == NO_SHELF) {
         FeatureDelFeature(feature);
         return;
@@ -448,7 +439,7 @@ C_PO_BETT::ShelfPlacement C_PO_BETT::PlaceShelf(const RunState& run, const Shelf
     ShelfPlacement p;
     const double reach = run.bs + SHELF_OVERLAP;
     p.x = side.left ? run.ue + reach - sw : run.width - run.ue - reach;
-    p.y = run.ld + run.lyingY - SHELF_BACK_GAP - sd;
+    p.y = run.ld + run.lyingY - bett::SHELF_BACK_GAP - sd;
     p.z = run.height - sz + reach;
     p.bgName = side.bgName;
     p.position = side.position;
@@ -465,7 +456,7 @@ void C_PO_BETT::ArticleNumber(const RunState& run) {
     std::string article = code(ROW_BED, PART_START_CODE) + "-" + run.head + "-" + code(run.lyingWidth, "") +
                           code(run.lyingLength, "") + code(run.frame, "") + "-";
     // A foot of another than the standard height is made to measure.
-    article += Near(run.fo, run.sh) ? run.foot : code(run.foot, PART_VARIABLE);
+    article += SameLength(run.fo, run.sh) ? run.foot : code(run.foot, PART_VARIABLE);
     AddString(val::ARTICLE_NUMBER, article, true);
 }
 
@@ -485,7 +476,7 @@ void C_PO_BETT::PriceGroup(const RunState& run) {
     }
     const std::string family = GetRvTools()->GetAusfFamilie_VonProgproperties(
         this, util->GetAusfuehrungKey(this, finish::BETT_FAMILIE), 0, false);
-    util->PreisgruppeUeberTabelleSuchen(this, PRICE_GROUP_TABLE, family, run.foot, run.footTexture);
+    util->PreisgruppeUeberTabelleSuchen(this, BED_PRICE_GROUPS, family, run.foot, run.footTexture);
 }
 
 double C_PO_BETT::OutlineTop(const RunState& run) const { return run.height + run.hh - run.fh; }

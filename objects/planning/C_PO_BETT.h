@@ -13,6 +13,16 @@ inline const std::string TWO_RANGE_TABLE = "-aufpreis";
 // A child's fixed index pair.
 using Pair = ChildPair;
 
+// What every bed builds alike: the frame and the head part's assembly, the
+// beginnings of the head and foot graphic names, and the gap between a side
+// shelf and the back of the lying surface.
+inline constexpr Pair FRAME{1, 0};
+inline const std::string FRAME_ASSEMBLY = "Bettrahmen";
+inline const std::string HEAD_ASSEMBLY = "Grafik_Bettkopfteil";
+inline const std::string HEAD_GRAPHIC = "Bettkopfteil_";
+inline const std::string FOOT_GRAPHIC = "Bettfuss_";
+inline constexpr double SHELF_BACK_GAP = 40.0;
+
 // The assembly `name` at pair p, sized and placed in the bed.
 CPO_QZ* PlaceAssembly(CPO_QZ* bed, const std::string& name, Pair p, double dx, double dy, double dz, double x,
                       double y, double z);

@@ -8,34 +8,27 @@
 #include "core/run_frame.h"
 
 using namespace pelvok;
-using pelvok::bett::Pair;
 
 namespace {
 
 const std::string PART_BACKREST = "Bettkopfteillehne";
-const std::string PART_FRAME = "Bettrahmen";
-const std::string PART_FOOT = "Bettfuss";
+const std::string PART_BED_FRAME = "Bettrahmen";
+const std::string PART_BED_FOOT = "Bettfuss";
 
 const std::string FEAT_FOOT_END_GRAPHIC = "PELVOK_GRAFIKNAME_BETTFUSSTEIL_S";
 const std::string FEAT_BACKREST_GRAPHIC = "PELVOK_GRAFIKNAME_BETTKOPFTEIL_LEHNE_S";
 
-const std::string FRAME_NAME = "Bettrahmen";
-const std::string FOOT_END_NAME = "Grafik_Bettfussteil";
+const std::string FOOT_END_ASSEMBLY = "Grafik_Bettfussteil";
 const std::string FOOT_END_GRAPHIC = "Bettfussteil_";
-const std::string HEAD_NAME = "Grafik_Bettkopfteil";
-const std::string HEAD_GRAPHIC = "Bettkopfteil_";
-const std::string BACKREST_NAME = "Grafik_Bettkopfteillehne";
+const std::string BACKREST_ASSEMBLY = "Grafik_Bettkopfteillehne";
 const std::string BACKREST_GRAPHIC = "Bettkopfteillehne_";
-const std::string FOOT_GRAPHIC = "Bettfuss_";
 
-constexpr Pair FRAME{1, 0};
-constexpr Pair FOOT_END{765456, 51213};
-constexpr Pair HEAD{454554, 8513};
-constexpr Pair BACKREST{2, 1};
+constexpr ChildPair FOOT_END_BOARD{765456, 51213};
+constexpr ChildPair FRAME_HIGH_HEAD{454554, 8513};
+constexpr ChildPair HEAD_BACKREST{2, 1};
 
 // The BERLO feet stand this much higher than the foot height option.
 constexpr double FOOT_HEIGHT_ADDITION = 7.0;
-constexpr double SHELF_BACK_GAP = 40.0;
 
 }  // namespace
 
@@ -69,9 +62,10 @@ double C_PO_BETT_BERLO::OuterDepth(const RunState& run) const { return run.fe + 
 void C_PO_BETT_BERLO::Frame(RunState& run) {
     run.a = run.depth - run.hd;
     run.z0 = run.height - run.fh;
-    bett::PlaceAssembly(this, FRAME_NAME, FRAME, run.width, run.depth - run.k, run.fh, 0.0, 0.0, run.z0);
+    bett::PlaceAssembly(this, bett::FRAME_ASSEMBLY, bett::FRAME, run.width, run.depth - run.k, run.fh, 0.0, 0.0,
+                        run.z0);
     F_SS(FEAT_FOOT_END_GRAPHIC, FOOT_END_GRAPHIC + run.footEnd);
-    bett::PlaceAssembly(this, FOOT_END_NAME, FOOT_END, run.width, run.fe, run.fh, 0.0, 0.0, run.z0);
+    bett::PlaceAssembly(this, FOOT_END_ASSEMBLY, FOOT_END_BOARD, run.width, run.fe, run.fh, 0.0, 0.0, run.z0);
 }
 
 // The head part is of frame height; a backrest row adds the backrest behind
@@ -79,9 +73,10 @@ void C_PO_BETT_BERLO::Frame(RunState& run) {
 void C_PO_BETT_BERLO::Head(RunState& run) {
     CQzInfoCenter* info = GetQzInfoCenter();
     const std::string headGraphic =
-        info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, run.head, run.head, PART_FRAME, true);
-    F_SS(bett::HEAD_GRAPHIC_FEATURE, HEAD_GRAPHIC + headGraphic);
-    bett::PlaceAssembly(this, HEAD_NAME, HEAD, run.width, run.hd, run.fh, 0.0, run.depth - run.hd - run.k, run.z0);
+        info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, run.head, run.head, PART_BED_FRAME, true);
+    F_SS(bett::HEAD_GRAPHIC_FEATURE, bett::HEAD_GRAPHIC + headGraphic);
+    bett::PlaceAssembly(this, bett::HEAD_ASSEMBLY, FRAME_HIGH_HEAD, run.width, run.hd, run.fh, 0.0,
+                        run.depth - run.hd - run.k, run.z0);
 
     const std::string backrest =
         info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, "", run.head, PART_BACKREST, true);
@@ -95,8 +90,8 @@ void C_PO_BETT_BERLO::Head(RunState& run) {
          BACKREST_GRAPHIC + backrest +
              info->ZweiBereicheTableGetInfoValue(this, bett::TWO_RANGE_TABLE, run.head, run.width, run.height));
     const double bx = info->CtpTableGetInfoValue(this, keys::POSX_D, 0.0, run.head, PART_BACKREST, true);
-    bett::PlaceAssembly(this, BACKREST_NAME, BACKREST, run.width - 2.0 * bx, run.bd, run.bh, bx, run.depth - run.bd,
-             run.height - run.bz);
+    bett::PlaceAssembly(this, BACKREST_ASSEMBLY, HEAD_BACKREST, run.width - 2.0 * bx, run.bd, run.bh, bx,
+                        run.depth - run.bd, run.height - run.bz);
     run.topAddition = run.bh - run.bz;
 }
 
@@ -111,7 +106,8 @@ double C_PO_BETT_BERLO::BackCrossBarY(const RunState& run) const {
 
 std::string C_PO_BETT_BERLO::FootGraphicName(const RunState& run) {
     CQzInfoCenter* info = GetQzInfoCenter();
-    return FOOT_GRAPHIC + info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, "", run.foot, PART_FOOT, true) +
+    return bett::FOOT_GRAPHIC +
+           info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, "", run.foot, PART_BED_FOOT, true) +
            info->ZweiBereicheTableGetInfoValue(this, bett::TWO_RANGE_TABLE, run.foot, run.width, run.height);
 }
 
@@ -145,7 +141,7 @@ C_PO_BETT_BERLO::ShelfPlacement C_PO_BETT_BERLO::PlaceShelf(const RunState& run,
         info->CtpTableGetInfoValue(self, keys::BETT_SEITENABLAGE_HINTERKANTE_BUENDIG_L, 0L, variant, "", true) != 0;
     ShelfPlacement p;
     p.x = side.left ? sx + run.bs - sw : run.width - run.bs - sx;
-    p.y = flushBack ? (run.depth - run.k) - sd : run.ld + run.lyingY - SHELF_BACK_GAP - sd;
+    p.y = flushBack ? (run.depth - run.k) - sd : run.ld + run.lyingY - bett::SHELF_BACK_GAP - sd;
     p.z = run.height - sz + run.bs + so;
     p.bgName = side.bgName + info->CtpTableGetInfoValue(self, keys::BG_ZUSATZ_S, "", variant, "", true);
     p.position = info->CtpTableGetInfoValue(self, keys::BETT_SEITENABLAGE_POSITION_S, side.position, variant, "", true);

@@ -6,55 +6,48 @@
 #include <vector>
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/front_price_groups.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
+#include "objects/planning/planning_common.h"
 #include "objects/planning/wardrobe_steps.h"
 
 using namespace pelvok;
-using namespace pelvok::drehtuerenschrank;
 
 namespace {
 
-constexpr double TOL = 0.001;
-constexpr long PLAIN_PICK_BOX = 1;
-constexpr long PROBE_MODE = 1;
+constexpr long NEIGHBOUR_PROBE_MODE = 1;
 
 // Rows of the carcase-type table and their defaults.
-const std::string CTP_WARDROBE = "Drehtuerenschrank";
+const std::string CTP_HINGED_WARDROBE = "Drehtuerenschrank";
 const std::string CTP_MIDDLE_SIDE = "Mittelseite";
-const std::string CTP_PLINTH = "Sockelplatte";
-const std::string CTP_WALL_DISTANCE = "WandabstandSeitlich";
+const std::string CTP_PLINTH_PLATE = "Sockelplatte";
 const std::string CTP_FITTING_CORRECTION = "FittingKorrektur";
-constexpr double DEFAULT_WALL_DISTANCE = 40.0;
-constexpr double DEFAULT_CEILING_DISTANCE = 30.0;
+constexpr double DEFAULT_HINGED_CEILING_DISTANCE = 30.0;
 
 // Constructor values: the add-on type group and the host's piece settings.
-const std::string ADDON_TYPE_GROUP = "Drehtuerenschrank";
-constexpr long ADDON_ON = 1;
+const std::string HINGED_ADDON_TYPE_GROUP = "Drehtuerenschrank";
 constexpr long KIND_CODE_WARDROBE = 3;
 constexpr long ADDON_MODE_OFF = 0;
 
-const std::string PLINTH_GENLINE = "Sockelplatte";
+const std::string PLINTH_PLATE_GENLINE = "Sockelplatte";
 
-using Pair = ChildPair;
-constexpr Pair MIDDLE_SIDE{84634, 848};
-constexpr Pair OUTER_SIDE_LEFT{84635, 849};
-constexpr Pair OUTER_SIDE_RIGHT{84636, 850};
-constexpr Pair MAIN_ASSEMBLY{846458, 54};
-constexpr Pair FRONT_AREA{84413, 2112};
-constexpr Pair FRONT_SURCHARGE{34845, 875};
+constexpr ChildPair MIDDLE_SIDE_CHILD{84634, 848};
+constexpr ChildPair LEFT_OUTER_SIDE_CHILD{84635, 849};
+constexpr ChildPair RIGHT_OUTER_SIDE_CHILD{84636, 850};
+constexpr ChildPair HINGED_FRONT_AREA{84413, 2112};
+constexpr ChildPair HINGED_FRONT_SURCHARGE{34845, 875};
 
 // Sides and the composition text.
-const std::string DIRECTION_LEFT = "_Links";
-const std::string DIRECTION_RIGHT = "_Rechts";
-const std::string COMPOSITION = "DREHTUERENSCHRANK";
+const std::string OUTER_SIDE_DIRECTION_LEFT = "_Links";
+const std::string OUTER_SIDE_DIRECTION_RIGHT = "_Rechts";
+const std::string COMPOSITION_HINGED_WARDROBE = "DREHTUERENSCHRANK";
 const std::string COMPOSITION_OUTER_SIDE = "_AUSSENSEITE";
 const std::string COMPOSITION_MIDDLE_SIDE = "_MITTELSEITE";
 const std::string ORDER_MIDDLE_SIDE = "Mittelseite: ";
-const std::string DIRECTORY_FINISH = "finish";
-constexpr long CORNER_SIDE_ARTICLE_OFF = 0;
+const std::string MIDDLE_SIDE_FINISH_DIRECTORY = "finish";
 // The side rests on the front by the side's thickness less this joint; beside
 // a neighbouring wardrobe both share the middle side, less the joint between.
 constexpr double REST_JOINT = 1.5;
@@ -70,23 +63,15 @@ const std::string SPLIT_BACK_WALL = "_Getrennt";
 
 // Front.
 const std::string NO_FRONT = "Ohne_Front";
-const std::string SUFFIX_DOUBLE = "_Doppel";
-const std::string HINGE_DEFAULT = "L";
-const std::string HINGE_PREFIX = "_";
-constexpr double DOUBLE_DOOR_FROM = 541.0;
+const std::string DOUBLE_DOOR_SUFFIX = "_Doppel";
+const std::string HINGE_FEATURE_PREFIX = "_";
+constexpr double DOUBLE_DOOR_ABOVE_WIDTH = 541.0;
 constexpr double FRONT_PROJECTION = 20.0;  // the front stands this far in front of the body
 constexpr long HINGE_SWITCH_MODE = 1;
-const std::string HANDLE_TIPON = "Griff_TipOn";
-const std::string TEXT_TIPON = "Griffvariante: grifflos mit TipOn";
-const std::string FAMILY_VENEER = "Furnier";
-const std::string TEXT_DOOR = "Drehtuer ";
-const std::string TEXT_DRAWER = "Schubkasten ";
-constexpr long SINGLE = 1;
-constexpr long SURCHARGE_TYPE = 0;
-
-void OrderText(CPO_QZ* obj, const std::string& text) {
-    GetRvTools()->ErpVarnokPutAdditonalArticleText(obj, Qz2StringFormat("%s", text.c_str()), nullptr);
-}
+const std::string TIPON_HANDLE_MODEL = "Griff_TipOn";
+const std::string ORDER_TEXT_TIPON = "Griffvariante: grifflos mit TipOn";
+const std::string ORDER_TEXT_DOOR = "Drehtuer ";
+const std::string ORDER_TEXT_DRAWER = "Schubkasten ";
 
 // The plinth inset towards a wardrobe one middle side away: the plinth keeps
 // clear of a deeper neighbour's side and meets a same-depth one of another
@@ -95,13 +80,15 @@ std::optional<double> PlinthInset(const CPO_QZ& wardrobe, const CPO_QZ* neighbou
                                   double sideInset) {
     if (!neighbour) return std::nullopt;
     const double depth = wardrobe.GetDimY(), height = wardrobe.GetDimZ();
-    if (CQzMath3D::Equal(neighbour->GetDimY(), depth, TOL) && !CQzMath3D::Equal(neighbour->GetDimZ(), height, TOL))
+    constexpr double tolerance = da_util::LENGTH_TOLERANCE;
+    if (CQzMath3D::Equal(neighbour->GetDimY(), depth, tolerance) &&
+        !CQzMath3D::Equal(neighbour->GetDimZ(), height, tolerance))
         return -middleSide;
-    if (CQzMath3D::Greater(neighbour->GetDimY(), depth, TOL)) return -(sideInset + 2.0 * middleSide);
+    if (CQzMath3D::Greater(neighbour->GetDimY(), depth, tolerance)) return -(sideInset + 2.0 * middleSide);
     return std::nullopt;
 }
 
-void SetOrDelete(CPO_QZ& obj, const std::string& key, const std::optional<double>& value) {
+void SetOrDeleteFeature(CPO_QZ& obj, const std::string& key, const std::optional<double>& value) {
     if (value)
         obj.F_SD(key, *value);
     else
@@ -124,8 +111,8 @@ C_PO_DREHTUERENSCHRANK::C_PO_DREHTUERENSCHRANK() : C_PO_DREHTUERENSCHRANK(cls::C
 
 C_PO_DREHTUERENSCHRANK::C_PO_DREHTUERENSCHRANK(long classKey) {
     AddKey(classKey);
-    AddString(val::ADDON_TYPE_GROUP, ADDON_TYPE_GROUP, true);
-    AddLong(val::PIECE_ADDON_ON, ADDON_ON, true);
+    AddString(val::ADDON_TYPE_GROUP, HINGED_ADDON_TYPE_GROUP, true);
+    AddLong(val::PIECE_ADDON_ON, 1, true);
     AddLong(val::PIECE_KIND_CODE, KIND_CODE_WARDROBE, true);
 }
 
@@ -167,15 +154,17 @@ void C_PO_DREHTUERENSCHRANK::RunBody() {
 
     F_SS(feat::FITTINGBREITE_S, GetStringGlobal(val::FITTING_WIDTH, "", 0));
     F_SS(feat::FITTINGTIEFE_S, GetStringGlobal(val::FITTING_DEPTH, "", 0));
-    const double wallDistance = GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMX_D, DEFAULT_WALL_DISTANCE,
-                                                                        CTP_WARDROBE, CTP_WALL_DISTANCE, false);
+    const double wallDistance =
+        GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMX_D, wardrobe::DEFAULT_SIDE_WALL_DISTANCE,
+                                                CTP_HINGED_WARDROBE, wardrobe::CTP_SIDE_WALL_DISTANCE, false);
     AddDouble(val::SIDE_WALL_DISTANCE, wallDistance + run.middleSide, true);
     run.constructionType = GetStringGlobal(val::CONSTRUCTION_TYPE, run.type, 0);
     F_SS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, run.constructionType);
 
-    wardrobe::CheckCeiling(*this, CTP_WARDROBE, DEFAULT_CEILING_DISTANCE, keys::SCHRANK_BENOETIGT_MEHR_ABSTAND_ZU_RAUMDECKE);
+    wardrobe::CheckCeiling(*this, CTP_HINGED_WARDROBE, DEFAULT_HINGED_CEILING_DISTANCE,
+                           keys::SCHRANK_BENOETIGT_MEHR_ABSTAND_ZU_RAUMDECKE);
     GetRvPolygonHelper()->MakeContactpolyQuader11(this, GetClassId(), pick::FACE_MASK, false, false);
-    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, run.width, run.depth, run.height, PLAIN_PICK_BOX, false);
+    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, run.width, run.depth, run.height, pick::PLAIN_BOX, false);
 
     FindNeighbours(run);
     Fillers(run);
@@ -188,7 +177,7 @@ void C_PO_DREHTUERENSCHRANK::RunBody() {
     util->UebertragungBeleuchtungSchrankSeitlich(this);
 
     Front(run);
-    util->ErstelleBaugruppe(this, run.constructionType, MAIN_ASSEMBLY.main, MAIN_ASSEMBLY.sub);
+    util->ErstelleBaugruppe(this, run.constructionType, wardrobe::MAIN_ASSEMBLY.main, wardrobe::MAIN_ASSEMBLY.sub);
 
     run.backPanelDepth = util->UebertragungSichtrueckwand(this, run.touchesLeft, run.touchesRight);
     DelString(val::COMPOSITION_TEXT);
@@ -205,8 +194,8 @@ void C_PO_DREHTUERENSCHRANK::Prepare(RunState& run) {
     run.height = GetDimZ();
     run.model = GetStringLocal(val::MODEL, "");
     run.type = GetStringLocal(val::TYPE, "");
-    run.middleSide =
-        info->CtpTableGetInfoValue(this, keys::DIMX_D, DEFAULT_MIDDLE_SIDE, CTP_WARDROBE, CTP_MIDDLE_SIDE, true);
+    run.middleSide = info->CtpTableGetInfoValue(this, keys::DIMX_D, drehtuerenschrank::DEFAULT_MIDDLE_SIDE,
+                                                CTP_HINGED_WARDROBE, CTP_MIDDLE_SIDE, true);
     ReadLegs(run);
     run.sideRestLeft = run.sideRestRight = run.middleSide - REST_JOINT;
 
@@ -216,7 +205,8 @@ void C_PO_DREHTUERENSCHRANK::Prepare(RunState& run) {
     run.handleModel = util->GetAusfuehrung(this, finish::GRIFFMODELL, false);
     wardrobe::WriteTextureSuffixes(*this);
 
-    run.plinthHeight = info->CtpTableGetInfoValue(this, keys::DIMZ_D, DEFAULT_PLINTH_HEIGHT, CTP_PLINTH, "", false);
+    run.plinthHeight = info->CtpTableGetInfoValue(this, keys::DIMZ_D, drehtuerenschrank::DEFAULT_PLINTH_HEIGHT,
+                                                  CTP_PLINTH_PLATE, "", false);
     AddDouble(val::PLINTH_HEIGHT, run.plinthHeight, true);
     AddDouble(val::PLINTH_HEIGHT_2, run.plinthHeight, true);
 }
@@ -228,13 +218,13 @@ CPO_QZ* C_PO_DREHTUERENSCHRANK::ProbeForWardrobe(const CQzPoint3D& start, const 
     mc->TouchInfoSetFilter(cls::C_PO_DREHTUERENSCHRANK, cls::C_PO_DREHTUERENSCHRANK_ECK, 0L);
     CQzPoint3D hit;
     double reach = length;
-    return mc->TouchInfoGetIntersectionLineWithPoly(this, start, direction, hit, reach, PROBE_MODE, "");
+    return mc->TouchInfoGetIntersectionLineWithPoly(this, start, direction, hit, reach, NEIGHBOUR_PROBE_MODE, "");
 }
 
 void C_PO_DREHTUERENSCHRANK::FindNeighbours(RunState& run) {
-    const CQzPoint3D leftStart{0.0, LEFT_PROBE_Y * run.depth, PROBE_Z * run.height};
+    const CQzPoint3D leftStart{0.0, LEFT_PROBE_Y * run.depth, drehtuerenschrank::PROBE_Z * run.height};
     const CQzPoint3D leftDirection{-1.0, 0.0, 0.0};
-    const double contact = run.middleSide + TOL;
+    const double contact = run.middleSide + da_util::LENGTH_TOLERANCE;
     if (CPO_QZ* left = ProbeForWardrobe(leftStart, leftDirection, contact)) {
         run.touchesLeft = true;
         run.lightingSuffix = left->F_GS(feat::BELEUCHTUNG_INNENSEITE_ZUSATZ_S, "");
@@ -248,7 +238,7 @@ void C_PO_DREHTUERENSCHRANK::FindNeighbours(RunState& run) {
     }
     const double sideInset =
         GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::EINSTAND_SEITLICH_D, 0.0, run.plinthVariant, "", true);
-    const double near = 2.0 * run.middleSide + TOL;
+    const double near = 2.0 * run.middleSide + da_util::LENGTH_TOLERANCE;
     if (!run.touchesLeft) {
         CPO_QZ* neighbour = ProbeForWardrobe(leftStart, leftDirection, near);
         run.nearLeft = neighbour != nullptr;
@@ -263,8 +253,8 @@ void C_PO_DREHTUERENSCHRANK::FindNeighbours(RunState& run) {
 }
 
 void C_PO_DREHTUERENSCHRANK::WritePlinthInsets(const RunState& run) {
-    SetOrDelete(*this, feat::SOCKEL_EINSTAND_LINKS_D, run.plinthInsetLeft);
-    SetOrDelete(*this, feat::SOCKEL_EINSTAND_RECHTS_D, run.plinthInsetRight);
+    SetOrDeleteFeature(*this, feat::SOCKEL_EINSTAND_LINKS_D, run.plinthInsetLeft);
+    SetOrDeleteFeature(*this, feat::SOCKEL_EINSTAND_RECHTS_D, run.plinthInsetRight);
 }
 
 void C_PO_DREHTUERENSCHRANK::Fillers(RunState& run) {
@@ -328,7 +318,8 @@ void C_PO_DREHTUERENSCHRANK::Front(RunState& run) {
 
 CPO_QZ* C_PO_DREHTUERENSCHRANK::FrontAreaAssembly(const RunState& run, const FrontHinge& hinge,
                                                   const FrontArea& area, double height) {
-    CPO_QZ* assembly = GetDaUtil()->ErstelleBaugruppe(this, run.frontType + hinge.suffix, FRONT_AREA.main, FRONT_AREA.sub);
+    CPO_QZ* assembly = GetDaUtil()->ErstelleBaugruppe(this, run.frontType + hinge.suffix, HINGED_FRONT_AREA.main,
+                                                      HINGED_FRONT_AREA.sub);
     assembly->SetDim(area.width, area.depth, height);
     assembly->SetPos(area.x, area.y, 0.0);
     F_SD(feat::FITTING_KORREKTUR_DZ_D, GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMZ_D, 0.0, run.frontType,
@@ -338,7 +329,7 @@ CPO_QZ* C_PO_DREHTUERENSCHRANK::FrontAreaAssembly(const RunState& run, const Fro
 
 std::string C_PO_DREHTUERENSCHRANK::FrontArticle(const RunState& run, const FrontArea& area, std::string hinge) {
     // Only doors are sold by hinge.
-    if (run.frontType != FRONT_DOORS) hinge.clear();
+    if (run.frontType != drehtuerenschrank::FRONT_DOORS) hinge.clear();
     return GetArtikelTools()->GetArtikelNrFromProgTable(names::MANUFACTURER, run.model, area.width, area.depth,
                                                         run.height, 0, run.frontType, hinge, "", "", "", -1, "",
                                                         nullptr, "", "", "", "", "");
@@ -346,14 +337,15 @@ std::string C_PO_DREHTUERENSCHRANK::FrontArticle(const RunState& run, const Fron
 
 CPO_QZ* C_PO_DREHTUERENSCHRANK::FrontSurcharge(const RunState& run, const std::string& article,
                                                const FrontArea& area, double height) {
-    CPO_QZ* surcharge =
-        GetDaUtil()->ErstelleAufpreis(this, article, FRONT_SURCHARGE.main, FRONT_SURCHARGE.sub, SINGLE, SURCHARGE_TYPE);
+    CPO_QZ* surcharge = GetDaUtil()->ErstelleAufpreis(this, article, HINGED_FRONT_SURCHARGE.main,
+                                                      HINGED_FRONT_SURCHARGE.sub, da_util::SINGLE,
+                                                      da_util::PLAIN_SURCHARGE);
     surcharge->AddDoubleTemp(val::TMP_DIM_X, area.width);
     surcharge->AddDoubleTemp(val::TMP_DIM_Y, area.depth);
     surcharge->AddDoubleTemp(val::TMP_DIM_Z, height);
     GetBasicTools()->SetPropertyKeysViaAusfBit(surcharge, article, false, false);
     F_SS(feat::FRONTAUFPREISGUID, surcharge->GetGUID());
-    if (run.handleModel == HANDLE_TIPON) OrderText(surcharge, TEXT_TIPON);
+    if (run.handleModel == TIPON_HANDLE_MODEL) piece::OrderText(*surcharge, ORDER_TEXT_TIPON);
     return surcharge;
 }
 
@@ -375,7 +367,7 @@ std::vector<C_PO_DREHTUERENSCHRANK::FrontComponent> C_PO_DREHTUERENSCHRANK::Fron
         c.veneeredDrawer =
             part->GetClassId() == cls::C_RV_SCHUBKASTEN_TELSAN &&
             rv->GetAusfFamilie_VonProgproperties(part, util->GetAusfuehrungKey(part, finish::FRONTFARBE), 0, false) ==
-                FAMILY_VENEER;
+                names::FAMILY_VENEER;
         components.push_back(c);
     }
     return components;
@@ -385,12 +377,12 @@ void C_PO_DREHTUERENSCHRANK::FrontOrderTexts(CPO_QZ& surcharge, const std::vecto
     CQzInfoCenter* info = GetQzInfoCenter();
     for (size_t i = 0; i < components.size(); ++i) {
         const FrontComponent& c = components[i];
-        std::string text = c.door ? TEXT_DOOR : TEXT_DRAWER;
+        std::string text = c.door ? ORDER_TEXT_DOOR : ORDER_TEXT_DRAWER;
         text += Qz2String(static_cast<long>(i) + 1) + ": " +
                 info->GetFinishTextFromManufacturerDirectory(names::MANUFACTURER, c.colour, "");
         if (c.veneeredDrawer)
             text += "; " + info->GetFinishTextFromManufacturerDirectory(names::MANUFACTURER, c.veneerDirection, "");
-        OrderText(&surcharge, text);
+        piece::OrderText(surcharge, text);
     }
 }
 
@@ -417,31 +409,31 @@ void C_PO_DREHTUERENSCHRANK::FrontVeneer(const std::vector<FrontComponent>& comp
 // --- sides and outline ----------------------------------------------------------
 
 void C_PO_DREHTUERENSCHRANK::Sides(const RunState& run) {
-    auto side = [this](Pair p, long classId) {
+    auto side = [this](ChildPair p, long classId) {
         return GetQzMc()->CreateOrGetChildLO(p.main, p.sub, this, classId, names::MANUFACTURER, nullptr);
     };
-    std::string composition = COMPOSITION;
+    std::string composition = COMPOSITION_HINGED_WARDROBE;
     const SidePlacement left = LeftSide(run);
     if (run.touchesLeft) {
-        if (CPO_QZ* middle = side(MIDDLE_SIDE, cls::C_RV_MITTELSEITE)) {
+        if (CPO_QZ* middle = side(MIDDLE_SIDE_CHILD, cls::C_RV_MITTELSEITE)) {
             middle->SetDim(run.middleSide, left.depth, run.height);
             middle->SetPos(-run.middleSide, left.y, 0.0);
             middle->AddString(val::COMPONENT_BG_NAME, run.lightingSuffix, true);
         }
     } else {
-        if (CPO_QZ* outer = side(OUTER_SIDE_LEFT, cls::C_RV_AUSSENSEITE)) {
+        if (CPO_QZ* outer = side(LEFT_OUTER_SIDE_CHILD, cls::C_RV_AUSSENSEITE)) {
             outer->SetDim(run.middleSide, left.depth + run.backPanelDepth, run.height);
             outer->SetPos(-run.middleSide, left.y, 0.0);
-            outer->F_SS(feat::AUSSENSEITE_RICHTUNG_S, DIRECTION_LEFT);
-            outer->AddLong(val::CORNER_SIDE_ARTICLE, CORNER_SIDE_ARTICLE_OFF, true);
+            outer->F_SS(feat::AUSSENSEITE_RICHTUNG_S, OUTER_SIDE_DIRECTION_LEFT);
+            outer->AddLong(val::CORNER_SIDE_ARTICLE, wardrobe::CORNER_SIDE_ARTICLE_OFF, true);
         }
         composition += COMPOSITION_OUTER_SIDE;
     }
     // A touching right neighbour brings the middle side at its own left.
     if (!run.touchesRight) {
-        if (CPO_QZ* outer = side(OUTER_SIDE_RIGHT, cls::C_RV_AUSSENSEITE)) {
+        if (CPO_QZ* outer = side(RIGHT_OUTER_SIDE_CHILD, cls::C_RV_AUSSENSEITE)) {
             PlaceRightSide(*outer, run);
-            outer->F_SS(feat::AUSSENSEITE_RICHTUNG_S, DIRECTION_RIGHT);
+            outer->F_SS(feat::AUSSENSEITE_RICHTUNG_S, OUTER_SIDE_DIRECTION_RIGHT);
         }
         composition += COMPOSITION_OUTER_SIDE;
     }
@@ -449,8 +441,8 @@ void C_PO_DREHTUERENSCHRANK::Sides(const RunState& run) {
     AddString(val::COMPOSITION_TEXT, composition, true);
 
     if (run.touchesLeft)
-        OrderText(this, ORDER_MIDDLE_SIDE + GetQzInfoCenter()->GetTextFromManufacturerDirectory(
-                                                "", run.carcaseColour, DIRECTORY_FINISH, names::MANUFACTURER));
+        piece::OrderText(*this, ORDER_MIDDLE_SIDE + GetQzInfoCenter()->GetTextFromManufacturerDirectory(
+                                    "", run.carcaseColour, MIDDLE_SIDE_FINISH_DIRECTORY, names::MANUFACTURER));
 }
 
 void C_PO_DREHTUERENSCHRANK::Outline(const RunState& run) {
@@ -469,26 +461,26 @@ void C_PO_DREHTUERENSCHRANK::Outline(const RunState& run) {
 void C_PO_DREHTUERENSCHRANK::ReadLegs(RunState&) {}
 
 CQzPoint3D C_PO_DREHTUERENSCHRANK::RightProbeStart(const RunState& run) const {
-    return {run.width, RIGHT_PROBE_Y * run.depth, PROBE_Z * run.height};
+    return {run.width, RIGHT_PROBE_Y * run.depth, drehtuerenschrank::PROBE_Z * run.height};
 }
 
 CQzPoint3D C_PO_DREHTUERENSCHRANK::RightProbeDirection() const { return {1.0, 0.0, 0.0}; }
 
 void C_PO_DREHTUERENSCHRANK::PrepareFillers(const RunState&) {}
 
-std::vector<std::string> C_PO_DREHTUERENSCHRANK::PlinthGenlines() const { return {PLINTH_GENLINE}; }
+std::vector<std::string> C_PO_DREHTUERENSCHRANK::PlinthGenlines() const { return {PLINTH_PLATE_GENLINE}; }
 
 bool C_PO_DREHTUERENSCHRANK::AcceptsFront(const RunState&) { return true; }
 
 C_PO_DREHTUERENSCHRANK::FrontHinge C_PO_DREHTUERENSCHRANK::ChooseHinge(const RunState& run) {
-    if (run.width > DOUBLE_DOOR_FROM) {
+    if (run.width > DOUBLE_DOOR_ABOVE_WIDTH) {
         // A double door has no single hinge side for doors and pull-outs to follow.
         FeatureDelFeature(feat::ANSCHLAG_S);
-        return {SUFFIX_DOUBLE, HINGE_DOUBLE};
+        return {DOUBLE_DOOR_SUFFIX, drehtuerenschrank::HINGE_DOUBLE};
     }
     GetRvTools()->FrontAnschlagWechselEinzelFront(this, HINGE_SWITCH_MODE);
-    const std::string hinge = GetStringGlobal(val::FRONT_HINGE_SIDE, HINGE_DEFAULT, 0);
-    F_SS(feat::ANSCHLAG_S, HINGE_PREFIX + hinge);
+    const std::string hinge = GetStringGlobal(val::FRONT_HINGE_SIDE, names::HINGE_LEFT, 0);
+    F_SS(feat::ANSCHLAG_S, HINGE_FEATURE_PREFIX + hinge);
     return {"", hinge};
 }
 
@@ -497,7 +489,7 @@ C_PO_DREHTUERENSCHRANK::FrontArea C_PO_DREHTUERENSCHRANK::SizeFront(const RunSta
     // front is only its own projection deep, other fronts reach the back.
     FrontArea area;
     area.width = run.width + run.sideRestLeft + run.sideRestRight - run.fillerLeft - run.fillerRight;
-    area.depth = run.frontType == FRONT_DOORS ? FRONT_PROJECTION : run.depth + FRONT_PROJECTION;
+    area.depth = run.frontType == drehtuerenschrank::FRONT_DOORS ? FRONT_PROJECTION : run.depth + FRONT_PROJECTION;
     area.x = run.fillerLeft - run.sideRestLeft;
     area.y = -FRONT_PROJECTION;
     return area;
@@ -521,12 +513,13 @@ void C_PO_DREHTUERENSCHRANK::ShiftBesideLeftPiece(double middleSide) { MovePOLef
 // --- add-on, drop and first run ----------------------------------------------------
 
 void C_PO_DREHTUERENSCHRANK::AddOnBody() {
-    const double middleSide = F_GD(keys::CTP_QZ_MITTELSEITE_DICKE_D, DEFAULT_MIDDLE_SIDE, 0, false, false);
+    const double middleSide =
+        F_GD(keys::CTP_QZ_MITTELSEITE_DICKE_D, drehtuerenschrank::DEFAULT_MIDDLE_SIDE, 0, false, false);
     F_SD(keys::CTP_QZ_MITTELSEITE_DICKE_D, middleSide);
     F_SD(keys::CTP_QZ_AUSSENSEITE_DICKE_D, middleSide);
     const std::string group = GetStringGlobal(val::ADDON_TYPE_GROUP, "", 0);
     // Both wardrobes add on as the hinged-door wardrobe.
-    GetRvTools()->GA_SetGrundAnbauMitNachbarFindung(this, group, middleSide + TOL, GetDimZ(),
+    GetRvTools()->GA_SetGrundAnbauMitNachbarFindung(this, group, middleSide + da_util::LENGTH_TOLERANCE, GetDimZ(),
                                                     cls::C_PO_DREHTUERENSCHRANK, 0.0, false);
     AddDouble(val::ADDON_MIDDLE_SIDE, middleSide, true);
     AddLong(val::ADDON_MODE, ADDON_MODE_OFF, true);
@@ -543,7 +536,8 @@ bool C_PO_DREHTUERENSCHRANK::AlignByDropBody(long side, double matrix[4][4]) {
     // Beside a piece of the same size, or at a corner wardrobe, the sides meet
     // as they are; otherwise one middle side goes between.
     if (HasTrait(hit->GetClassId(), Trait::CORNER_WARDROBE)) return true;
-    if (CQzMath3D::Equal(hit->GetDimZ(), GetDimZ(), TOL) && CQzMath3D::Equal(hit->GetDimY(), GetDimY(), TOL))
+    if (CQzMath3D::Equal(hit->GetDimZ(), GetDimZ(), da_util::LENGTH_TOLERANCE) &&
+        CQzMath3D::Equal(hit->GetDimY(), GetDimY(), da_util::LENGTH_TOLERANCE))
         return true;
     if (dropSide == drop_side::LEFT)
         ShiftBesideLeftPiece(middleSide);

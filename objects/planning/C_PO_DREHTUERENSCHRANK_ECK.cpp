@@ -8,17 +8,16 @@
 #include "core/run_frame.h"
 
 using namespace pelvok;
-using namespace pelvok::drehtuerenschrank;
 
 namespace {
 
-const std::string PLINTH_GENLINE_LEFT = "Sockelplatte_Eck_L";
-const std::string PLINTH_GENLINE_RIGHT = "Sockelplatte_Eck_R";
-const std::string SUFFIX_CORNER = "_Eck";
-const std::string HINGE_FEATURE_CORNER = "_R";
+const std::string CORNER_PLINTH_GENLINE_LEFT = "Sockelplatte_Eck_L";
+const std::string CORNER_PLINTH_GENLINE_RIGHT = "Sockelplatte_Eck_R";
+const std::string CORNER_FRONT_SUFFIX = "_Eck";
+const std::string CORNER_HINGE_FEATURE = "_R";
 constexpr long CORNER_RIGHT_SIDE = 1;
 // The right neighbour stands in front of the right leg.
-constexpr double RIGHT_PROBE_X = 0.8;
+constexpr double CORNER_RIGHT_PROBE_X = 0.8;
 
 }  // namespace
 
@@ -53,7 +52,7 @@ void C_PO_DREHTUERENSCHRANK_ECK::ReadLegs(RunState& run) {
 }
 
 CQzPoint3D C_PO_DREHTUERENSCHRANK_ECK::RightProbeStart(const RunState& run) const {
-    return {RIGHT_PROBE_X * run.width, 0.0, PROBE_Z * run.height};
+    return {CORNER_RIGHT_PROBE_X * run.width, 0.0, drehtuerenschrank::PROBE_Z * run.height};
 }
 
 CQzPoint3D C_PO_DREHTUERENSCHRANK_ECK::RightProbeDirection() const { return {0.0, -1.0, 0.0}; }
@@ -65,20 +64,20 @@ void C_PO_DREHTUERENSCHRANK_ECK::PrepareFillers(const RunState& run) {
 }
 
 std::vector<std::string> C_PO_DREHTUERENSCHRANK_ECK::PlinthGenlines() const {
-    return {PLINTH_GENLINE_LEFT, PLINTH_GENLINE_RIGHT};
+    return {CORNER_PLINTH_GENLINE_LEFT, CORNER_PLINTH_GENLINE_RIGHT};
 }
 
 // Only doors turn the corner.
 bool C_PO_DREHTUERENSCHRANK_ECK::AcceptsFront(const RunState& run) {
-    if (run.frontType == FRONT_DOORS) return true;
+    if (run.frontType == drehtuerenschrank::FRONT_DOORS) return true;
     WithdrawFront();
     RedBoxAddEntry(keys::ECKSCHRANK_NICHT_MIT_SCHUBKASTENFRONTEN_PLANBAR);
     return false;
 }
 
 C_PO_DREHTUERENSCHRANK_ECK::FrontHinge C_PO_DREHTUERENSCHRANK_ECK::ChooseHinge(const RunState&) {
-    F_SS(feat::ANSCHLAG_S, HINGE_FEATURE_CORNER);
-    return {SUFFIX_CORNER, HINGE_DOUBLE};
+    F_SS(feat::ANSCHLAG_S, CORNER_HINGE_FEATURE);
+    return {CORNER_FRONT_SUFFIX, drehtuerenschrank::HINGE_DOUBLE};
 }
 
 // The front closes the inner corner between the legs, inside the fillers.

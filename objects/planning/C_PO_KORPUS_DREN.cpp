@@ -9,33 +9,31 @@
 #include "objects/planning/korpus_common.h"
 
 using namespace pelvok;
-using namespace pelvok::korpus;
 
 namespace {
 
-constexpr long ADDON_ON = 1;
-constexpr long KIND_CODE_CARCASE = 15;
-constexpr double DEFAULT_MAX_HANGING_WIDTH = 2400.0;
-constexpr double DEFAULT_THICKNESS = 12.4;
+// The widest carcase that may hang and the board thickness without a table row.
+constexpr double DREN_CARCASE_MAX_HANGING_WIDTH = 2400.0;
+constexpr double DREN_BOARD_THICKNESS = 12.4;
 
 // Compartments lie 17 behind the front and leave 12 and the rear wall's
 // offset at the back; 28 below and above.
-constexpr double COMPARTMENT_FRONT = 17.0;
-constexpr double COMPARTMENT_BACK = 12.0;
-constexpr double COMPARTMENT_BOTTOM = 28.0;
+constexpr double DREN_COMPARTMENT_FRONT = 17.0;
+constexpr double DREN_COMPARTMENT_BACK = 12.0;
+constexpr double DREN_COMPARTMENT_BOTTOM = 28.0;
 
 double DrenFirst(double entry, double, double, double t) { return entry - 1.5 * t; }
 double DrenNext(double entry, double, double, double) { return entry; }
 // The entries are centre distances: the first from the left edge to the
 // first middle side, each further one from middle side to middle side.
-constexpr DivisionLine DREN_DIVISION{&DrenFirst, &DrenNext};
+constexpr korpus::DivisionLine DREN_DIVISION{&DrenFirst, &DrenNext};
 
 }  // namespace
 
 C_PO_KORPUS_DREN::C_PO_KORPUS_DREN() {
     AddKey(cls::C_PO_KORPUS_DREN);
-    AddLong(val::PIECE_ADDON_ON, ADDON_ON, true);
-    AddLong(val::PIECE_KIND_CODE, KIND_CODE_CARCASE, true);
+    AddLong(val::PIECE_ADDON_ON, 1, true);
+    AddLong(val::PIECE_KIND_CODE, korpus::KIND_CODE_CARCASE, true);
     GetBasicTools()->TouchInfoSetFilter(this, cls::C_PO_KORPUS_DREN, 0L);
 }
 
@@ -45,33 +43,34 @@ void C_PO_KORPUS_DREN::Run() {
 
 bool C_PO_KORPUS_DREN::SetAlignByDrop(long side, double matrix[4][4]) {
     return ReportFrame(__LINE__, "C_PO_KORPUS_DREN::SetAlignByDrop", false,
-                       [&] { return AlignBesideWardrobe(*this, side, matrix); });
+                       [&] { return korpus::AlignBesideWardrobe(*this, side, matrix); });
 }
 
 void C_PO_KORPUS_DREN::RunBody() {
-    const DrenInputs in = ReadDrenInputs(*this);
-    const Placement placement = StandOrHang(*this, in.plinthHeight, MaxHangingWidth(*this, DEFAULT_MAX_HANGING_WIDTH));
+    const korpus::DrenInputs in = korpus::ReadDrenInputs(*this);
+    const korpus::Placement placement = korpus::StandOrHang(
+        *this, in.plinthHeight, korpus::MaxHangingWidth(*this, DREN_CARCASE_MAX_HANGING_WIDTH));
     if (placement.raised)
-        F_SD(features::DY_VERSCHUB_RUECKWAND_WANDHAENGEND_D, in.rearWallOffset);
+        F_SD(korpus::features::DY_VERSCHUB_RUECKWAND_WANDHAENGEND_D, in.rearWallOffset);
     else
-        FeatureDelFeature(features::DY_VERSCHUB_RUECKWAND_WANDHAENGEND_D);
+        FeatureDelFeature(korpus::features::DY_VERSCHUB_RUECKWAND_WANDHAENGEND_D);
 
     C_MASTER_PO::Run();
 
     CDaUtil* util = GetDaUtil();
     const double depth = GetDimY(), height = GetDimZ();
-    const double t = GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMX_D, DEFAULT_THICKNESS, ROW_MATERIAL,
-                                                             PART_OUTER_SIDES, true);
-    F_SD(features::MATERIALSTAERKE, t);
+    const double t = GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMX_D, DREN_BOARD_THICKNESS,
+                                                             korpus::ROW_MATERIAL, korpus::PART_OUTER_SIDES, true);
+    F_SD(korpus::features::MATERIALSTAERKE, t);
     F_SS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, in.constructionType);
 
-    const double offset = F_GD(features::DY_VERSCHUB_RUECKWAND_WANDHAENGEND_D, 0.0);
-    CompartmentBox box;
-    box.depth = depth - COMPARTMENT_FRONT - (offset + COMPARTMENT_BACK);
-    box.height = height - 2 * COMPARTMENT_BOTTOM;
-    box.y = COMPARTMENT_FRONT;
-    box.z = COMPARTMENT_BOTTOM;
-    Divide(*this, cls::C_RV_FACHBEREICH_DREN, t, box, DREN_DIVISION);
+    const double offset = F_GD(korpus::features::DY_VERSCHUB_RUECKWAND_WANDHAENGEND_D, 0.0);
+    korpus::CompartmentBox box;
+    box.depth = depth - DREN_COMPARTMENT_FRONT - (offset + DREN_COMPARTMENT_BACK);
+    box.height = height - 2 * DREN_COMPARTMENT_BOTTOM;
+    box.y = DREN_COMPARTMENT_FRONT;
+    box.z = DREN_COMPARTMENT_BOTTOM;
+    korpus::Divide(*this, cls::C_RV_FACHBEREICH_DREN, t, box, DREN_DIVISION);
 
     GetRvPolygonHelper()->MakeContactpolyQuader11(this, cls::C_PO_KORPUS_DREN, pick::FACE_MASK, false, false);
 
@@ -79,17 +78,17 @@ void C_PO_KORPUS_DREN::RunBody() {
         util->ErzeugeGenlineByKey(this, in.plinthVariant, in.plinthHeight, false, false, in.plinthGenlineSuffix,
                                   GetGUID());
     else if (placement.raised)
-        WithdrawPlinthKeys(*this);
+        korpus::WithdrawPlinthKeys(*this);
 
-    if (placement.raised && !HasNeighbour(*this, keys::NACHBARN_UNTEN))
-        DrenHangOnWall(*this, in, depth);
+    if (placement.raised && !korpus::HasNeighbour(*this, keys::NACHBARN_UNTEN))
+        korpus::DrenHangOnWall(*this, in, depth);
     else
-        NoWallHanging(*this);
+        korpus::NoWallHanging(*this);
 
-    util->ErstelleBaugruppe(this, in.constructionType, MAIN_ASSEMBLY.main, MAIN_ASSEMBLY.sub);
+    util->ErstelleBaugruppe(this, in.constructionType, korpus::MAIN_ASSEMBLY.main, korpus::MAIN_ASSEMBLY.sub);
     util->PruefungSchubladenFurnierrichtungGleichheitAnPo(
         this, cls::C_FI_SCHUBKASTEN_DREN, util->GetAusfuehrungKey(this, finish::FURNIERRICHTUNG));
-    PieceArticle(*this, in.manufacturer, in.model, cls::C_PO_KORPUS_DREN, in.constructionType);
-    Outline(*this, placement, 0.0, 0.0);
+    korpus::PieceArticle(*this, in.manufacturer, in.model, cls::C_PO_KORPUS_DREN, in.constructionType);
+    korpus::Outline(*this, placement, 0.0, 0.0);
     ChildRun(0);
 }

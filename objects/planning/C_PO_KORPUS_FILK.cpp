@@ -3,25 +3,20 @@
 #include <string>
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
 #include "objects/planning/korpus_common.h"
+#include "objects/planning/planning_common.h"
 
 using namespace pelvok;
-using namespace pelvok::korpus;
 
 namespace {
 
-constexpr double TOL = 0.001;
-constexpr long ADDON_ON = 1;
-constexpr long KIND_CODE_CARCASE = 15;
-constexpr long SINGLE = 1;
-constexpr long PLAIN_SURCHARGE = 0;
-
 // Catalogue rows and their defaults.
-constexpr double DEFAULT_MAX_HANGING_WIDTH = 3200.0;
-constexpr double DEFAULT_THICKNESS = 19.0;
+constexpr double FILK_MAX_HANGING_WIDTH = 3200.0;
+constexpr double FILK_BOARD_THICKNESS = 19.0;
 const std::string ROW_WALL_DISTANCE = "Wandabstand";
 const std::string ROW_VISIBLE_REAR_WALL = "Sichtrueckwand";
 const std::string PART_DEPTH_CORRECTION = "TiefenMassKorrektur";
@@ -31,10 +26,10 @@ constexpr double DEFAULT_VISIBLE_REAR_WALL_DEPTH = 19.0;
 
 // Compartments lie 20 behind the front and leave 20 for the rear wall, less
 // the rear wall's depth correction.
-constexpr double COMPARTMENT_FRONT = 20.0;
-constexpr double COMPARTMENT_BACK = 20.0;
+constexpr double FILK_COMPARTMENT_FRONT = 20.0;
+constexpr double FILK_COMPARTMENT_BACK = 20.0;
 
-const std::string GENLINE_SUFFIX = "_FILK";
+const std::string FILK_GENLINE_SUFFIX = "_FILK";
 
 // Cover plate variants.
 const std::string COVER_NONE = "Abdeckplatte_ohne";
@@ -45,20 +40,19 @@ const std::string MODE_WALL_HUNG = "Korpus_Wandhaengend";
 const std::string MODE_STANDARD = "Korpus_Standard";
 const std::string VISIBLE_REAR_WALL = "Korpus_Sichtrueckwand";
 const std::string SUFFIX_BRACKET = "_Wandhalterung";
-const std::string FURNITURE_COLOUR = "Moebelfarbe";
 const std::string LIGHT_GREY = "HPL_Lichtgrau";
-const std::string PART_BLACK = "Schwarz";
-const std::string PART_STANDARD = "Standard";
+const std::string PART_REAR_BLACK = "Schwarz";
+const std::string PART_REAR_STANDARD = "Standard";
 const std::string PART_TRUE = "true";
 const std::string SUFFIX_REAR_FURNITURE_COLOUR = "_RWMF";
 const std::string COMPOSITION_FURNITURE_COLOUR = "SICHTRUECKWANDMOEBELFARBE";
-const std::string GLOSS = "HG";
-const std::string MATT = "MATT";
+const std::string PICKER_GLOSS_SURFACE = "HG";
+const std::string PICKER_MATT_SURFACE = "MATT";
 const std::string LACQUER_GLOSS = "Lack_hochglanz";
 const std::string LACQUER_MATT = "Lack_matt";
 
-constexpr Pair VISIBLE_REAR_WALL_SURCHARGE{454, 455};
-constexpr Pair SCREWS_SURCHARGE{4685, 35655};
+constexpr ChildPair VISIBLE_REAR_WALL_SURCHARGE{454, 455};
+constexpr ChildPair SCREWS_SURCHARGE{4685, 35655};
 
 double FilkFirst(double entry, double avgWidth, double clearWidth, double) { return entry - avgWidth + clearWidth; }
 double FilkNext(double entry, double avgWidth, double clearWidth, double t) {
@@ -66,16 +60,16 @@ double FilkNext(double entry, double avgWidth, double clearWidth, double t) {
 }
 // The entries are the widths the compartments would have with the middle
 // sides' share spread evenly.
-constexpr DivisionLine FILK_DIVISION{&FilkFirst, &FilkNext};
+constexpr korpus::DivisionLine FILK_DIVISION{&FilkFirst, &FilkNext};
 
 // Glossy finishes become their matt counterparts.
-std::string Matt(const std::string& finishText, bool colourPicker) {
-    return colourPicker ? JXReplaceString(finishText, GLOSS, MATT)
+std::string MattCounterpart(const std::string& finishText, bool colourPicker) {
+    return colourPicker ? JXReplaceString(finishText, PICKER_GLOSS_SURFACE, PICKER_MATT_SURFACE)
                         : QZReplaceStringParts(finishText, LACQUER_GLOSS, LACQUER_MATT);
 }
 
-std::string Article(const std::string& manufacturer, const std::string& model, double w, double d, double h,
-                    const std::string& text) {
+std::string ProgTableArticle(const std::string& manufacturer, const std::string& model, double w, double d, double h,
+                             const std::string& text) {
     return GetArtikelTools()->GetArtikelNrFromProgTable(manufacturer, model, w, d, h, 0, text, "", "", "", "", -1, "",
                                                         nullptr, "", "", "", "", "");
 }
@@ -84,8 +78,8 @@ std::string Article(const std::string& manufacturer, const std::string& model, d
 
 C_PO_KORPUS_FILK::C_PO_KORPUS_FILK() {
     AddKey(cls::C_PO_KORPUS_FILK);
-    AddLong(val::PIECE_ADDON_ON, ADDON_ON, true);
-    AddLong(val::PIECE_KIND_CODE, KIND_CODE_CARCASE, true);
+    AddLong(val::PIECE_ADDON_ON, 1, true);
+    AddLong(val::PIECE_KIND_CODE, korpus::KIND_CODE_CARCASE, true);
     GetBasicTools()->TouchInfoSetFilter(this, cls::C_PO_KORPUS_FILK, 0L);
 }
 
@@ -95,7 +89,7 @@ void C_PO_KORPUS_FILK::Run() {
 
 bool C_PO_KORPUS_FILK::SetAlignByDrop(long side, double matrix[4][4]) {
     return ReportFrame(__LINE__, "C_PO_KORPUS_FILK::SetAlignByDrop", false,
-                       [&] { return AlignBesideWardrobe(*this, side, matrix); });
+                       [&] { return korpus::AlignBesideWardrobe(*this, side, matrix); });
 }
 
 // --- the run ------------------------------------------------------------------
@@ -120,14 +114,14 @@ void C_PO_KORPUS_FILK::RunBody() {
     RearWallFeatures(run);
 
     CDaUtil* util = GetDaUtil();
-    util->ErstelleBaugruppe(this, run.constructionType, MAIN_ASSEMBLY.main, MAIN_ASSEMBLY.sub);
+    util->ErstelleBaugruppe(this, run.constructionType, korpus::MAIN_ASSEMBLY.main, korpus::MAIN_ASSEMBLY.sub);
     util->PruefungSchubladenFurnierrichtungGleichheitAnPo(this, cls::C_FI_SCHUBKASTEN, run.keyVeneer);
     VisibleRearWall(run);
     ConnectionScrews(run);
-    PieceArticle(*this, run.manufacturer, run.model, cls::C_PO_KORPUS_FILK, run.constructionType);
+    korpus::PieceArticle(*this, run.manufacturer, run.model, cls::C_PO_KORPUS_FILK, run.constructionType);
     Colours(run);
 
-    Outline(*this, run.placement, run.appliedDistance, run.coverHeight);
+    korpus::Outline(*this, run.placement, run.appliedDistance, run.coverHeight);
     ChildRun(0);
 }
 
@@ -169,10 +163,10 @@ void C_PO_KORPUS_FILK::Prepare(RunState& run) {
 }
 
 void C_PO_KORPUS_FILK::StandOrHang(RunState& run) {
-    run.maxHanging = MaxHangingWidth(*this, DEFAULT_MAX_HANGING_WIDTH);
+    run.maxHanging = korpus::MaxHangingWidth(*this, FILK_MAX_HANGING_WIDTH);
     run.placement =
         korpus::StandOrHang(*this, CtpDouble(keys::DIMZ_D, 0.0, run.plinthVariant, ""), run.maxHanging);
-    run.wallHung = run.placement.raised && !HasNeighbourBelowNow(*this);
+    run.wallHung = run.placement.raised && !korpus::HasNeighbourBelowNow(*this);
 }
 
 // Only a carcase that hangs on the wall keeps a wall distance, so a raised
@@ -180,13 +174,13 @@ void C_PO_KORPUS_FILK::StandOrHang(RunState& run) {
 void C_PO_KORPUS_FILK::WallDistance(RunState& run) {
     const double wallDistance = CtpDouble(keys::DIMY_D, 0.0, ROW_WALL_DISTANCE, run.wallMounting);
     const double applied = GetDoubleGlobal(val::WALL_DISTANCE_APPLIED, 0.0, 0);
-    if (run.wallHung && CQzMath3D::Greater(wallDistance, 0.0, TOL)) {
+    if (run.wallHung && CQzMath3D::Greater(wallDistance, 0.0, da_util::LENGTH_TOLERANCE)) {
         // A changed distance moves by the difference, so putting the carcase
         // back on the floor undoes exactly what was applied.
         MovePOFrontBack(applied - wallDistance);
         AddDouble(val::WALL_DISTANCE_APPLIED, wallDistance, true);
     } else {
-        if (CQzMath3D::Greater(applied, 0.0, TOL)) MovePOFrontBack(applied);
+        if (CQzMath3D::Greater(applied, 0.0, da_util::LENGTH_TOLERANCE)) MovePOFrontBack(applied);
         DelDouble(val::WALL_DISTANCE_APPLIED);
     }
     run.appliedDistance = GetDoubleGlobal(val::WALL_DISTANCE_APPLIED, 0.0, 0);
@@ -197,8 +191,8 @@ void C_PO_KORPUS_FILK::Material(RunState& run) {
     run.width = GetDimX();
     run.depth = GetDimY();
     run.height = GetDimZ();
-    run.thickness = CtpDouble(keys::DIMX_D, DEFAULT_THICKNESS, ROW_MATERIAL, PART_OUTER_SIDES);
-    F_SD(features::MATERIALSTAERKE, run.thickness);
+    run.thickness = CtpDouble(keys::DIMX_D, FILK_BOARD_THICKNESS, korpus::ROW_MATERIAL, korpus::PART_OUTER_SIDES);
+    F_SD(korpus::features::MATERIALSTAERKE, run.thickness);
     run.constructionType = GetStringGlobal(val::CONSTRUCTION_TYPE, run.type, 0);
     F_SS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, run.constructionType);
 }
@@ -221,13 +215,13 @@ void C_PO_KORPUS_FILK::CoverPlateKeys(const RunState& run) {
 // The rear wall's depth correction is the previous run's.
 void C_PO_KORPUS_FILK::Compartments(const RunState& run) {
     const double t = run.thickness;
-    const double depthCorrection = F_GD(features::DY_ANPASSUNG_SICHTRUECKWAND_D, 0.0, 0, false, false);
-    CompartmentBox box;
-    box.depth = run.depth - COMPARTMENT_FRONT - (COMPARTMENT_BACK - depthCorrection);
+    const double depthCorrection = F_GD(korpus::features::DY_ANPASSUNG_SICHTRUECKWAND_D, 0.0, 0, false, false);
+    korpus::CompartmentBox box;
+    box.depth = run.depth - FILK_COMPARTMENT_FRONT - (FILK_COMPARTMENT_BACK - depthCorrection);
     box.height = run.height - 2 * t;
-    box.y = COMPARTMENT_FRONT;
+    box.y = FILK_COMPARTMENT_FRONT;
     box.z = t;
-    Divide(*this, cls::C_RV_FACHBEREICH, t, box, FILK_DIVISION);
+    korpus::Divide(*this, cls::C_RV_FACHBEREICH, t, box, FILK_DIVISION);
 }
 
 // The whole carcase and its top board; no pick box.
@@ -240,10 +234,10 @@ void C_PO_KORPUS_FILK::ContactBoxes(const RunState& run) {
 }
 
 void C_PO_KORPUS_FILK::Neighbours(RunState& run) {
-    run.left = HasNeighbour(*this, keys::NACHBARN_LINKS);
-    run.right = HasNeighbour(*this, keys::NACHBARN_RECHTS);
-    run.above = HasNeighbour(*this, keys::NACHBARN_OBEN);
-    F_SS(features::ZUSATZ_GENLINE_GUID_S, GENLINE_SUFFIX);
+    run.left = korpus::HasNeighbour(*this, keys::NACHBARN_LINKS);
+    run.right = korpus::HasNeighbour(*this, keys::NACHBARN_RECHTS);
+    run.above = korpus::HasNeighbour(*this, keys::NACHBARN_OBEN);
+    F_SS(korpus::features::ZUSATZ_GENLINE_GUID_S, FILK_GENLINE_SUFFIX);
 }
 
 void C_PO_KORPUS_FILK::Plinth(const RunState& run) {
@@ -251,9 +245,9 @@ void C_PO_KORPUS_FILK::Plinth(const RunState& run) {
         const std::string plinthColourFamily =
             GetRvTools()->GetAusfFamilie_VonProgproperties(this, run.keyPlinthColour, 0, false);
         GetDaUtil()->ErzeugeGenlineByKey(this, run.plinthVariant, run.placement.plinthHeight, run.left, run.right,
-                                         CtpText(keys::DIMX_D, plinthColourFamily, PART_GENLINE_SUFFIX), "");
+                                         CtpText(keys::DIMX_D, plinthColourFamily, korpus::PART_GENLINE_SUFFIX), "");
     } else if (run.placement.raised) {
-        WithdrawPlinthKeys(*this);
+        korpus::WithdrawPlinthKeys(*this);
     }
 }
 
@@ -267,14 +261,14 @@ void C_PO_KORPUS_FILK::CoverPlate(RunState& run) {
     if (!run.noCover && !covered) {
         const std::string coverFamily =
             GetRvTools()->GetAusfFamilie_VonProgproperties(this, run.keyCoverFinish, 0, false);
-        const std::string coverSuffix = CtpText(keys::DIMX_D, coverFamily, PART_GENLINE_SUFFIX);
-        const std::string bySize = GetQzInfoCenter()->ZweiBereicheTableGetInfoValue(this, SURCHARGE_TABLE_SUFFIX,
+        const std::string coverSuffix = CtpText(keys::DIMX_D, coverFamily, korpus::PART_GENLINE_SUFFIX);
+        const std::string bySize = GetQzInfoCenter()->ZweiBereicheTableGetInfoValue(this, names::SURCHARGE_TABLE_SUFFIX,
                                                                                     run.coverVariant, run.width,
                                                                                     run.depth);
         const double byRow = bySize.empty() ? coverBase : atof_QZ(bySize);
         // Only a finish with a family has a row of its own.
         const double byFinish = coverFamily.empty() ? 0.0 : CtpDouble(keys::DIMZ_D, 0.0, run.coverVariant, coverFamily);
-        if (!CQzMath3D::Equal(byFinish, 0.0, TOL)) {
+        if (!CQzMath3D::Equal(byFinish, 0.0, da_util::LENGTH_TOLERANCE)) {
             run.coverHeight = byFinish;
             AddLong(val::COVER_TOP_FROM_PART, 1, true);
         } else {
@@ -303,9 +297,9 @@ void C_PO_KORPUS_FILK::CarcaseMode(RunState& run) {
 }
 
 void C_PO_KORPUS_FILK::KeepUsersRearVariant(const RunState& run) {
-    if (FeatureExists(features::AUSF_SICHTRUECKWAND_VORHER_S)) return;
-    F_SS(features::AUSF_SICHTRUECKWAND_VORHER_S, GetStringLocal(run.keyRearVariant, ""));
-    F_SS(features::AUSF_RUECKWANDFARBE_VORHER_S, GetStringLocal(run.keyRearColour, ""));
+    if (FeatureExists(korpus::features::AUSF_SICHTRUECKWAND_VORHER_S)) return;
+    F_SS(korpus::features::AUSF_SICHTRUECKWAND_VORHER_S, GetStringLocal(run.keyRearVariant, ""));
+    F_SS(korpus::features::AUSF_RUECKWANDFARBE_VORHER_S, GetStringLocal(run.keyRearColour, ""));
 }
 
 // A wall-hung carcase builds the rear-wall variant the table fixes for it
@@ -327,39 +321,39 @@ void C_PO_KORPUS_FILK::WallHungMode(RunState& run, const std::string& wallHungVa
 // The wall-hanging surcharge and the bracket.
 void C_PO_KORPUS_FILK::WallMounting(const RunState& run) {
     const std::string article =
-        Article(run.manufacturer, run.model, CQzMath3D::Round1mm(run.width), CQzMath3D::Round1mm(run.depth),
-                CQzMath3D::Round1mm(run.height), run.wallMounting);
-    Bracket bracket;
-    bracket.widthFeature = CtpDouble(keys::DIMX_D, DEFAULT_BRACKET_WIDTH_FEATURE, run.wallMounting, "");
-    bracket.inset = CtpDouble(keys::DIMX_D, DEFAULT_BRACKET_INSET, run.wallMounting, "");
-    bracket.depth = CtpDouble(keys::DIMY_D, DEFAULT_BRACKET_DEPTH, run.wallMounting, "");
-    bracket.height = CtpDouble(keys::DIMZ_D, DEFAULT_BRACKET_HEIGHT, run.wallMounting, "");
-    bracket.fromTop = CtpDouble(keys::DIMZ_D, DEFAULT_BRACKET_FROM_TOP, run.wallMounting, "");
+        ProgTableArticle(run.manufacturer, run.model, CQzMath3D::Round1mm(run.width), CQzMath3D::Round1mm(run.depth),
+                         CQzMath3D::Round1mm(run.height), run.wallMounting);
+    korpus::Bracket bracket;
+    bracket.widthFeature = CtpDouble(keys::DIMX_D, korpus::DEFAULT_BRACKET_WIDTH_FEATURE, run.wallMounting, "");
+    bracket.inset = CtpDouble(keys::DIMX_D, korpus::DEFAULT_BRACKET_INSET, run.wallMounting, "");
+    bracket.depth = CtpDouble(keys::DIMY_D, korpus::DEFAULT_BRACKET_DEPTH, run.wallMounting, "");
+    bracket.height = CtpDouble(keys::DIMZ_D, korpus::DEFAULT_BRACKET_HEIGHT, run.wallMounting, "");
+    bracket.fromTop = CtpDouble(keys::DIMZ_D, korpus::DEFAULT_BRACKET_FROM_TOP, run.wallMounting, "");
     bracket.wallDistance = run.appliedDistance;
     if (article.empty())
         RedBoxAddEntry(keys::ARTIKELNICHTGEFUNDENWANDAUFHAENGUNG);
     else
-        WallHangingSurcharge(*this, article);
-    WallBracket(*this, bracket);
+        korpus::WallHangingSurcharge(*this, article);
+    korpus::WallBracket(*this, bracket);
 }
 
 // Off the wall nothing of the hanging stays. A carcase too wide to hang has
 // the standard rear wall; the user's variant comes back once it may hang again.
 void C_PO_KORPUS_FILK::OffWallMode(RunState& run) {
     DelKey(run.keyWallMounting);
-    NoWallHanging(*this);
-    if (CQzMath3D::Greater(run.width, run.maxHanging, TOL)) {
+    korpus::NoWallHanging(*this);
+    if (CQzMath3D::Greater(run.width, run.maxHanging, da_util::LENGTH_TOLERANCE)) {
         run.mode = MODE_STANDARD;
         if (run.rearVariant != MODE_STANDARD) KeepUsersRearVariant(run);
         AddString(run.keyRearVariant, MODE_STANDARD, true);
-    } else if (FeatureExists(features::AUSF_SICHTRUECKWAND_VORHER_S)) {
-        const std::string before = F_GS(features::AUSF_SICHTRUECKWAND_VORHER_S, "", 0, true);
+    } else if (FeatureExists(korpus::features::AUSF_SICHTRUECKWAND_VORHER_S)) {
+        const std::string before = F_GS(korpus::features::AUSF_SICHTRUECKWAND_VORHER_S, "", 0, true);
         if (before.empty())
             DelString(run.keyRearVariant);
         else
             AddString(run.keyRearVariant, before, true);
-        FeatureDelFeature(features::AUSF_SICHTRUECKWAND_VORHER_S);
-        FeatureDelFeature(features::AUSF_RUECKWANDFARBE_VORHER_S);
+        FeatureDelFeature(korpus::features::AUSF_SICHTRUECKWAND_VORHER_S);
+        FeatureDelFeature(korpus::features::AUSF_RUECKWANDFARBE_VORHER_S);
     }
 }
 
@@ -378,16 +372,16 @@ std::string C_PO_KORPUS_FILK::RueckwandfarbeLokalAbbilden(const RunState& run, c
     if (run.mode == MODE_WALL_HUNG) {
         const std::string fixed = CtpText(keys::RUECKWANDFARBE_FEST_S, MODE_WALL_HUNG, run.familyBody);
         if (!fixed.empty()) return fixed;
-        std::string colour = offered == LIGHT_GREY ? FURNITURE_COLOUR : offered;
-        if (colour == FURNITURE_COLOUR) colour = run.bodyColour;
-        return Matt(colour, colourPicker);
+        std::string colour = offered == LIGHT_GREY ? piece::FURNITURE_COLOUR : offered;
+        if (colour == piece::FURNITURE_COLOUR) colour = run.bodyColour;
+        return MattCounterpart(colour, colourPicker);
     }
     if (run.mode == MODE_STANDARD) {
         // The table's fixed standard colour where it names one, else the
         // colour offered stays.
         const std::string special = CtpText(keys::SONDERFALL_BG_TEXTURE_RW_FARBE_S, run.familyBody, PART_TRUE);
         const std::string fixed =
-            CtpText(keys::RUECKWANDFARBE_FEST_S, MODE_STANDARD, special.empty() ? PART_STANDARD : PART_BLACK);
+            CtpText(keys::RUECKWANDFARBE_FEST_S, MODE_STANDARD, special.empty() ? PART_REAR_STANDARD : PART_REAR_BLACK);
         return fixed.empty() ? offered : fixed;
     }
     return offered;
@@ -395,12 +389,12 @@ std::string C_PO_KORPUS_FILK::RueckwandfarbeLokalAbbilden(const RunState& run, c
 
 // The features the rear wall's graphics and the next run's compartments read.
 void C_PO_KORPUS_FILK::RearWallFeatures(const RunState& run) {
-    F_SD(features::DY_ANPASSUNG_SICHTRUECKWAND_D,
+    F_SD(korpus::features::DY_ANPASSUNG_SICHTRUECKWAND_D,
          CtpDouble(keys::DIMY_D, 0.0, run.rearVariant, PART_DEPTH_CORRECTION));
     if (GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::REDBOX_ERZEUGEN_L, 0L, run.rearVariant,
                                                 run.familyRearColour, true) != 0)
         RedBoxAddEntry(keys::RUECKWANDFARBE_LICHTGRAU_NICHT_MOEGLICH);
-    F_SS(features::GRAFIK_ZUSATZ_S, run.graphicSuffix);
+    F_SS(korpus::features::GRAFIK_ZUSATZ_S, run.graphicSuffix);
     F_SS(feat::BG_TEXTURES_ZUSATZ_S, CtpText(keys::KORPUS_SONDER_FARBKOMBI_JE_FARBTYP_S, run.familyBody, ""));
     RearWallTextures(run);
 }
@@ -409,13 +403,13 @@ void C_PO_KORPUS_FILK::RearWallTextures(const RunState& run) {
     std::string rearTextures;
     const std::string raisedText = Qz2String(run.placement.raised);
     if (run.rearVariant == VISIBLE_REAR_WALL) {
-        if (run.mappedRearColour == FURNITURE_COLOUR)
+        if (run.mappedRearColour == piece::FURNITURE_COLOUR)
             rearTextures = SUFFIX_REAR_FURNITURE_COLOUR +
                            CtpText(keys::SONDERFALL_BG_TEXTURE_RW_FARBE_S, run.familyBody, raisedText);
         else
             rearTextures = CtpText(keys::SONDERFALL_BG_TEXTURE_RW_FARBE_S, run.familyRearColour, raisedText);
     }
-    F_SS(features::BG_TEXTURES_ZUSATZ_RW_S, rearTextures);
+    F_SS(korpus::features::BG_TEXTURES_ZUSATZ_RW_S, rearTextures);
 }
 
 // A visible rear wall with a surcharge.
@@ -424,18 +418,19 @@ void C_PO_KORPUS_FILK::VisibleRearWall(const RunState& run) {
     if (surchargedVariant.empty() || run.rearVariant != surchargedVariant) return;
     const double wallDepth = CtpDouble(keys::DIMY_D, DEFAULT_VISIBLE_REAR_WALL_DEPTH, run.rearVariant, "");
     const std::string article =
-        Article(run.manufacturer, run.model, CQzMath3D::Round1mm(run.width), CQzMath3D::Round1mm(wallDepth),
-                CQzMath3D::Round1mm(run.height), run.rearVariant);
+        ProgTableArticle(run.manufacturer, run.model, CQzMath3D::Round1mm(run.width), CQzMath3D::Round1mm(wallDepth),
+                         CQzMath3D::Round1mm(run.height), run.rearVariant);
     if (article.empty()) {
         RedBoxAddEntry(keys::ARTIKELNICHTGEFUNDENSICHTRUECKWAND);
         return;
     }
     CPO_QZ* s = GetDaUtil()->ErstelleAufpreis(this, article, VISIBLE_REAR_WALL_SURCHARGE.main,
-                                              VISIBLE_REAR_WALL_SURCHARGE.sub, SINGLE, PLAIN_SURCHARGE);
+                                              VISIBLE_REAR_WALL_SURCHARGE.sub, da_util::SINGLE,
+                                              da_util::PLAIN_SURCHARGE);
     s->AddDoubleTemp(val::TMP_DIM_X, run.width);
     s->AddDoubleTemp(val::TMP_DIM_Y, wallDepth);
     s->AddDoubleTemp(val::TMP_DIM_Z, run.height);
-    if (run.mappedRearColour == FURNITURE_COLOUR)
+    if (run.mappedRearColour == piece::FURNITURE_COLOUR)
         s->AddString(val::COMPOSITION_TEXT, COMPOSITION_FURNITURE_COLOUR, true);
     else
         s->DelString(val::COMPOSITION_TEXT);
@@ -451,8 +446,9 @@ void C_PO_KORPUS_FILK::VisibleRearWall(const RunState& run) {
 // Carcases beside each other are screwed together from the right one.
 void C_PO_KORPUS_FILK::ConnectionScrews(const RunState& run) {
     if (!run.left) return;
-    GetDaUtil()->ErstelleAufpreis(this, Article(run.manufacturer, run.model, -1, -1, -1, ARTICLE_SCREWS),
-                                  SCREWS_SURCHARGE.main, SCREWS_SURCHARGE.sub, SINGLE, PLAIN_SURCHARGE);
+    GetDaUtil()->ErstelleAufpreis(this, ProgTableArticle(run.manufacturer, run.model, -1, -1, -1, ARTICLE_SCREWS),
+                                  SCREWS_SURCHARGE.main, SCREWS_SURCHARGE.sub, da_util::SINGLE,
+                                  da_util::PLAIN_SURCHARGE);
 }
 
 // The carcase colour follows a colour-picker body colour in matt. When the
@@ -464,14 +460,14 @@ void C_PO_KORPUS_FILK::Colours(const RunState& run) {
     RvTools* rv = GetRvTools();
     const long keyCarcaseColour = util->GetAusfuehrungKey(this, finish::KORPUSFARBE);
     if (rv->CheckIfIsColorPickerValue(run.bodyColour)) {
-        const std::string derived = JXReplaceString(run.bodyColour, GLOSS, MATT);
+        const std::string derived = JXReplaceString(run.bodyColour, PICKER_GLOSS_SURFACE, PICKER_MATT_SURFACE);
         util->SetAusfuehrung(this, finish::KORPUSFARBE, derived);
-        F_SS(features::KORPUSFARBE_ABGELEITET_S, derived);
-    } else if (FeatureExists(features::KORPUSFARBE_ABGELEITET_S)) {
-        if (GetStringLocal(keyCarcaseColour, "") == F_GS(features::KORPUSFARBE_ABGELEITET_S, "", 0, true))
+        F_SS(korpus::features::KORPUSFARBE_ABGELEITET_S, derived);
+    } else if (FeatureExists(korpus::features::KORPUSFARBE_ABGELEITET_S)) {
+        if (GetStringLocal(keyCarcaseColour, "") == F_GS(korpus::features::KORPUSFARBE_ABGELEITET_S, "", 0, true))
             DelString(keyCarcaseColour);
-        FeatureDelFeature(features::KORPUSFARBE_ABGELEITET_S);
+        FeatureDelFeature(korpus::features::KORPUSFARBE_ABGELEITET_S);
     }
     util->SetAusfuehrung(this, finish::RUECKWANDFARBE_MATT,
-                         Matt(run.mappedRearColour, rv->CheckIfIsColorPickerValue(run.mappedRearColour)));
+                         MattCounterpart(run.mappedRearColour, rv->CheckIfIsColorPickerValue(run.mappedRearColour)));
 }

@@ -12,9 +12,8 @@ using namespace pelvok;
 
 namespace {
 
-constexpr long MAIN_ASSEMBLY_MAIN = 1, MAIN_ASSEMBLY_SUB = 0;
 const std::string STANDARD_DESIGN = "Standard_Design";
-const std::string PART_CARCASE = "Korpus";
+const std::string PART_STRUCTURE_CARCASE = "Korpus";
 const std::string NOT_STANDARD_NOTE = " kein Standard Design mehr!";
 
 // "group: finish" of a chosen finish, as the manufacturer directory names both.
@@ -46,9 +45,9 @@ void C_PO_METALLSTRUKTUR_MOXA::RunBody() {
     piece::ContactAndPickBox(*this);
 
     F_SS(feat::BG_TEXTURES_S, colour);
-    F_SS(feat::BG_VARIABLE_S,
-         GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::BG_TEXTURE_ZUSATZ_S, "", design, PART_CARCASE, true));
-    util->ErstelleBaugruppe(this, constructionType, MAIN_ASSEMBLY_MAIN, MAIN_ASSEMBLY_SUB);
+    F_SS(feat::BG_VARIABLE_S, GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::BG_TEXTURE_ZUSATZ_S, "", design,
+                                                                       PART_STRUCTURE_CARCASE, true));
+    util->ErstelleBaugruppe(this, constructionType, piece::MAIN_ASSEMBLY.main, piece::MAIN_ASSEMBLY.sub);
 
     util->UebertragungSpiegel(this, type);
     util->UebertragungAblageDrehbar(this, type);

@@ -12,12 +12,11 @@ using namespace pelvok;
 
 namespace {
 
-constexpr long PLAIN_PICK_BOX = 1;
-const std::string ALIGN_TYPE_GROUP = "Nachttisch";
+const std::string BEDSIDE_ALIGN_TYPE_GROUP = "Nachttisch";
 
 const std::string FEAT_TEXTURES_FRONT = "PELVOK_BG_TEXTURES_FRONT_ZUSATZ_S";
 
-constexpr long MAIN_ASSEMBLY_MAIN = 2, MAIN_ASSEMBLY_SUB = 1;
+constexpr ChildPair BEDSIDE_TABLE_ASSEMBLY{2, 1};
 
 }  // namespace
 
@@ -27,7 +26,7 @@ C_PO_NACHTTISCH::C_PO_NACHTTISCH() {
     AddDouble(val::PLINTH_HEIGHT_2, 0.0, true);
     AddLong(val::PIECE_SNAP, 1, true);
     AddLong(val::PIECE_ADDON_ON, 1, true);
-    AddString(val::ALIGN_TYPE_GROUP, ALIGN_TYPE_GROUP, true);
+    AddString(val::ALIGN_TYPE_GROUP, BEDSIDE_ALIGN_TYPE_GROUP, true);
 }
 
 void C_PO_NACHTTISCH::Run() {
@@ -56,7 +55,7 @@ void C_PO_NACHTTISCH::RunBody() {
     const std::string constructionType = GetStringGlobal(val::CONSTRUCTION_TYPE, type, 0);
     F_SS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, constructionType);
     GetRvPolygonHelper()->MakeContactpolyQuader11(this, GetClassId(), pick::FACE_MASK, false, false);
-    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, GetDimX(), GetDimY(), GetDimZ(), PLAIN_PICK_BOX, false);
-    util->ErstelleBaugruppe(this, constructionType, MAIN_ASSEMBLY_MAIN, MAIN_ASSEMBLY_SUB);
+    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, GetDimX(), GetDimY(), GetDimZ(), pick::PLAIN_BOX, false);
+    util->ErstelleBaugruppe(this, constructionType, BEDSIDE_TABLE_ASSEMBLY.main, BEDSIDE_TABLE_ASSEMBLY.sub);
     ChildRun(0);
 }

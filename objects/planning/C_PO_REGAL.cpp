@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
@@ -12,17 +13,15 @@ using namespace pelvok;
 
 namespace {
 
-constexpr double TOL = 0.001;
-constexpr long SHELF_UNIT_MODE = 2;
-constexpr long MAIN_ASSEMBLY_MAIN = 1, MAIN_ASSEMBLY_SUB = 0;
-constexpr long WITHOUT_PLINTH = 1;
-const std::string PLINTH_PLATE = "Sockelplatte";
+// What the table's without-plinth option holds for a type sold without a plinth.
+constexpr long SOLD_WITHOUT_PLINTH = 1;
+const std::string SHELF_PLINTH_PLATE = "Sockelplatte";
 
 }  // namespace
 
 C_PO_REGAL::C_PO_REGAL() {
     AddKey(cls::C_PO_REGAL);
-    AddLong(val::PLACEMENT_MODE, SHELF_UNIT_MODE, true);
+    AddLong(val::PLACEMENT_MODE, piece::STANDS_WHERE_PLACED, true);
 }
 
 void C_PO_REGAL::Run() {
@@ -35,13 +34,13 @@ void C_PO_REGAL::RunBody() {
     const std::string type = GetStringLocal(val::TYPE, "");
     const std::string shelfColour = util->GetAusfuehrung(this, finish::REGALFARBE, false);
     const bool withoutPlinth =
-        info->CtpTableGetInfoValue(this, keys::ARTIKEL_OHNE_SOCKEL_OPTION_L, 0L, type, "", true) == WITHOUT_PLINTH;
+        info->CtpTableGetInfoValue(this, keys::ARTIKEL_OHNE_SOCKEL_OPTION_L, 0L, type, "", true) == SOLD_WITHOUT_PLINTH;
 
     // A shelf sold without a plinth keeps its finishes as they are.
     std::string plinth;
     if (!withoutPlinth) {
-        plinth = PLINTH_PLATE;
-        AddString(util->GetAusfuehrungKey(this, finish::SOCKELVARIANTE), PLINTH_PLATE, true);
+        plinth = SHELF_PLINTH_PLATE;
+        AddString(util->GetAusfuehrungKey(this, finish::SOCKELVARIANTE), SHELF_PLINTH_PLATE, true);
         const std::string plinthColour = info->CtpTableGetInfoValue(
             this, keys::REGAL_SOCKELFARBE_NACH_KORPUSFARBE_S, shelfColour, shelfColour, "", true);
         AddString(util->GetAusfuehrungKey(this, finish::SOCKELFARBE), plinthColour, true);
@@ -55,11 +54,12 @@ void C_PO_REGAL::RunBody() {
     piece::ContactAndPickBox(*this);
 
     // Lifted above its plinth height the shelf stands on something else.
-    const bool plinthGenline = !withoutPlinth && CQzMath3D::LesserOrEqual(GetPosZ(), plinthHeight, TOL);
+    const bool plinthGenline =
+        !withoutPlinth && CQzMath3D::LesserOrEqual(GetPosZ(), plinthHeight, da_util::LENGTH_TOLERANCE);
     if (plinthGenline) util->ErzeugeGenlineByKey(this, plinth, plinthHeight, false, false, "", "");
 
     F_SS(feat::BG_TEXTURES_ZUSATZ_S, piece::ColourCombination(*this, finish::REGALFARBE));
-    util->ErstelleBaugruppe(this, constructionType, MAIN_ASSEMBLY_MAIN, MAIN_ASSEMBLY_SUB);
+    util->ErstelleBaugruppe(this, constructionType, piece::MAIN_ASSEMBLY.main, piece::MAIN_ASSEMBLY.sub);
 
     // A rotated type is sold as the type it rotates; any other type is its own
     // article, so an article left from a rotated type must go.

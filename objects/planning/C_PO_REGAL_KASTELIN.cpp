@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
@@ -12,18 +13,15 @@ using namespace pelvok;
 
 namespace {
 
-constexpr double TOL = 0.001;
-constexpr long SHELF_UNIT_MODE = 2;
-constexpr long MAIN_ASSEMBLY_MAIN = 1, MAIN_ASSEMBLY_SUB = 0;
-constexpr long PLINTH_MAIN = 854, PLINTH_SUB = 5454;
-const std::string PLINTH_GRAPHIC = "Grafik_Regal_";
-const std::string ENTRY_SHELF = "Regal";
+constexpr ChildPair PLINTH_GRAPHIC_ASSEMBLY{854, 5454};
+const std::string PLINTH_GRAPHIC_PREFIX = "Grafik_Regal_";
+const std::string ENTRY_SHELF_TEXTURE = "Regal";
 
 }  // namespace
 
 C_PO_REGAL_KASTELIN::C_PO_REGAL_KASTELIN() {
     AddKey(cls::C_PO_REGAL_KASTELIN);
-    AddLong(val::PLACEMENT_MODE, SHELF_UNIT_MODE, true);
+    AddLong(val::PLACEMENT_MODE, piece::STANDS_WHERE_PLACED, true);
 }
 
 void C_PO_REGAL_KASTELIN::Run() {
@@ -47,12 +45,13 @@ void C_PO_REGAL_KASTELIN::RunBody() {
     piece::WriteConstructionType(*this, constructionType);
     piece::ContactAndPickBox(*this);
 
-    const bool withPlinth = CQzMath3D::Greater(plinthHeight, 0.0, TOL);
+    const bool withPlinth = CQzMath3D::Greater(plinthHeight, 0.0, da_util::LENGTH_TOLERANCE);
     if (withPlinth) {
         const double front = info->CtpTableGetInfoValue(this, keys::EINSTAND_VORNE_D, 0.0, plinth, "", true);
         const double back = info->CtpTableGetInfoValue(this, keys::EINSTAND_HINTEN_D, 0.0, plinth, "", true);
         const double side = info->CtpTableGetInfoValue(this, keys::EINSTAND_SEITLICH_D, 0.0, plinth, "", true);
-        CPO_QZ* plinthAssembly = util->ErstelleBaugruppe(this, PLINTH_GRAPHIC + plinth, PLINTH_MAIN, PLINTH_SUB);
+        CPO_QZ* plinthAssembly = util->ErstelleBaugruppe(this, PLINTH_GRAPHIC_PREFIX + plinth,
+                                                         PLINTH_GRAPHIC_ASSEMBLY.main, PLINTH_GRAPHIC_ASSEMBLY.sub);
         plinthAssembly->SetDim(GetDimX() - 2.0 * side, GetDimY() - front - back, plinthHeight);
         plinthAssembly->SetPos(side, front, -plinthHeight);
         F_SS(feat::BG_TEXTURES_ZUSATZ_S, piece::FurnitureColourSuffix(plinthColour));
@@ -62,8 +61,8 @@ void C_PO_REGAL_KASTELIN::RunBody() {
     }
 
     F_SS(feat::BG_TEXTURES_REGAL_S,
-         info->CtpTableGetInfoValue(this, keys::BG_TEXTURE_ZUSATZ_S, "", ENTRY_SHELF, shelfColour, true));
-    util->ErstelleBaugruppe(this, constructionType, MAIN_ASSEMBLY_MAIN, MAIN_ASSEMBLY_SUB);
+         info->CtpTableGetInfoValue(this, keys::BG_TEXTURE_ZUSATZ_S, "", ENTRY_SHELF_TEXTURE, shelfColour, true));
+    util->ErstelleBaugruppe(this, constructionType, piece::MAIN_ASSEMBLY.main, piece::MAIN_ASSEMBLY.sub);
 
     const std::string article = GetArtikelTools()->GetArtikelNrFromProgTable(
         names::MANUFACTURER, model, GetDimX(), GetDimY(), GetDimZ(), 0, constructionType, plinth, "", "", "", -1, "",

@@ -12,21 +12,16 @@ using namespace pelvok;
 
 namespace {
 
-const std::string ADDON_TYPE_GROUP = "Schiebetuerenschrank";
-constexpr long ADDON_ON = 1;
-constexpr long PLAIN_PICK_BOX = 1;
-constexpr long CORNER_SIDE_ARTICLE_OFF = 0;
+const std::string SLIDING_ADDON_TYPE_GROUP = "Schiebetuerenschrank";
 
 // Rows of the carcase-type table.
-const std::string CTP_WARDROBE = "Schiebetuerenschrank";
-const std::string CTP_WALL_DISTANCE = "WandabstandSeitlich";
+const std::string CTP_SLIDING_WARDROBE = "Schiebetuerenschrank";
 const std::string CTP_SIDES = "Korpusseiten";
 const std::string CTP_FRONT_SETBACK = "FrontVersatzNachHinten";
 const std::string CTP_SIDE_OFFSET = "AussenseitenVersatzNachVorne";
 const std::string CTP_SIDE_EXTENSION = "AussenseitenVerlaengerungNachVorne";
 const std::string CTP_PLINTH_SETBACK = "SockelVersatzNachHinten";
-constexpr double DEFAULT_WALL_DISTANCE = 40.0;
-constexpr double DEFAULT_CEILING_DISTANCE = 60.0;
+constexpr double DEFAULT_SLIDING_CEILING_DISTANCE = 60.0;
 
 // The front variant whose doors take the largest width the wardrobe allows.
 const std::string FULL_WIDTH_VARIANT = "STB1";
@@ -40,15 +35,14 @@ const std::string EXTENSION_RIGHT = "Vorlaufend_2";
 constexpr double SIDE_PROBE_Y = 50.0;
 constexpr double SIDE_PROBE_REACH = 20.0;
 
-constexpr long MAIN_ASSEMBLY_MAIN = 846458, MAIN_ASSEMBLY_SUB = 54;
-constexpr long FRONT_AREA_MAIN = 84636, FRONT_AREA_SUB = 850;
+constexpr ChildPair SLIDING_FRONT_AREA{84636, 850};
 
 }  // namespace
 
 C_PO_SCHIEBETUERENSCHRANK::C_PO_SCHIEBETUERENSCHRANK() {
     AddKey(cls::C_PO_SCHIEBETUERENSCHRANK);
-    AddString(val::ADDON_TYPE_GROUP, ADDON_TYPE_GROUP, true);
-    AddLong(val::PIECE_ADDON_ON, ADDON_ON, true);
+    AddString(val::ADDON_TYPE_GROUP, SLIDING_ADDON_TYPE_GROUP, true);
+    AddLong(val::PIECE_ADDON_ON, 1, true);
 }
 
 void C_PO_SCHIEBETUERENSCHRANK::Run() {
@@ -77,7 +71,8 @@ void C_PO_SCHIEBETUERENSCHRANK::RunBody() {
     FindUnitsBeside(run);
     LightingAndBackWall(run);
     Fillers(run);
-    GetDaUtil()->ErstelleBaugruppe(this, run.constructionType, MAIN_ASSEMBLY_MAIN, MAIN_ASSEMBLY_SUB);
+    GetDaUtil()->ErstelleBaugruppe(this, run.constructionType, wardrobe::MAIN_ASSEMBLY.main,
+                                   wardrobe::MAIN_ASSEMBLY.sub);
     FrontArea(run);
     Outline(run);
     ChildRun(0);
@@ -95,7 +90,7 @@ void C_PO_SCHIEBETUERENSCHRANK::Prepare(RunState& run) {
 void C_PO_SCHIEBETUERENSCHRANK::NoPlinth() {
     AddDouble(val::PLINTH_HEIGHT, 0.0, true);
     AddDouble(val::PLINTH_HEIGHT_2, 0.0, true);
-    AddLong(val::CORNER_SIDE_ARTICLE, CORNER_SIDE_ARTICLE_OFF, true);
+    AddLong(val::CORNER_SIDE_ARTICLE, wardrobe::CORNER_SIDE_ARTICLE_OFF, true);
 }
 
 void C_PO_SCHIEBETUERENSCHRANK::FullWidth(const RunState& run) {
@@ -113,8 +108,8 @@ void C_PO_SCHIEBETUERENSCHRANK::FullWidth(const RunState& run) {
 
 void C_PO_SCHIEBETUERENSCHRANK::WallDistanceAndFittings() {
     AddDouble(val::SIDE_WALL_DISTANCE,
-              GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMX_D, DEFAULT_WALL_DISTANCE, CTP_WARDROBE,
-                                                      CTP_WALL_DISTANCE, false),
+              GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMX_D, wardrobe::DEFAULT_SIDE_WALL_DISTANCE,
+                                                      CTP_SLIDING_WARDROBE, wardrobe::CTP_SIDE_WALL_DISTANCE, false),
               true);
     F_SS(feat::FITTINGBREITE_S, GetStringGlobal(val::FITTING_WIDTH, "", 0));
     F_SS(feat::FITTINGTIEFE_S, GetStringGlobal(val::FITTING_DEPTH, "", 0));
@@ -135,8 +130,8 @@ void C_PO_SCHIEBETUERENSCHRANK::SideOffsets(RunState& run) {
 
 void C_PO_SCHIEBETUERENSCHRANK::ContactAndCeiling() {
     GetRvPolygonHelper()->MakeContactpolyQuader11(this, GetClassId(), pick::FACE_MASK, false, false);
-    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, GetDimX(), GetDimY(), GetDimZ(), PLAIN_PICK_BOX, false);
-    wardrobe::CheckCeiling(*this, CTP_WARDROBE, DEFAULT_CEILING_DISTANCE,
+    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, GetDimX(), GetDimY(), GetDimZ(), pick::PLAIN_BOX, false);
+    wardrobe::CheckCeiling(*this, CTP_SLIDING_WARDROBE, DEFAULT_SLIDING_CEILING_DISTANCE,
                            keys::SCHRANK_BENOETIGT_MEHR_ABSTAND_ZU_RAUMDECKE_SCHWEBER);
 }
 
@@ -161,7 +156,7 @@ void C_PO_SCHIEBETUERENSCHRANK::Fillers(const RunState& run) {
 
 // The doors are the front area's; it spans the whole wardrobe.
 void C_PO_SCHIEBETUERENSCHRANK::FrontArea(const RunState& run) {
-    if (CPO_QZ* area = GetQzMc()->CreateOrGetChildLO(FRONT_AREA_MAIN, FRONT_AREA_SUB, this,
+    if (CPO_QZ* area = GetQzMc()->CreateOrGetChildLO(SLIDING_FRONT_AREA.main, SLIDING_FRONT_AREA.sub, this,
                                                       cls::C_RV_FRONTBEREICH_SCHIEBETUEREN, names::MANUFACTURER,
                                                       nullptr))
         area->SetDim(GetDimX(), GetDimY(), GetDimZ());

@@ -7,19 +7,16 @@
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
 #include "objects/planning/korpus_common.h"
+#include "objects/planning/planning_common.h"
 
 using namespace pelvok;
-using namespace pelvok::korpus;
 
 namespace {
 
-constexpr long PLAIN_PICK_BOX = 1;
 // The manufacturer form of the family lookup.
 constexpr long FAMILY_BY_MANUFACTURER = 7;
-const std::string VENEER_LYING = "Furnierrichtung_Liegend";
-const std::string FURNITURE_COLOUR = "Moebelfarbe";
 const std::string SUFFIX_PLINTH_FURNITURE_COLOUR = "_SockelMoebelfarbe";
-const std::string PRICE_GROUP_TABLE = "Sideboard";
+const std::string SIDEBOARD_PRICE_GROUPS = "Sideboard";
 
 }  // namespace
 
@@ -66,26 +63,26 @@ void C_PO_SIDEBOARD::RunBody() {
     if (relevant != 0) {
         AddKey(keyVeneer);
         util->FurnierVerlaufQuerMaximalHoehePruefen(this, frontFamilyOfModel, veneer);
-        if (veneer != VENEER_LYING)
-            F_SS(features::FRONT_FURNIER_RICHTUNG_S, "_" + veneer);
+        if (veneer != names::VENEER_LYING)
+            F_SS(korpus::features::FRONT_FURNIER_RICHTUNG_S, "_" + veneer);
         else
-            FeatureDelFeature(features::FRONT_FURNIER_RICHTUNG_S);
+            FeatureDelFeature(korpus::features::FRONT_FURNIER_RICHTUNG_S);
     } else {
         DelKey(keyVeneer);
-        FeatureDelFeature(features::FRONT_FURNIER_RICHTUNG_S);
+        FeatureDelFeature(korpus::features::FRONT_FURNIER_RICHTUNG_S);
     }
 
     GetRvPolygonHelper()->MakeContactpolyQuader11(this, cls::C_PO_SIDEBOARD, pick::FACE_MASK, false, false);
-    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, GetDimX(), GetDimY(), GetDimZ(), PLAIN_PICK_BOX, false);
+    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, GetDimX(), GetDimY(), GetDimZ(), pick::PLAIN_BOX, false);
 
     const std::string bodyFamily = rv->GetAusfFamilie_VonProgproperties(this, keyBody, 0, false);
     std::string textures =
         info->CtpTableGetInfoValue(this, keys::KORPUS_SONDER_FARBKOMBI_JE_FARBTYP_S, std::string(), bodyFamily, "", true);
-    if (carcaseColour == FURNITURE_COLOUR) textures += "_" + carcaseColour;
-    if (plinthColour == FURNITURE_COLOUR) textures += SUFFIX_PLINTH_FURNITURE_COLOUR;
+    if (carcaseColour == piece::FURNITURE_COLOUR) textures += "_" + carcaseColour;
+    if (plinthColour == piece::FURNITURE_COLOUR) textures += SUFFIX_PLINTH_FURNITURE_COLOUR;
     F_SS(feat::BG_TEXTURES_ZUSATZ_S, textures);
 
-    util->ErstelleBaugruppe(this, constructionType, MAIN_ASSEMBLY.main, MAIN_ASSEMBLY.sub);
-    util->PreisgruppeUeberTabelleSuchen(this, PRICE_GROUP_TABLE, bodyFamilyOfModel, frontFamilyOfModel, "");
+    util->ErstelleBaugruppe(this, constructionType, korpus::MAIN_ASSEMBLY.main, korpus::MAIN_ASSEMBLY.sub);
+    util->PreisgruppeUeberTabelleSuchen(this, SIDEBOARD_PRICE_GROUPS, bodyFamilyOfModel, frontFamilyOfModel, "");
     ChildRun(0);
 }

@@ -1,6 +1,7 @@
 #include "objects/planning/C_PO_TISCHSYSTEM_NUA.h"
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
@@ -10,27 +11,25 @@ using namespace pelvok;
 
 namespace {
 
-constexpr double TOL = 0.001;
-constexpr long MAIN_ASSEMBLY_MAIN = 1, MAIN_ASSEMBLY_SUB = 0;
-constexpr long TOP_SURCHARGE_MAIN = 87884, TOP_SURCHARGE_SUB = 2515;
-constexpr long FRAME_SURCHARGE_MAIN = 2312, FRAME_SURCHARGE_SUB = 2334;
-constexpr long ADDON_ON = 1;
-constexpr long FAMILY_LEVEL = 6;
-const std::string PART_TOP = "Tischplatte";
-const std::string PART_FRAME = "UnterGestell";
-const std::string PART_FRAME_SIZE = "Dimension_Untergestell";
-const std::string PART_TOP_SIZE = "Dimension_Tischplatte";
-const std::string PART_TOP_SURCHARGE = "PlattenAufpreis";
-const std::string PART_FRAME_SURCHARGE = "GestellAufpreis";
-const std::string PRICE_GROUP_TABLE = "Tisch";
+constexpr ChildPair TABLE_TOP_SURCHARGE{87884, 2515};
+constexpr ChildPair UNDERFRAME_SURCHARGE{2312, 2334};
+// The form of the family lookup of the top's finish.
+constexpr long TOP_FAMILY_LOOKUP = 6;
+const std::string PART_TABLE_TOP = "Tischplatte";
+const std::string PART_UNDERFRAME = "UnterGestell";
+const std::string PART_UNDERFRAME_SIZE = "Dimension_Untergestell";
+const std::string PART_TABLE_TOP_SIZE = "Dimension_Tischplatte";
+const std::string PART_TABLE_TOP_SURCHARGE = "PlattenAufpreis";
+const std::string PART_UNDERFRAME_SURCHARGE = "GestellAufpreis";
+const std::string TABLE_SYSTEM_PRICE_GROUPS = "Tisch";
 
-double Number(const std::string& text) { return atof_QZ(text, __LINE__, "C_PO_TISCHSYSTEM_NUA::Run"); }
+double TableSizeNumber(const std::string& text) { return atof_QZ(text, __LINE__, "C_PO_TISCHSYSTEM_NUA::Run"); }
 
 }  // namespace
 
 C_PO_TISCHSYSTEM_NUA::C_PO_TISCHSYSTEM_NUA() {
     AddKey(cls::C_PO_TISCHSYSTEM_NUA);
-    AddLong(val::PIECE_ADDON_ON, ADDON_ON, true);
+    AddLong(val::PIECE_ADDON_ON, 1, true);
 }
 
 void C_PO_TISCHSYSTEM_NUA::Run() {
@@ -38,7 +37,7 @@ void C_PO_TISCHSYSTEM_NUA::Run() {
 }
 
 bool C_PO_TISCHSYSTEM_NUA::StoreOnChange(const std::string& feature, double value) {
-    if (CQzMath3D::Equal(F_GD(feature, 0.0, 0, false, false), value, TOL)) return false;
+    if (CQzMath3D::Equal(F_GD(feature, 0.0, 0, false, false), value, da_util::LENGTH_TOLERANCE)) return false;
     F_SD(feature, value);
     return true;
 }
@@ -54,7 +53,7 @@ void C_PO_TISCHSYSTEM_NUA::RunBody() {
 
     Graphics(run);
     PartSizes(run);
-    GetDaUtil()->ErstelleBaugruppe(this, run.constructionType, MAIN_ASSEMBLY_MAIN, MAIN_ASSEMBLY_SUB);
+    GetDaUtil()->ErstelleBaugruppe(this, run.constructionType, piece::MAIN_ASSEMBLY.main, piece::MAIN_ASSEMBLY.sub);
     ArticleAndPrice(run);
     FinishSurcharges(run);
     ChildRun(0);
@@ -78,12 +77,14 @@ void C_PO_TISCHSYSTEM_NUA::Prepare(RunState& run) {
 // it is rather than shrinking it to nothing.
 void C_PO_TISCHSYSTEM_NUA::ApplySize(RunState& run) {
     if (piece::IsSize(run.width)) {
-        const double w = Number(run.width) +
+        const double w = TableSizeNumber(run.width) +
                          GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMX_D, 0.0, run.extension, "", true);
         if (StoreOnChange(feat::DIMX_D, w)) SetDimX(w);
     }
-    if (piece::IsSize(run.depth) && StoreOnChange(feat::DIMY_D, Number(run.depth))) SetDimY(Number(run.depth));
-    if (piece::IsSize(run.height) && StoreOnChange(feat::DIMZ_D, Number(run.height))) SetDimZ(Number(run.height));
+    if (piece::IsSize(run.depth) && StoreOnChange(feat::DIMY_D, TableSizeNumber(run.depth)))
+        SetDimY(TableSizeNumber(run.depth));
+    if (piece::IsSize(run.height) && StoreOnChange(feat::DIMZ_D, TableSizeNumber(run.height)))
+        SetDimZ(TableSizeNumber(run.height));
     run.articleWidth = F_GD(feat::DIMX_D, 0.0, 0, false, false);
     run.articleDepth = F_GD(feat::DIMY_D, 0.0, 0, false, false);
     run.articleHeight = F_GD(feat::DIMZ_D, 0.0, 0, false, false);
@@ -92,13 +93,13 @@ void C_PO_TISCHSYSTEM_NUA::ApplySize(RunState& run) {
 void C_PO_TISCHSYSTEM_NUA::Graphics(RunState& run) {
     CQzInfoCenter* info = GetQzInfoCenter();
     const std::string topGraphic =
-        info->CtpTableGetInfoValue(this, keys::GRAFIKNAME_S, "", run.variant, PART_TOP, true);
-    run.frameGraphic =
-        info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, "", run.variant + "_" + run.width, PART_FRAME, true);
+        info->CtpTableGetInfoValue(this, keys::GRAFIKNAME_S, "", run.variant, PART_TABLE_TOP, true);
+    run.frameGraphic = info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, "", run.variant + "_" + run.width,
+                                                  PART_UNDERFRAME, true);
     F_SS(feat::GRAFIKNAME_TISCHPLATTE_S, topGraphic);
     F_SS(feat::GRAFIKNAME_TISCH_UNTERGESTELL_S, run.frameGraphic);
     F_SS(feat::BG_TEXTURES_ZUSATZ_S,
-         info->CtpTableGetInfoValue(this, keys::BG_TEXTURE_ZUSATZ_S, "", PART_TOP, run.top, true));
+         info->CtpTableGetInfoValue(this, keys::BG_TEXTURE_ZUSATZ_S, "", PART_TABLE_TOP, run.top, true));
 }
 
 // The frame's size only names graphics; the table keeps its own size.
@@ -107,15 +108,15 @@ void C_PO_TISCHSYSTEM_NUA::PartSizes(const RunState& run) {
     if (!run.frameGraphic.empty()) {
         const std::string& frame = run.frameGraphic;
         StoreOnChange(feat::UNTERGESTELL_DIMX_D,
-                      info->CtpTableGetInfoValue(this, keys::DIMX_D, 0.0, frame, PART_FRAME_SIZE, true));
+                      info->CtpTableGetInfoValue(this, keys::DIMX_D, 0.0, frame, PART_UNDERFRAME_SIZE, true));
         StoreOnChange(feat::UNTERGESTELL_DIMY_D,
-                      info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, frame, PART_FRAME_SIZE, true) +
-                          info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, run.depth, PART_FRAME_SIZE, true));
+                      info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, frame, PART_UNDERFRAME_SIZE, true) +
+                          info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, run.depth, PART_UNDERFRAME_SIZE, true));
         StoreOnChange(feat::UNTERGESTELL_DIMZ_D,
-                      info->CtpTableGetInfoValue(this, keys::DIMZ_D, 0.0, frame, PART_FRAME_SIZE, true));
+                      info->CtpTableGetInfoValue(this, keys::DIMZ_D, 0.0, frame, PART_UNDERFRAME_SIZE, true));
     }
     StoreOnChange(feat::TISCHPLATTE_STAERKE_D,
-                  info->CtpTableGetInfoValue(this, keys::DIMZ_D, 0.0, run.variant, PART_TOP_SIZE, true));
+                  info->CtpTableGetInfoValue(this, keys::DIMZ_D, 0.0, run.variant, PART_TABLE_TOP_SIZE, true));
 }
 
 // The article at the size the options applied, then the price group and the
@@ -134,9 +135,9 @@ void C_PO_TISCHSYSTEM_NUA::ArticleAndPrice(const RunState& run) {
         return;
     }
     AddString(val::ARTICLE_NUMBER, article, true);
-    const std::string family = GetRvTools()->GetAusfFamilie_VonProgproperties(run.manufacturer, run.model,
-                                                                              run.topKey, run.top, true, FAMILY_LEVEL);
-    util->PreisgruppeUeberTabelleSuchen(this, PRICE_GROUP_TABLE, family, "", "");
+    const std::string family = GetRvTools()->GetAusfFamilie_VonProgproperties(
+        run.manufacturer, run.model, run.topKey, run.top, true, TOP_FAMILY_LOOKUP);
+    util->PreisgruppeUeberTabelleSuchen(this, TABLE_SYSTEM_PRICE_GROUPS, family, "", "");
     util->AufpreisTischSonderMassBreite(this, run.model, run.variant, run.width, run.depth, family);
     util->AufpreisTischSonderMassLaenge(this, run.model, run.variant, run.width, run.extension, family);
 }
@@ -146,12 +147,12 @@ void C_PO_TISCHSYSTEM_NUA::FinishSurcharges(const RunState& run) {
     CDaUtil* util = GetDaUtil();
     CQzInfoCenter* info = GetQzInfoCenter();
     const std::string topSurcharge =
-        info->CtpTableGetInfoValue(this, keys::AUFPREIS_ARTIKELNUMMER_S, "", run.top, PART_TOP_SURCHARGE, true);
+        info->CtpTableGetInfoValue(this, keys::AUFPREIS_ARTIKELNUMMER_S, "", run.top, PART_TABLE_TOP_SURCHARGE, true);
     if (!topSurcharge.empty())
-        util->ErstelleAufpreis(this, topSurcharge, TOP_SURCHARGE_MAIN, TOP_SURCHARGE_SUB, 1L, 0L);
+        util->ErstelleAufpreis(this, topSurcharge, TABLE_TOP_SURCHARGE.main, TABLE_TOP_SURCHARGE.sub, 1L, 0L);
     const std::string frame = util->GetAusfuehrung(this, finish::UNTERGESTELL, false);
     const std::string frameSurcharge =
-        info->CtpTableGetInfoValue(this, keys::AUFPREIS_ARTIKELNUMMER_S, "", frame, PART_FRAME_SURCHARGE, true);
+        info->CtpTableGetInfoValue(this, keys::AUFPREIS_ARTIKELNUMMER_S, "", frame, PART_UNDERFRAME_SURCHARGE, true);
     if (!frameSurcharge.empty())
-        util->ErstelleAufpreis(this, frameSurcharge, FRAME_SURCHARGE_MAIN, FRAME_SURCHARGE_SUB, 1L, 0L);
+        util->ErstelleAufpreis(this, frameSurcharge, UNDERFRAME_SURCHARGE.main, UNDERFRAME_SURCHARGE.sub, 1L, 0L);
 }

@@ -4,20 +4,18 @@
 #include <array>
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
+#include "objects/planning/drehtuerenschrank_common.h"
 
 namespace pelvok::korpus {
 
 namespace {
 
-constexpr double TOL = 0.001;
-constexpr long SINGLE = 1;
-constexpr long PLAIN_SURCHARGE = 0;
-constexpr double DEFAULT_MIDDLE_SIDE = 19.0;
 constexpr long LAST_POSITIONED_ENTRY = 4;  // five middle sides have a position
 
-const std::array<const std::string*, 5> MIDDLE_SIDE_POSITIONS = {
+const std::array<const std::string*, 5> DIVISION_POSITION_FEATURES = {
     &feat::POS_MITTELSEITE_1_D, &feat::POS_MITTELSEITE_2_D, &feat::POS_MITTELSEITE_3_D,
     &feat::POS_MITTELSEITE_4_D, &feat::POS_MITTELSEITE_5_D};
 
@@ -39,9 +37,9 @@ Placement StandOrHang(CPO_MASTERPO& piece, double plinthHeight, double maxHangin
     p.plinthHeight = plinthHeight;
     const double z = piece.GetPosZ();
     const double lastPlinth = piece.GetDoubleGlobal(val::PLINTH_HEIGHT_LAST, 0.0, 0);
-    const bool tooWide = CQzMath3D::Greater(piece.GetDimX(), maxHangingWidth, TOL);
-    p.standing = CQzMath3D::LesserOrEqual(z, plinthHeight, TOL) || CQzMath3D::GreaterOrEqual(lastPlinth, z, TOL) ||
-                 tooWide;
+    const bool tooWide = CQzMath3D::Greater(piece.GetDimX(), maxHangingWidth, da_util::LENGTH_TOLERANCE);
+    p.standing = CQzMath3D::LesserOrEqual(z, plinthHeight, da_util::LENGTH_TOLERANCE) ||
+                 CQzMath3D::GreaterOrEqual(lastPlinth, z, da_util::LENGTH_TOLERANCE) || tooWide;
     if (p.standing) {
         piece.AddDouble(val::PLINTH_HEIGHT_LAST, plinthHeight, true);
         if (tooWide) {
@@ -55,7 +53,7 @@ Placement StandOrHang(CPO_MASTERPO& piece, double plinthHeight, double maxHangin
         piece.DelDouble(val::PLINTH_HEIGHT_LAST);
     }
     piece.AddDouble(val::PLINTH_HEIGHT, plinthHeight, true);
-    p.raised = CQzMath3D::Greater(piece.GetPosZ(), plinthHeight, TOL);
+    p.raised = CQzMath3D::Greater(piece.GetPosZ(), plinthHeight, da_util::LENGTH_TOLERANCE);
     if (p.raised)
         piece.AddLong(val::CARCASE_HANGS, 1, true);
     else
@@ -86,7 +84,7 @@ void Divide(CPO_QZ& carcase, long compartmentClass, double thickness, const Comp
 
     long positions = 0;
     if (n == 1) {
-        if (CQzMath3D::Greater(width, MAX_SINGLE_COMPARTMENT, TOL))
+        if (CQzMath3D::Greater(width, MAX_SINGLE_COMPARTMENT, da_util::LENGTH_TOLERANCE))
             carcase.RedBoxAddEntry(keys::KORPUS_FACHBREITE_MAXIMUM_UEBERSCHRITTEN);
         PlaceCompartment(carcase, compartmentClass, FIRST_COMPARTMENT, width - 2 * t, t, box);
     } else {
@@ -107,15 +105,15 @@ void Divide(CPO_QZ& carcase, long compartmentClass, double thickness, const Comp
             }
             if (i <= LAST_POSITIONED_ENTRY) {
                 carcase.AddDouble(val::COMPARTMENT_END, end, true);
-                carcase.F_SD(*MIDDLE_SIDE_POSITIONS[static_cast<size_t>(i)], end);
+                carcase.F_SD(*DIVISION_POSITION_FEATURES[static_cast<size_t>(i)], end);
                 positions = i + 1;
             }
             PlaceCompartment(carcase, compartmentClass, LAST_COMPARTMENT, width - end - 3 * t, 2 * t + end, box);
         }
     }
     // Middle sides a narrower division no longer has leave no position behind.
-    for (size_t i = static_cast<size_t>(positions); i < MIDDLE_SIDE_POSITIONS.size(); ++i)
-        carcase.FeatureDelFeature(*MIDDLE_SIDE_POSITIONS[i]);
+    for (size_t i = static_cast<size_t>(positions); i < DIVISION_POSITION_FEATURES.size(); ++i)
+        carcase.FeatureDelFeature(*DIVISION_POSITION_FEATURES[i]);
     if (positions == 0) carcase.DelDouble(val::COMPARTMENT_END);
 
     const std::string defaultCount = GetQzInfoCenter()->ZweiBereicheTableGetInfoValue(
@@ -127,7 +125,8 @@ void Divide(CPO_QZ& carcase, long compartmentClass, double thickness, const Comp
 
 void WallHangingSurcharge(CPO_QZ& piece, const std::string& article) {
     CPO_QZ* surcharge = GetDaUtil()->ErstelleAufpreis(&piece, article, WALL_HANGING_SURCHARGE.main,
-                                                      WALL_HANGING_SURCHARGE.sub, SINGLE, PLAIN_SURCHARGE);
+                                                      WALL_HANGING_SURCHARGE.sub, da_util::SINGLE,
+                                                      da_util::PLAIN_SURCHARGE);
     surcharge->AddDoubleTemp(val::TMP_DIM_X, piece.GetDimX());
     surcharge->AddDoubleTemp(val::TMP_DIM_Y, piece.GetDimY());
     surcharge->AddDoubleTemp(val::TMP_DIM_Z, piece.GetDimZ());
@@ -214,7 +213,7 @@ bool AlignBesideWardrobe(CPO_MASTERPO& piece, long side, double matrix[4][4]) {
     const long dropSide = GetVarGlobalTemp()->GetLong(val::DROP_SIDE, 0);
     if (!align->SetAlignByDrop_Masterpo(&piece, side, matrix)) return false;
     if (dropSide == drop_side::RIGHT && hit && HasTrait(hit->GetClassId(), Trait::HINGED_DOOR_WARDROBE))
-        piece.MovePOLeftRight(piece.F_GD(keys::CTP_QZ_MITTELSEITE_DICKE_D, DEFAULT_MIDDLE_SIDE));
+        piece.MovePOLeftRight(piece.F_GD(keys::CTP_QZ_MITTELSEITE_DICKE_D, drehtuerenschrank::DEFAULT_MIDDLE_SIDE));
     return true;
 }
 

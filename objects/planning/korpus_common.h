@@ -14,6 +14,9 @@ namespace pelvok::korpus {
 // What val::PLACEMENT_MODE holds for a piece wider than it may hang.
 inline constexpr long PLACEMENT_TOO_WIDE = 2;
 
+// What val::PIECE_KIND_CODE holds for a carcase.
+inline constexpr long KIND_CODE_CARCASE = 15;
+
 // Features the pieces write for their children, genlines and graphics.
 namespace features {
 inline const std::string MATERIALSTAERKE = "PELVOK_MATERIALSTAERKE";

@@ -6,11 +6,6 @@
 
 namespace pelvok::piece {
 
-namespace {
-constexpr long PLAIN_PICK_BOX = 1;
-const std::string FURNITURE_COLOUR = "Moebelfarbe";
-}  // namespace
-
 std::string ConstructionType(const CPO_QZ& piece, const std::string& type) {
     return piece.GetStringGlobal(val::CONSTRUCTION_TYPE, type, 0);
 }
@@ -22,7 +17,7 @@ void WriteConstructionType(CPO_QZ& piece, const std::string& constructionType) {
 void ContactAndPickBox(CPO_QZ& piece) {
     CRvPolygonHelper* polygons = GetRvPolygonHelper();
     polygons->MakeContactpolyQuader11(&piece, piece.GetClassId(), pick::FACE_MASK, false, false);
-    polygons->PPQuader12(&piece, 0.0, 0.0, 0.0, piece.GetDimX(), piece.GetDimY(), piece.GetDimZ(), PLAIN_PICK_BOX,
+    polygons->PPQuader12(&piece, 0.0, 0.0, 0.0, piece.GetDimX(), piece.GetDimY(), piece.GetDimZ(), pick::PLAIN_BOX,
                          false);
 }
 

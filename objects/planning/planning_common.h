@@ -1,12 +1,22 @@
 #pragma once
 // Small steps the simple placeable pieces share: the boxes over the piece,
 // its construction type, the colour-combination texture suffix and the
-// two-corner outline.
+// two-corner outline; and the numbers and texts they build with alike.
 #include <string>
 
+#include "core/module_numbers.h"
 #include "qzhost/qzhost.h"
 
 namespace pelvok::piece {
+
+// The piece's main assembly, named after its construction type.
+inline constexpr ChildPair MAIN_ASSEMBLY{1, 0};
+
+// What a shelf unit holds in val::PLACEMENT_MODE: it stands where it is placed.
+inline constexpr long STANDS_WHERE_PLACED = 2;
+
+// The finish text that names the furniture colour.
+inline const std::string FURNITURE_COLOUR = "Moebelfarbe";
 
 // Construction type: the inherited value, else the type itself.
 std::string ConstructionType(const CPO_QZ& piece, const std::string& type);

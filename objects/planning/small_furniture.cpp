@@ -8,10 +8,6 @@
 
 namespace pelvok {
 
-namespace {
-constexpr long MAIN_ASSEMBLY_MAIN = 1, MAIN_ASSEMBLY_SUB = 0;
-}  // namespace
-
 SimplePiece::SimplePiece(long classId) { AddKey(classId); }
 
 void SimplePiece::RunSimple() {
@@ -22,7 +18,7 @@ void SimplePiece::RunSimple() {
     piece::WriteConstructionType(*this, constructionType);
     piece::ContactAndPickBox(*this);
     Additions();
-    GetDaUtil()->ErstelleBaugruppe(this, constructionType, MAIN_ASSEMBLY_MAIN, MAIN_ASSEMBLY_SUB);
+    GetDaUtil()->ErstelleBaugruppe(this, constructionType, piece::MAIN_ASSEMBLY.main, piece::MAIN_ASSEMBLY.sub);
     if (const std::optional<double> plinth = OutlinePlinth()) piece::BoxOutline(*this, -*plinth);
     ChildRun(0);
 }
