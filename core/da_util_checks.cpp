@@ -39,7 +39,6 @@ const std::string SIDE_RIGHT = "_R";
 constexpr double SPACER_FREE_ZONE = 50.0;
 
 // Veneer direction symbol.
-const std::string VENEER_VERTICAL = "Furnierrichtung_Aufrecht";
 
 // Open compartments under a raised shelf board.
 const std::string OPEN_COMPARTMENT = "TablarBereich_Offen";
@@ -194,7 +193,7 @@ void CDaUtil::FurnierVerlaufAndruck2DZeichnung(CPO_QZ* object, CQzExportViewData
     if (view == nullptr || !object->IfIsKey(furnierIndex)) return;
     const std::string direction = object->GetStringGlobal(furnierIndex, "", 0);
     const bool horizontal = direction == names::VENEER_LYING;
-    if (!horizontal && direction != VENEER_VERTICAL) return;
+    if (!horizontal && direction != names::VENEER_UPRIGHT) return;
 
     const long style = GetQzMc()->LineStyleGetLineStyleByName(names::CONTINUOUS_LINE, names::GLOBAL);
     const double w = object->GetDimX(), h = object->GetDimZ(), b = versatzX, c = versatzZ;

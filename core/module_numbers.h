@@ -34,6 +34,10 @@ inline const std::string ARTICLE_TEXT = "Artikel";           // text type of an 
 inline const std::string SURCHARGE_TABLE_SUFFIX = "-aufpreis";  // a table's surcharge table
 inline const std::string FAMILY_VENEER = "Furnier";          // colour family of veneered fronts
 inline const std::string VENEER_LYING = "Furnierrichtung_Liegend";
+inline const std::string VENEER_UPRIGHT = "Furnierrichtung_Aufrecht";
+inline const std::string HANDLE_TIPON = "Griff_TipOn";        // handle model: no handle, push to open
+inline const std::string FURNITURE_COLOUR = "Moebelfarbe";     // finish text of the body colour
+inline const std::string ARTICLE_SEARCH_CORRECTION = "ArtikelsucheKorrektur";  // table part
 inline const std::string CONTINUOUS_LINE = "CONTINUOUS01";   // host line style
 }  // namespace names
 

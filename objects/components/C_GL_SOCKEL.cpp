@@ -40,7 +40,6 @@ const std::string VARIANT_CASTORS_LARGE = "Rollen_gross";
 const std::string VARIANT_PLATE_FOOT = "Plattenfuss_120_120";
 const std::string ENTRY_OUTER_COLOUR = "SockelInAussenseitenfarbe";
 const std::string PART_FEET = "Sockelfuesse";
-const std::string PART_ARTICLE_DEPTH_CORRECTION = "ArtikelsucheKorrektur";
 
 // Plate names: "_M", and "_2" for the large plate foot under deep cabinets.
 const std::string PLATE_SUFFIX = "_M";
@@ -183,7 +182,7 @@ bool C_GL_SOCKEL::SellPlinth(const RunState& run, long castors) {
     for (const CPO_QZ* owner : run.owners.rows) length += owner->GetDimX();
     const double depth = run.owners.first->GetDimY() -
                          info->CtpTableGetInfoValue(this, keys::DIMY_D, 0.0, run.ownerClass,
-                                                    PART_ARTICLE_DEPTH_CORRECTION, true);
+                                                    names::ARTICLE_SEARCH_CORRECTION, true);
     const std::string article = gl::ArticleBySize(run.programme, length, depth, run.height, 0, run.variant);
     const std::string includedText = info->ArtikelInfoBaseTabelGetString(
         INCLUDED_CASTORS_COLUMN, "0", run.programme.manufacturer, run.programme.model, article);
@@ -202,7 +201,7 @@ bool C_GL_SOCKEL::SellPlinth(const RunState& run, long castors) {
         s->DelLong(val::PRICE_GROUP);
     const std::string colourArticle =
         info->CtpTableGetInfoValue(this, keys::AUFPREIS_ARTIKELNUMMER_S, "", run.variant,
-                                   run.colourByReference ? gl::REF_MOEBELFARBE : run.family, true);
+                                   run.colourByReference ? gl::FURNITURE_COLOUR : run.family, true);
     if (!colourArticle.empty()) {
         CPO_QZ* c = GetDaUtil()->ErstelleAufpreis(this, colourArticle, PLINTH_COLOUR_SURCHARGE.main,
                                                   PLINTH_COLOUR_SURCHARGE.sub, 1L, 0L);

@@ -28,7 +28,6 @@ namespace val = pelvok::val;
 const std::string HINGE_SUFFIX_DEFAULT = "_L";
 const std::string ROW_DOOR = "Drehtuer";
 const std::string FRONT_DOOR = "Front_Tuer";
-const std::string TIP_ON_HANDLE = "Griff_TipOn";
 const std::string DOOR_POSITION_TEXT = "Position: ";
 const std::string GLOBAL_DIRECTORY = "pelvok-global";
 
@@ -161,7 +160,7 @@ void C_RV_DREHTUER_TELSAN::Accessories(const RunState& run) {
 }
 
 bool C_RV_DREHTUER_TELSAN::PanelOffered(const RunState& run) {
-    if (run.handleModel == TIP_ON_HANDLE) return true;
+    if (run.handleModel == names::HANDLE_TIPON) return true;
     if (run.cabinet == nullptr) return false;
     // Only a door that begins in the left half of a wide cabinet.
     double frame[4][4];

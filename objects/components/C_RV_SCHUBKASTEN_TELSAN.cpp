@@ -16,7 +16,6 @@ namespace keys = pelvok::keys;
 namespace names = pelvok::names;
 namespace val = pelvok::val;
 
-const std::string VENEER_DIRECTION_UPRIGHT = "Furnierrichtung_Aufrecht";
 constexpr pelvok::ChildPair DRAWER_FRONT_ASSEMBLY{9884, 456};
 
 // The symbol sits lower on a high front and higher on a low upright one.
@@ -40,7 +39,7 @@ void C_RV_SCHUBKASTEN_TELSAN::Run() {
         const std::string family = DrawerFrontFamily(this);
         const std::string veneer = util->GetAusfuehrung(this, finish::FURNIERRICHTUNG, false);
         // Only an upright veneer changes the front's graphic.
-        if (family == names::FAMILY_VENEER && veneer == VENEER_DIRECTION_UPRIGHT)
+        if (family == names::FAMILY_VENEER && veneer == names::VENEER_UPRIGHT)
             F_SS(pelvok::doors::FRONT_FURNIER_RICHTUNG_S, "_" + veneer);
         else
             FeatureDelFeature(pelvok::doors::FRONT_FURNIER_RICHTUNG_S);
@@ -71,7 +70,7 @@ bool C_RV_SCHUBKASTEN_TELSAN::EvaluateData4Print(CQzExportViewData* view, double
         const double W = GetDimX(), H = GetDimZ();
         double o = SYMBOL_OFFSET;
         if (CQzMath3D::Greater(H, HIGH_FRONT, 0.001)) o = SYMBOL_OFFSET_HIGH;
-        if (direction == VENEER_DIRECTION_UPRIGHT && CQzMath3D::Lesser(H, HIGH_FRONT, 0.001))
+        if (direction == names::VENEER_UPRIGHT && CQzMath3D::Lesser(H, HIGH_FRONT, 0.001))
             o = SYMBOL_OFFSET_LOW_UPRIGHT;
 
         const long style = GetQzMc()->LineStyleGetLineStyleByName(names::CONTINUOUS_LINE, names::GLOBAL);
@@ -86,7 +85,7 @@ bool C_RV_SCHUBKASTEN_TELSAN::EvaluateData4Print(CQzExportViewData* view, double
             stroke(p1, W - 125, H - 25 + o, p2, -75, H - 25 + o);
             stroke(p1, W - 150, H - 50 + o, p2, -50, H - 50 + o);
             stroke(p1, W - 125, H - 75 + o, p2, -75, H - 75 + o);
-        } else if (direction == VENEER_DIRECTION_UPRIGHT) {
+        } else if (direction == names::VENEER_UPRIGHT) {
             stroke(p2, -100, H - 100 + o, p6, -100, -50 + o);
             stroke(p2, -75, H - 125 + o, p6, -75, -25 + o);
             stroke(p2, -50, H - 100 + o, p6, -50, -50 + o);

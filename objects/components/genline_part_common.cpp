@@ -69,7 +69,7 @@ std::string FinishFamilyOf(CPO_QZ* part, long number, const std::string& text) {
 }
 
 ColourRef ColourRefOf(const std::string& choice) {
-    if (choice == REF_MOEBELFARBE) return ColourRef::Moebelfarbe;
+    if (choice == FURNITURE_COLOUR) return ColourRef::Moebelfarbe;
     if (choice == REF_AUSSENSEITENFARBE) return ColourRef::Aussenseitenfarbe;
     if (choice == REF_KORPUSFARBE) return ColourRef::Korpusfarbe;
     if (choice == REF_REGALFARBE) return ColourRef::Regalfarbe;

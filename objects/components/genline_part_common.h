@@ -10,6 +10,7 @@
 // since the last pass), so every owner is looked up and may be missing.
 #include <string>
 #include <vector>
+#include "core/module_numbers.h"
 #include "objects/components/side_common.h"
 #include "qzhost/qzhost.h"
 
@@ -18,7 +19,7 @@ namespace pelvok::genline {
 // Texts of a colour choice that name another finish of the owner.
 using sides::REF_AUSSENSEITENFARBE;
 using sides::REF_KORPUSFARBE;
-inline const std::string REF_MOEBELFARBE = "Moebelfarbe";
+using names::FURNITURE_COLOUR;
 inline const std::string REF_REGALFARBE = "Regalfarbe";
 
 // Table row of the longest part a colour family's coating is made for.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/C_MASTER_RV.h"
+#include "core/module_numbers.h"
 #include "core/run_frame.h"
 #include "qzhost/qzhost.h"
 
@@ -247,7 +248,7 @@ inline const std::string INNENSCHUBLADE_FRONT_DY_D = "PELVOK_INNENSCHUBLADE_FRON
 
 // Handle models the front fittings treat apart.
 inline const std::string HANDLE_GROOVE = "Griff_Nut";
-inline const std::string HANDLE_TIPON = "Griff_TipOn";
+using names::HANDLE_TIPON;
 // The graphic suffix of a front whose handle groove runs below it.
 inline const std::string GROOVE_BELOW_GRAPHIC = "_unten";
 

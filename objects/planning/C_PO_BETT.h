@@ -8,7 +8,6 @@ namespace pelvok::bett {
 
 // The head part's graphic name, and the table of the size-dependent graphic codes.
 inline const std::string HEAD_GRAPHIC_FEATURE = "PELVOK_GRAFIKNAME_BETTKOPFTEIL_S";
-inline const std::string TWO_RANGE_TABLE = "-aufpreis";
 
 // A child's fixed index pair.
 using Pair = ChildPair;

@@ -88,7 +88,7 @@ void C_PO_BETT_BERLO::Head(RunState& run) {
     }
     F_SS(FEAT_BACKREST_GRAPHIC,
          BACKREST_GRAPHIC + backrest +
-             info->ZweiBereicheTableGetInfoValue(this, bett::TWO_RANGE_TABLE, run.head, run.width, run.height));
+             info->ZweiBereicheTableGetInfoValue(this, names::SURCHARGE_TABLE_SUFFIX, run.head, run.width, run.height));
     const double bx = info->CtpTableGetInfoValue(this, keys::POSX_D, 0.0, run.head, PART_BACKREST, true);
     bett::PlaceAssembly(this, BACKREST_ASSEMBLY, HEAD_BACKREST, run.width - 2.0 * bx, run.bd, run.bh, bx,
                         run.depth - run.bd, run.height - run.bz);
@@ -108,7 +108,7 @@ std::string C_PO_BETT_BERLO::FootGraphicName(const RunState& run) {
     CQzInfoCenter* info = GetQzInfoCenter();
     return bett::FOOT_GRAPHIC +
            info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, "", run.foot, PART_BED_FOOT, true) +
-           info->ZweiBereicheTableGetInfoValue(this, bett::TWO_RANGE_TABLE, run.foot, run.width, run.height);
+           info->ZweiBereicheTableGetInfoValue(this, names::SURCHARGE_TABLE_SUFFIX, run.foot, run.width, run.height);
 }
 
 C_PO_BETT_BERLO::FootLayout C_PO_BETT_BERLO::Feet(const RunState& run) {

@@ -16,7 +16,6 @@ constexpr long KIND_CODE_SIDEBOARD = 3;
 // The widest sideboard that may hang, without a table row.
 constexpr double DREN_SIDEBOARD_MAX_HANGING_WIDTH = 2700.0;
 // The part of the class's row that corrects the depth the hanging article is found by.
-const std::string PART_HANGING_ARTICLE_CORRECTION = "ArtikelsucheKorrektur";
 
 }  // namespace
 
@@ -55,7 +54,7 @@ void C_PO_SIDEBOARD_DREN::RunBody() {
     if (placement.raised) {
         const double correction = GetQzInfoCenter()->CtpTableGetInfoValue(
             this, keys::DIMY_D, 0.0, Qz2String(cls::C_PO_SIDEBOARD_DREN),
-            PART_HANGING_ARTICLE_CORRECTION, true);
+            names::ARTICLE_SEARCH_CORRECTION, true);
         korpus::DrenHangOnWall(*this, in, depth - correction);
         F_SD(korpus::features::WANDHALTERUNG_DIMY_KORREKTUR_D, in.rearWallOffset);
     } else {

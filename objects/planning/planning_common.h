@@ -16,7 +16,7 @@ inline constexpr ChildPair MAIN_ASSEMBLY{1, 0};
 inline constexpr long STANDS_WHERE_PLACED = 2;
 
 // The finish text that names the furniture colour.
-inline const std::string FURNITURE_COLOUR = "Moebelfarbe";
+using names::FURNITURE_COLOUR;
 
 // Construction type: the inherited value, else the type itself.
 std::string ConstructionType(const CPO_QZ& piece, const std::string& type);

@@ -12,7 +12,6 @@ using namespace pelvok;
 namespace {
 
 // The veneer direction the panel's graphic shows without a suffix.
-const std::string UPRIGHT_VENEER = "Furnierrichtung_Aufrecht";
 const std::string HG_SIDE_S = "PELVOK_RUECKWAND_HG_SEITE_S";
 
 // The panel reaches to the next side and board within these lengths; a part
@@ -106,7 +105,7 @@ void C_PO_VAZ_REGAL_RUECKWAND::FinishOptions(RunState& run) {
         // The further finish is read with the high-gloss side only.
         DelKey(util->GetAusfuehrungKey(this, finish::VAZ_FARBE_2));
     }
-    run.veneerSuffix = run.family == names::FAMILY_VENEER && run.veneer != UPRIGHT_VENEER ? "_" + run.veneer : "";
+    run.veneerSuffix = run.family == names::FAMILY_VENEER && run.veneer != names::VENEER_UPRIGHT ? "_" + run.veneer : "";
 }
 
 // Stretch to the next side on the right and the next board above.
