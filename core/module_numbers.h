@@ -285,6 +285,15 @@ inline const std::string BETT_SEITENABLAGE_BG_NAME_S = "PELVOK_BETT_SEITENABLAGE
 inline const std::string BETT_SEITENABLAGE_VARIANTE_S = "PELVOK_BETT_SEITENABLAGE_VARIANTE_S";
 inline const std::string BETT_SEITENABLAGE_POSITION_S = "PELVOK_BETT_SEITENABLAGE_POSITION_S";
 inline const std::string FRONT_GEDREHT_ZUSATZ_S = "PELVOK_FRONT_GEDREHT_ZUSATZ_S";
+// fronts of every family: graphic and texture names, veneer direction, codes
+inline const std::string BG_TEXTURES_FRONT_ZUSATZ_S = "PELVOK_BG_TEXTURES_FRONT_ZUSATZ_S";
+inline const std::string FRONT_FURNIER_RICHTUNG_S = "PELVOK_FRONT_FURNIER_RICHTUNG_S";
+inline const std::string FRONT_CODE_LINKS_S = "PELVOK_FRONT_CODE_LINKS_S";
+inline const std::string FRONT_CODE_RECHTS_S = "PELVOK_FRONT_CODE_RECHTS_S";
+inline const std::string GRAFIKNAME_S = "PELVOK_GRAFIKNAME_S";
+inline const std::string GRAFIK_GRIFF_ZUSATZ_S = "PELVOK_GRAFIK_GRIFF_ZUSATZ_S";
+inline const std::string GRAFIK_ZUSATZ_FRONT_S = "PELVOK_GRAFIK_ZUSATZ_FRONT_S";
+inline const std::string RUECKWAND_HG_SEITE_S = "PELVOK_RUECKWAND_HG_SEITE_S";
 // options, filler panels and genlines by key
 inline const std::string BELEUCHTUNG_INNENSEITE_ZUSATZ_S = "PELVOK_BELEUCHTUNG_INNENSEITE_ZUSATZ_S";
 inline const std::string SOCKEL_UBERSTAND_BLENDE_LINKS_D = "PELVOK_SOCKEL_UBERSTAND_BLENDE_LINKS_D";

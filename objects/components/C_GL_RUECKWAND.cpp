@@ -26,7 +26,6 @@ constexpr long FAMILY_QUERY_MODE = 7;
 
 const std::string BACK_WALL_GRAPHIC = "Grafik_Genline_Regalrueckwand";
 const std::string BACK_PANEL_TYPE = "Rueckwand";
-const std::string GLOSS_SIDE_FEATURE = "PELVOK_RUECKWAND_HG_SEITE_S";
 const std::string GLOSS_SIDE_OUTSIDE = "_Hochglanz_Aussen";
 
 void SetFeatureOrDelete(CPO_QZ* obj, const std::string& feature, const std::string& text) {
@@ -72,7 +71,7 @@ void C_GL_RUECKWAND::RunBody() {
 
     GetRvPolygonHelper()->MakeContactpolyQuader11(this, pelvok::cls::C_GL_RUECKWAND, pelvok::pick::FACE_MASK, true,
                                                   false);
-    SetFeatureOrDelete(this, GLOSS_SIDE_FEATURE, run.gloss.empty() ? "" : GLOSS_SIDE_OUTSIDE);
+    SetFeatureOrDelete(this, pelvok::feat::RUECKWAND_HG_SEITE_S, run.gloss.empty() ? "" : GLOSS_SIDE_OUTSIDE);
     const std::string suffix = run.veneer && !run.direction.empty() && run.direction != names::VENEER_LYING
                                    ? "_" + run.direction
                                    : std::string();

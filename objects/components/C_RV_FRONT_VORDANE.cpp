@@ -6,10 +6,6 @@
 
 namespace {
 
-const std::string FRONT_CODE_LINKS_S = "PELVOK_FRONT_CODE_LINKS_S";
-const std::string FRONT_CODE_RECHTS_S = "PELVOK_FRONT_CODE_RECHTS_S";
-const std::string GRAFIK_GRIFF_ZUSATZ_S = "PELVOK_GRAFIK_GRIFF_ZUSATZ_S";
-
 constexpr pelvok::ChildPair VORDANE_FRONT_ASSEMBLY{1, 0};
 
 // Edges of a display code: "_", then two letters each for left, right, top
@@ -47,20 +43,20 @@ void C_RV_FRONT_VORDANE::Run() {
         // front's own rewrite: a changed door or handle reaches it at once,
         // and a second run writes the same codes.
         const CPO_QZ* parent = GetParent();
-        const std::string left = parent ? parent->F_GS(FRONT_CODE_LINKS_S, "") : std::string();
-        const std::string right = parent ? parent->F_GS(FRONT_CODE_RECHTS_S, "") : std::string();
-        const std::string suffix = parent ? parent->F_GS(GRAFIK_GRIFF_ZUSATZ_S, "") : std::string();
+        const std::string left = parent ? parent->F_GS(pelvok::feat::FRONT_CODE_LINKS_S, "") : std::string();
+        const std::string right = parent ? parent->F_GS(pelvok::feat::FRONT_CODE_RECHTS_S, "") : std::string();
+        const std::string suffix = parent ? parent->F_GS(pelvok::feat::GRAFIK_GRIFF_ZUSATZ_S, "") : std::string();
         const std::string vertical =
             GetQzInfoCenter()->BgApDataTableGetInfoValue(this, pelvok::val::VORDANE_VERTICAL_MODE, "", 0);
 
         if (left.empty())
-            FeatureDelFeature(FRONT_CODE_LINKS_S);
+            FeatureDelFeature(pelvok::feat::FRONT_CODE_LINKS_S);
         else
-            F_SS(FRONT_CODE_LINKS_S, CodeWithJoint(left, true, vertical, suffix));
+            F_SS(pelvok::feat::FRONT_CODE_LINKS_S, CodeWithJoint(left, true, vertical, suffix));
         if (right.empty())
-            FeatureDelFeature(FRONT_CODE_RECHTS_S);
+            FeatureDelFeature(pelvok::feat::FRONT_CODE_RECHTS_S);
         else
-            F_SS(FRONT_CODE_RECHTS_S, CodeWithJoint(right, false, vertical, suffix));
+            F_SS(pelvok::feat::FRONT_CODE_RECHTS_S, CodeWithJoint(right, false, vertical, suffix));
 
         GetDaUtil()->ErstelleBaugruppe(this, GetStringLocal(pelvok::val::COMPONENT_BG_NAME, ""),
                                        VORDANE_FRONT_ASSEMBLY.main, VORDANE_FRONT_ASSEMBLY.sub);

@@ -10,8 +10,8 @@
 namespace pelvok::doors {
 
 // The veneer direction in the front's graphic; the TELSAN drawer front writes it too.
-inline const std::string FRONT_FURNIER_RICHTUNG_S = "PELVOK_FRONT_FURNIER_RICHTUNG_S";
-inline const std::string BG_TEXTURES_FRONT_ZUSATZ_S = "PELVOK_BG_TEXTURES_FRONT_ZUSATZ_S";
+using feat::FRONT_FURNIER_RICHTUNG_S;
+using feat::BG_TEXTURES_FRONT_ZUSATZ_S;
 
 // The leaf assembly of the DREN and the TELSAN door sits at one pair.
 inline constexpr ChildPair LEAF_ASSEMBLY{87489485, 651};

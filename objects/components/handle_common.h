@@ -4,12 +4,13 @@
 // surcharge that sells the handle together with its front.
 #include <string>
 #include "core/da_util_support.h"
+#include "core/module_numbers.h"
 #include "qzhost/qzhost.h"
 
 namespace pelvok::handle {
 
-inline const std::string GRAFIKNAME_S = "PELVOK_GRAFIKNAME_S";
-inline const std::string GRAFIK_ZUSATZ_FRONT_S = "PELVOK_GRAFIK_ZUSATZ_FRONT_S";
+using feat::GRAFIKNAME_S;
+using feat::GRAFIK_ZUSATZ_FRONT_S;
 inline const std::string GRAFIK_ANSCHLAG_ZUSATZ_S = "PELVOK_GRAFIK_ANSCHLAG_ZUSATZ_S";
 inline const std::string BG_TEXTURES_GRIFF_ZUSATZ_S = "PELVOK_BG_TEXTURES_GRIFF_ZUSATZ_S";
 

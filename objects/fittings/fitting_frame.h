@@ -230,15 +230,15 @@ CPO_QZ* ArticleSurchargeOrConflict(CPO_QZ& fitting, const std::string& article, 
 // besides the shared ones of pelvok::feat (hinge side, handle-groove position,
 // front surcharge GUID).
 namespace features {
-inline const std::string BG_TEXTURES_FRONT_ZUSATZ_S = "PELVOK_BG_TEXTURES_FRONT_ZUSATZ_S";
+using feat::BG_TEXTURES_FRONT_ZUSATZ_S;
 inline const std::string FRONTABZUG_OBEN_GRIFF_D = "PELVOK_FRONTABZUG_OBEN_GRIFF_D";
-inline const std::string GRAFIK_GRIFF_ZUSATZ_S = "PELVOK_GRAFIK_GRIFF_ZUSATZ_S";
+using feat::GRAFIK_GRIFF_ZUSATZ_S;
 inline const std::string FRONT_CODE_S = "PELVOK_FRONT_CODE_S";
-inline const std::string FRONT_CODE_LINKS_S = "PELVOK_FRONT_CODE_LINKS_S";
-inline const std::string FRONT_CODE_RECHTS_S = "PELVOK_FRONT_CODE_RECHTS_S";
+using feat::FRONT_CODE_LINKS_S;
+using feat::FRONT_CODE_RECHTS_S;
 inline const std::string BGAP_DREHWINKEL_ZUSATZ_S = "PELVOK_BGAP_DREHWINKEL_ZUSATZ_S";
-inline const std::string FRONT_FURNIER_RICHTUNG_S = "PELVOK_FRONT_FURNIER_RICHTUNG_S";
-inline const std::string GRAFIK_ZUSATZ_FRONT_S = "PELVOK_GRAFIK_ZUSATZ_FRONT_S";
+using feat::FRONT_FURNIER_RICHTUNG_S;
+using feat::GRAFIK_ZUSATZ_FRONT_S;
 inline const std::string DOPPELTUER_LINKS_DIMX_D = "PELVOK_DOPPELTUER_LINKS_DIMX_D";
 // What the drawer boxes in an inner carcase or an inner drawer read: their
 // inset from the sides and their front's distance.

@@ -14,7 +14,6 @@ namespace {
 
 const std::string BEDSIDE_ALIGN_TYPE_GROUP = "Nachttisch";
 
-const std::string FEAT_TEXTURES_FRONT = "PELVOK_BG_TEXTURES_FRONT_ZUSATZ_S";
 
 constexpr ChildPair BEDSIDE_TABLE_ASSEMBLY{2, 1};
 
@@ -49,7 +48,7 @@ void C_PO_NACHTTISCH::RunBody() {
     };
     // The outer-side colour is the bedside table's carcase colour.
     F_SS(feat::BG_TEXTURES_ZUSATZ_S, textureSuffix(finish::AUSSENSEITENFARBE));
-    F_SS(FEAT_TEXTURES_FRONT, textureSuffix(finish::FRONTFARBE));
+    F_SS(feat::BG_TEXTURES_FRONT_ZUSATZ_S, textureSuffix(finish::FRONTFARBE));
 
     C_MASTER_PO::Run();
     const std::string constructionType = GetStringGlobal(val::CONSTRUCTION_TYPE, type, 0);

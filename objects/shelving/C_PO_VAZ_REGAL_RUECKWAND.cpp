@@ -12,7 +12,6 @@ using namespace pelvok;
 namespace {
 
 // The veneer direction the panel's graphic shows without a suffix.
-const std::string HG_SIDE_S = "PELVOK_RUECKWAND_HG_SEITE_S";
 
 // The panel reaches to the next side and board within these lengths; a part
 // nearer than the least size leaves the size as it is.
@@ -99,9 +98,9 @@ void C_PO_VAZ_REGAL_RUECKWAND::FinishOptions(RunState& run) {
     KeyWhile(*this, util->GetAusfuehrungKey(this, finish::VAZ_FURNIER), run.family == names::FAMILY_VENEER);
     KeyWhile(*this, util->GetAusfuehrungKey(this, finish::VAZ_HOCHGLANZ), run.family == shelving::text::FAMILY_GLOSS);
     if (!run.highGloss.empty()) {
-        F_SS(HG_SIDE_S, "_" + run.highGloss);
+        F_SS(feat::RUECKWAND_HG_SEITE_S, "_" + run.highGloss);
     } else {
-        FeatureDelFeature(HG_SIDE_S);
+        FeatureDelFeature(feat::RUECKWAND_HG_SEITE_S);
         // The further finish is read with the high-gloss side only.
         DelKey(util->GetAusfuehrungKey(this, finish::VAZ_FARBE_2));
     }

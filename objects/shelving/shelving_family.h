@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/C_MASTER_PO.h"
+#include "core/module_numbers.h"
 #include "qzhost/qzhost.h"
 
 namespace pelvok::shelving {
@@ -19,7 +20,7 @@ inline const std::string GRID_250 = "_Raster_250";
 inline const std::string GRID_375 = "_Raster_375";
 inline const std::string BLANK = " ";
 inline const std::string GRAPHIC_PREFIX = "Grafik_";
-inline const std::string GRAFIKNAME_S = "PELVOK_GRAFIKNAME_S";
+using feat::GRAFIKNAME_S;
 inline const std::string GRID_PART_ARTICLE = "Rasterteil";  // article text of the boards and sides
 // The bevel graphic of a board or side: front and rear are always bevelled,
 // the open ends are added to it.

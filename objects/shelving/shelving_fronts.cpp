@@ -55,9 +55,9 @@ void ApplyInheritedVeneer(CPO_QZ* front, Finishes& f) {
 
 void WriteVeneerFeature(CPO_QZ* front, const Finishes& f) {
     if (f.frontFamily == FAMILY_VENEER && f.veneer != VENEER_LYING)
-        front->F_SS(ffeat::FURNIER_RICHTUNG_S, "_" + f.veneer);
+        front->F_SS(ffeat::FRONT_FURNIER_RICHTUNG_S, "_" + f.veneer);
     else
-        front->FeatureDelFeature(ffeat::FURNIER_RICHTUNG_S);
+        front->FeatureDelFeature(ffeat::FRONT_FURNIER_RICHTUNG_S);
 }
 
 bool SlidingDoorIn(const CPO_QZ* front, shelving::Side side) {

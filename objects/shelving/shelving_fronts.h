@@ -37,16 +37,16 @@ inline constexpr double ALLOWANCE_FRONT = 19.0;
 
 // Manufacturer features of the fronts.
 namespace ffeat {
-inline const std::string DIMY_D = "PELVOK_DIMY_D";
-inline const std::string FURNIER_RICHTUNG_S = "PELVOK_FRONT_FURNIER_RICHTUNG_S";
+using feat::DIMY_D;
+using feat::FRONT_FURNIER_RICHTUNG_S;
 inline const std::string INNENBEREICH_BGAP_ZUSATZ = "PELVOK_INNENBEREICH_BGAP_ZUSATZ";
-inline const std::string BG_TEXTURES_FRONT_ZUSATZ_S = "PELVOK_BG_TEXTURES_FRONT_ZUSATZ_S";
+using feat::BG_TEXTURES_FRONT_ZUSATZ_S;
 inline const std::string OHNE_ANIMATION_ZUSATZ_S = "PELVOK_FRONT_OHNE_ANIMATION_ZUSATZ_S";
 inline const std::string HINTEN_OHNE_ANIMATION_ZUSATZ_S = "PELVOK_FRONT_HINTEN_OHNE_ANIMATION_ZUSATZ_S";
 inline const std::string GENLINE_DIMZ_ANPASSUNG_D = "PELVOK_GENLINE_DIMZ_ANPASSUNG_D";
 inline const std::string GENLINE_POSZ_UNTERSTE_ANPASSUNG_D = "PELVOK_GENLINE_POSZ_UNTERSTE_ANPASSUNG_D";
 inline const std::string FRONT_DIMZ_ANPASSUNG_D = "PELVOK_FRONT_DIMZ_ANPASSUNG_D";
-inline const std::string GRAFIK_ZUSATZ_FRONT_S = "PELVOK_GRAFIK_ZUSATZ_FRONT_S";
+using feat::GRAFIK_ZUSATZ_FRONT_S;
 }  // namespace ffeat
 
 // The front's model, type and finishes as one run reads them.

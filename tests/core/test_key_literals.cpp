@@ -59,10 +59,11 @@ std::string Code(const std::string& line, bool& inBlock) {
     return out;
 }
 
-// The places, "file:line: literal (constant)", where a source spells a key text.
-std::vector<std::string> LiteralsOf(const std::map<std::string, std::string>& keys) {
+// Calls visit(place, text) for every string literal in the module's sources
+// outside comments and includes; place is "file:line".
+template <class Visit>
+void ForEachLiteral(Visit visit) {
     const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
-    std::vector<std::string> found;
     for (const char* dir : {"core", "objects", "module", "init"}) {
         for (const fs::directory_entry& e : fs::recursive_directory_iterator(kRoot / dir)) {
             const fs::path& p = e.path();
@@ -75,15 +76,20 @@ std::vector<std::string> LiteralsOf(const std::map<std::string, std::string>& ke
                 const std::string line = Code(raw, inBlock);
                 if (line.find("#include") != std::string::npos) continue;
                 for (auto it = std::sregex_iterator(line.begin(), line.end(), literal); it != std::sregex_iterator();
-                     ++it) {
-                    auto key = keys.find((*it)[1].str());
-                    if (key != keys.end())
-                        found.push_back(fs::relative(p, kRoot).string() + ":" + std::to_string(n) + ": \"" +
-                                        key->first + "\" (keys::" + key->second + ")");
-                }
+                     ++it)
+                    visit(fs::relative(p, kRoot).string() + ":" + std::to_string(n), (*it)[1].str());
             }
         }
     }
+}
+
+// The places, "file:line: literal (constant)", where a source spells a key text.
+std::vector<std::string> LiteralsOf(const std::map<std::string, std::string>& keys) {
+    std::vector<std::string> found;
+    ForEachLiteral([&](const std::string& place, const std::string& text) {
+        auto key = keys.find(text);
+        if (key != keys.end()) found.push_back(place + ": \"" + key->first + "\" (keys::" + key->second + ")");
+    });
     return found;
 }
 
@@ -96,6 +102,28 @@ TEST(KeyLiterals, NoSourceSpellsAKeyTextOfTheTable) {
     std::string report;
     for (const std::string& place : LiteralsOf(keys)) report += "\n  " + place;
     EXPECT_TRUE(report.empty()) << "use the constant of core/keys.h instead of the literal:" << report;
+}
+
+// A feature text of the module ("PELVOK_..."), like a key, has one constant:
+// two spellings could drift apart, and one object would write what another
+// no longer reads.
+TEST(KeyLiterals, EachFeatureTextIsSpeltOnce) {
+    const std::regex feature(R"(PELVOK_[A-Z0-9_]+)");
+    std::map<std::string, std::vector<std::string>> places;
+    ForEachLiteral([&](const std::string& place, const std::string& text) {
+        if (std::regex_match(text, feature)) places[text].push_back(place);
+    });
+    // Read by its own pattern: finding nothing would pass anything.
+    ASSERT_GT(places.size(), 100u);
+    ASSERT_EQ(places.count("PELVOK_GRAFIKNAME_S"), 1u);
+
+    std::string report;
+    for (const auto& [text, at] : places) {
+        if (at.size() < 2) continue;
+        report += "\n  \"" + text + "\":";
+        for (const std::string& place : at) report += " " + place;
+    }
+    EXPECT_TRUE(report.empty()) << "give each feature text one constant and use it:" << report;
 }
 
 }  // namespace

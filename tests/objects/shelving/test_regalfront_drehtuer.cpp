@@ -400,9 +400,9 @@ TEST_F(RegalfrontDrehtuer, VeneeredFrontsOfferTheVeneerDirection) {
         else
             EXPECT_FALSE(b.front->ExistsStringLocal(veneerKey));
         if (c.feature)
-            EXPECT_EQ(b.front->F_GS(ffeat::FURNIER_RICHTUNG_S, ""), c.feature);
+            EXPECT_EQ(b.front->F_GS(ffeat::FRONT_FURNIER_RICHTUNG_S, ""), c.feature);
         else
-            EXPECT_FALSE(b.front->FeatureExists(ffeat::FURNIER_RICHTUNG_S));
+            EXPECT_FALSE(b.front->FeatureExists(ffeat::FRONT_FURNIER_RICHTUNG_S));
         EXPECT_EQ(HasConflict(b.front, keys::MAXIMALHOEHE_QUERFURNIER_UEBERSCHRITTEN), c.tooHigh);
         Root()->DelString(veneerKey);
     }
