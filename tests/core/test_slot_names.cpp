@@ -1,8 +1,8 @@
 // Each host value slot and each finish number has one name, in
 // core/module_numbers.h. A class that names a slot again under a name of its
-// own hides from the reader that two classes share it, so the table is read
-// for numbers named twice and the sources for private names used as a value
-// index or a finish number.
+// own hides from the reader that two classes share it, so the sources are read
+// for private names used as a value index or a finish number. That the table
+// itself names each number once is checked in test_module_numbers.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/module_numbers.h"
+#include "module_numbers_table.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -54,40 +55,6 @@ std::string Code(const std::string& text) {
                 else if (c == (state == TEXT ? '"' : '\'')) state = PLAIN;
                 break;
         }
-    }
-    return out;
-}
-
-struct Constant {
-    std::string name;
-    long number = 0;
-};
-
-// The constants of one namespace of the table, as the header spells them.
-std::vector<Constant> ConstantsOf(const std::string& header, const std::string& ns) {
-    const std::string code = Code(header);
-    const size_t begin = code.find("namespace " + ns + " {");
-    const size_t end = code.find("}", begin);
-    std::vector<Constant> out;
-    if (begin == std::string::npos || end == std::string::npos) return out;
-    const std::string block = code.substr(begin, end - begin);
-    const std::regex constant(R"(inline constexpr long (\w+) = (-?\d+);)");
-    for (auto it = std::sregex_iterator(block.begin(), block.end(), constant); it != std::sregex_iterator(); ++it)
-        out.push_back({(*it)[1].str(), std::stol((*it)[2].str())});
-    return out;
-}
-
-// Temporaries are a store of their own: a temporary and a value of one number
-// are two slots.
-bool Temporary(const std::string& name) { return name.rfind("TMP_", 0) == 0; }
-
-// "name = name (number)" for every number the list names twice in one store.
-std::vector<std::string> NamedTwice(const std::vector<Constant>& constants) {
-    std::map<std::pair<bool, long>, std::string> first;
-    std::vector<std::string> out;
-    for (const Constant& c : constants) {
-        auto [it, added] = first.emplace(std::make_pair(Temporary(c.name), c.number), c.name);
-        if (!added) out.push_back(it->second + " = " + c.name + " (" + std::to_string(c.number) + ")");
     }
     return out;
 }
@@ -226,13 +193,14 @@ std::string Lines(const std::vector<std::string>& places) {
 class SlotNames : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string header = ReadFile(kRoot / "core" / "module_numbers.h");
-        values = ConstantsOf(header, "val");
-        finishes = ConstantsOf(header, "finish");
-        for (const Constant& c : finishes) finishNumbers.insert(c.number);
+        for (const pelvok_test::NumberedConstant& c :
+             pelvok_test::NumberedConstants(pelvok_test::ModuleNumbersText())) {
+            if (c.ns == "val") values.push_back(c);
+            if (c.ns == "finish") finishes.push_back(c), finishNumbers.insert(c.number);
+        }
     }
-    std::vector<Constant> values;
-    std::vector<Constant> finishes;
+    std::vector<pelvok_test::NumberedConstant> values;
+    std::vector<pelvok_test::NumberedConstant> finishes;
     std::set<long> finishNumbers;
 };
 
@@ -250,20 +218,10 @@ TEST_F(SlotNames, TheTableIsReadAsCompiled) {
         {"SCHUBKASTEN_RUECKENTEIL", pelvok::finish::SCHUBKASTEN_RUECKENTEIL}};
     for (const auto& [name, number] : compiled) {
         long read = 0;
-        for (const Constant& c : values) read = c.name == name ? c.number : read;
-        for (const Constant& c : finishes) read = c.name == name ? c.number : read;
+        for (const pelvok_test::NumberedConstant& c : values) read = c.name == name ? c.number : read;
+        for (const pelvok_test::NumberedConstant& c : finishes) read = c.name == name ? c.number : read;
         EXPECT_EQ(read, number) << name;
     }
-}
-
-TEST_F(SlotNames, EveryValueSlotHasOneName) {
-    const std::vector<std::string> twice = NamedTwice(values);
-    EXPECT_TRUE(twice.empty()) << "val:: names a slot twice:" << Lines(twice);
-}
-
-TEST_F(SlotNames, EveryFinishNumberHasOneName) {
-    const std::vector<std::string> twice = NamedTwice(finishes);
-    EXPECT_TRUE(twice.empty()) << "finish:: names a number twice:" << Lines(twice);
 }
 
 TEST_F(SlotNames, NoSourceNamesASlotOrFinishOfItsOwn) {
@@ -273,17 +231,9 @@ TEST_F(SlotNames, NoSourceNamesASlotOrFinishOfItsOwn) {
     EXPECT_TRUE(found.empty()) << "use the constant of core/module_numbers.h:" << Lines(found);
 }
 
-// The checks catch what they are for: a table that names a number twice and
-// sources that name a slot or a finish of their own.
+// The check catches what it is for: sources that name a slot or a finish of
+// their own.
 TEST_F(SlotNames, TheChecksCatchASecondName) {
-    const std::string header = "namespace val {\n"
-                               "inline constexpr long DRAWN_ADDITION_X = 10560;  // double\n"
-                               "inline constexpr long SIDE_THICKNESS = 10560;\n"
-                               "inline constexpr long TMP_FRONT_WIDTH = 10560;\n"
-                               "}  // namespace val\n";
-    EXPECT_EQ(NamedTwice(ConstantsOf(header, "val")),
-              std::vector<std::string>{"DRAWN_ADDITION_X = SIDE_THICKNESS (10560)"});
-
     struct Case {
         std::string code;
         size_t found;
