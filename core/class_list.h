@@ -113,7 +113,8 @@ enum class Trait : unsigned {
     // A drawer front fitting: searches further for its compartment.
     DRAWER_FRONT = 1u << 3,
     // A drawer front of a stack: meets the drawers above and below it, and
-    // keeps its box frame's height free in the interior.
+    // keeps its box frame's height free in the interior. A front area filled
+    // with these alone is a drawers-only area.
     STACKING_DRAWER_FRONT = 1u << 4,
     // A construction bottom: options on it start on its top face.
     MIDDLE_BOTTOM = 1u << 5,

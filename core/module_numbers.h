@@ -28,6 +28,8 @@ inline const std::string GRIFF_NUT_SEITLICH = "seitlich";
 inline const std::string GRIFF_NUT_KLEIN = "_klein";
 inline const std::string HINGE_LEFT = "L";
 inline const std::string HINGE_RIGHT = "R";
+inline const std::string HINGE_DOUBLE = "D";  // a front with two leaves
+inline const std::string ORDER_TEXT_TIPON = "Griffvariante: grifflos mit TipOn";
 inline const std::string MITTELBODEN = "MITTELBODEN";  // name of a construction bottom
 // Catalogue texts several classes read.
 inline const std::string ARTICLE_TEXT = "Artikel";           // text type of an article row

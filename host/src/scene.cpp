@@ -714,7 +714,8 @@ private:
                 Fail(Member(e.path, "origin"), "origin is \"planned\" or \"generated\"");
         }
         if (e.j.contains("creator")) {
-            if (d.origin != QzOrigin::Generated) Fail(Member(e.path, "creator"), "only a generated object has a creator");
+            if (d.origin != QzOrigin::Generated)
+                Fail(Member(e.path, "creator"), "only a generated object has a creator");
             d.creatorGuid = Guid(e.j["creator"], Member(e.path, "creator"));
         }
     }

@@ -45,7 +45,8 @@ std::string SingleCompartment(CPO_QZ* area) {
     return SINGLE_PLAIN;
 }
 
-// Whether the area's fitting is filled completely and with DREN drawers alone.
+// Whether the area's fitting is filled completely and with stacking drawer
+// fronts (the DREN drawers) alone.
 bool DrawersOnly(CPO_QZ* area) {
     const double from = GetQzInfoCenter()->CtpTableGetInfoValue(area, keys::DIMZ_D, 0.0, CTP_DRAWERS_ONLY,
                                                                  CTP_DRAWERS_ONLY_FROM, true);

@@ -29,7 +29,7 @@ constexpr double TROUSER_BODY_SHORTER = 2;
 // inside the top; a pull-out this close above closes the stack instead.
 constexpr double TROUSER_NEXT_ABOVE_REACH = 25.001;
 
-// The feature that carries the pull-out's graphic name, and the name's parts.
+// The parts of the pull-out's graphic name (feature GRAFIKNAME_S).
 const std::string TROUSER_GRAPHIC_NAME = "Hosenauszug";
 const std::string TROUSER_INSERT_SUFFIX = "_Einlage";
 
@@ -89,7 +89,8 @@ void C_FI_HOSENAUSZUG_TELSAN::Run() {
         const std::string insert = fitting::ChosenText(*this, pelvok::opt::TROUSER_PULLOUT_INSERT);
         const std::string surcharge = GetQzInfoCenter()->ZweiBereicheTableGetInfoValue(
             this, pelvok::names::SURCHARGE_TABLE_SUFFIX, c.typeCode, width, depth);
-        F_SS(pelvok::feat::GRAFIKNAME_S, TROUSER_GRAPHIC_NAME + surcharge + (insert.empty() ? "" : TROUSER_INSERT_SUFFIX));
+        F_SS(pelvok::feat::GRAFIKNAME_S,
+             TROUSER_GRAPHIC_NAME + surcharge + (insert.empty() ? "" : TROUSER_INSERT_SUFFIX));
 
         pullout::Body(*this, c.typeCode, TROUSER_PULLOUT_BODY, insets, depth - TROUSER_BODY_SHORTER,
                       TROUSER_BODY_HEIGHT, TROUSER_BODY_Z);

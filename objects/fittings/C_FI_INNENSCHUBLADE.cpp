@@ -1,6 +1,7 @@
 #include "objects/fittings/C_FI_INNENSCHUBLADE.h"
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "objects/fittings/fitting_frame.h"
@@ -50,7 +51,7 @@ void C_FI_INNENSCHUBLADE::Run() {
                 RedBoxAddEntry(keys::ARTIKELNICHTGEFUNDEN);
             else
                 GetDaUtil()->ErstelleAufpreis(this, article, COUNTERWEIGHT_SURCHARGE.main, COUNTERWEIGHT_SURCHARGE.sub,
-                                              1, 0);
+                                              pelvok::da_util::SINGLE, pelvok::da_util::PLAIN_SURCHARGE);
         }
 
         depth -= fitting::InteriorShortening(*this, keys::SCHUBKASTEN_HIER_NICHT_MOEGLICH);

@@ -1,7 +1,6 @@
 #include "objects/fittings/C_FI_KLAPPE_DREN.h"
 
 #include "core/CDaUtil.h"
-#include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/veneer_print.h"
 #include "objects/fittings/fitting_frame.h"
@@ -12,7 +11,6 @@ namespace {
 namespace fitting = pelvok::fitting;
 namespace front = pelvok::front_fitting;
 namespace finish = pelvok::finish;
-namespace keys = pelvok::keys;
 
 }  // namespace
 

@@ -86,7 +86,8 @@ void C_FI_SCHIEBETUER_VAZ::Run() {
         fitting::WholePickBox(*this);
 
         const std::string track =
-            CQzMath3D::GreaterOrEqual(c.insertMaster->GetPosX(), GetDimX() - VAZ_TRACK_RIGHT_END, 0.001)
+            CQzMath3D::GreaterOrEqual(c.insertMaster->GetPosX(), GetDimX() - VAZ_TRACK_RIGHT_END,
+                                     pelvok::da_util::LENGTH_TOLERANCE)
                 ? VAZ_TRACK_LEFT
                 : VAZ_TRACK_RIGHT;
         F_SD(VAZ_ANIMATION_DIMENSION_D, GetDimX() - thickness);

@@ -4,11 +4,12 @@
 // door, and the construction bottoms behind the door.
 #include <string>
 
+#include "core/module_numbers.h"
 #include "objects/fittings/fitting_frame.h"
 
 namespace pelvok::door {
 
-inline const std::string HINGE_DOUBLE = "D";
+using names::HINGE_DOUBLE;
 // Edge letters where the two leaves of a double door meet.
 inline const std::string MEETS_RIGHT_LEAF = "RG";
 inline const std::string MEETS_LEFT_LEAF = "LG";

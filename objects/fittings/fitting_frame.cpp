@@ -29,7 +29,6 @@ constexpr double FRONT_PROBE_REACH = 25.0;
 const std::string PICKER_GLOSS = "HG";
 const std::string PICKER_MATT = "MATT";
 
-const std::string TIPON_ORDER_TEXT = "Griffvariante: grifflos mit TipOn";
 
 }  // namespace
 
@@ -138,8 +137,8 @@ Gaps GapRule(CPO_QZ& fitting, const Context& context, const MiddleSides& sides, 
     Gaps g;
     g.left = sides.left ? 0.0 : gap / 2;
     g.right = sides.right ? 0.0 : gap / 2;
-    g.lowest = LowestInArea(context, da_util::LENGTH_TOLERANCE);
-    g.highest = HighestInArea(context, da_util::LENGTH_TOLERANCE);
+    g.lowest = LowestInArea(context);
+    g.highest = HighestInArea(context);
     g.bottom = g.lowest ? gap : 0.0;
     g.top = g.highest ? HandleTopDistance(fitting, handleModel) : 0.0;
     return g;
@@ -246,7 +245,7 @@ CPO_QZ* FrontSurcharge(CPO_QZ& fitting, const std::string& article, const Surcha
 
 void TipOnOrderText(CPO_QZ& surcharge, const std::string& handleModel) {
     if (handleModel != HANDLE_TIPON) return;
-    GetRvTools()->ErpVarnokPutAdditonalArticleText(&surcharge, Qz2StringFormat("%s", TIPON_ORDER_TEXT.c_str()),
+    GetRvTools()->ErpVarnokPutAdditonalArticleText(&surcharge, Qz2StringFormat("%s", names::ORDER_TEXT_TIPON.c_str()),
                                                    nullptr);
 }
 

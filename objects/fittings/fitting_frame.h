@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/C_MASTER_RV.h"
+#include "core/da_util_support.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
 #include "qzhost/qzhost.h"
@@ -125,8 +126,8 @@ inline constexpr double PASSAGE_PROUD = 1.0;
 
 // Whether the fitting starts at the bottom / ends at the top of its area,
 // within `tolerance`. Both need the fitting object and the insert master.
-bool LowestInArea(const Context& context, double tolerance = 0.001);
-bool HighestInArea(const Context& context, double tolerance = 0.001);
+bool LowestInArea(const Context& context, double tolerance = da_util::LENGTH_TOLERANCE);
+bool HighestInArea(const Context& context, double tolerance = da_util::LENGTH_TOLERANCE);
 
 // The extra distance below a sloping top that the table gives for a handle
 // model (its "SonderabstandZurSchraege" row), 0 without one.
@@ -226,9 +227,8 @@ CPO_QZ* ArticleSurchargeOrConflict(CPO_QZ& fitting, const std::string& article, 
 
 // --- front fittings ----------------------------------------------------------
 
-// Feature keys the front fittings write for their assemblies and neighbours,
-// besides the shared ones of pelvok::feat (hinge side, handle-groove position,
-// front surcharge GUID).
+// Feature keys the fittings write for their assemblies and neighbours; those
+// other families write too are pelvok::feat's, named here by using-declarations.
 namespace features {
 using feat::BG_TEXTURES_FRONT_ZUSATZ_S;
 inline const std::string FRONTABZUG_OBEN_GRIFF_D = "PELVOK_FRONTABZUG_OBEN_GRIFF_D";

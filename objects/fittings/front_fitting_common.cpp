@@ -161,7 +161,8 @@ void DrawerShortening(CPO_QZ& drawer, const CPO_QZ& cabinet, const std::string& 
         return;
     }
     CPO_QZ* s = GetDaUtil()->ErstelleAufpreis(&drawer, shortening, DRAWER_SHORTENING_SURCHARGE.main,
-                                              DRAWER_SHORTENING_SURCHARGE.sub, 1, 0);
+                                              DRAWER_SHORTENING_SURCHARGE.sub, da_util::SINGLE,
+                                              da_util::PLAIN_SURCHARGE);
     s->AddString(val::FRONT_SURCHARGE_GUID, frontSurcharge.GetGUID(), true);
 }
 

@@ -314,7 +314,8 @@ void C_PO_BETT::Frame(RunState& run) {
 
 void C_PO_BETT::Head(RunState& run) {
     const std::string sizeCode =
-        GetQzInfoCenter()->ZweiBereicheTableGetInfoValue(this, names::SURCHARGE_TABLE_SUFFIX, run.head, run.width, run.hh);
+        GetQzInfoCenter()->ZweiBereicheTableGetInfoValue(this, names::SURCHARGE_TABLE_SUFFIX, run.head, run.width,
+                                                         run.hh);
     F_SS(bett::HEAD_GRAPHIC_FEATURE, bett::HEAD_GRAPHIC + run.head + sizeCode);
     bett::PlaceAssembly(this, bett::HEAD_ASSEMBLY, HEADBOARD, run.width, run.hd, run.hh, 0.0, run.a, run.z0);
     run.topAddition = run.hh - run.height + run.fo;

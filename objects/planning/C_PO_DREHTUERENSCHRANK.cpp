@@ -68,7 +68,6 @@ const std::string HINGE_FEATURE_PREFIX = "_";
 constexpr double DOUBLE_DOOR_ABOVE_WIDTH = 541.0;
 constexpr double FRONT_PROJECTION = 20.0;  // the front stands this far in front of the body
 constexpr long HINGE_SWITCH_MODE = 1;
-const std::string ORDER_TEXT_TIPON = "Griffvariante: grifflos mit TipOn";
 const std::string ORDER_TEXT_DOOR = "Drehtuer ";
 const std::string ORDER_TEXT_DRAWER = "Schubkasten ";
 
@@ -344,7 +343,7 @@ CPO_QZ* C_PO_DREHTUERENSCHRANK::FrontSurcharge(const RunState& run, const std::s
     surcharge->AddDoubleTemp(val::TMP_DIM_Z, height);
     GetBasicTools()->SetPropertyKeysViaAusfBit(surcharge, article, false, false);
     F_SS(feat::FRONTAUFPREISGUID, surcharge->GetGUID());
-    if (run.handleModel == names::HANDLE_TIPON) piece::OrderText(*surcharge, ORDER_TEXT_TIPON);
+    if (run.handleModel == names::HANDLE_TIPON) piece::OrderText(*surcharge, names::ORDER_TEXT_TIPON);
     return surcharge;
 }
 

@@ -13,8 +13,8 @@ using namespace pelvok;
 namespace {
 
 // The widest carcase that may hang and the board thickness without a table row.
-constexpr double DREN_CARCASE_MAX_HANGING_WIDTH = 2400.0;
-constexpr double DREN_BOARD_THICKNESS = 12.4;
+constexpr double DREN_CARCASE_DEFAULT_MAX_HANGING_WIDTH = 2400.0;
+constexpr double DREN_DEFAULT_BOARD_THICKNESS = 12.4;
 
 // Compartments lie 17 behind the front and leave 12 and the rear wall's
 // offset at the back; 28 below and above.
@@ -49,7 +49,7 @@ bool C_PO_KORPUS_DREN::SetAlignByDrop(long side, double matrix[4][4]) {
 void C_PO_KORPUS_DREN::RunBody() {
     const korpus::DrenInputs in = korpus::ReadDrenInputs(*this);
     const korpus::Placement placement = korpus::StandOrHang(
-        *this, in.plinthHeight, korpus::MaxHangingWidth(*this, DREN_CARCASE_MAX_HANGING_WIDTH));
+        *this, in.plinthHeight, korpus::MaxHangingWidth(*this, DREN_CARCASE_DEFAULT_MAX_HANGING_WIDTH));
     if (placement.raised)
         F_SD(korpus::features::DY_VERSCHUB_RUECKWAND_WANDHAENGEND_D, in.rearWallOffset);
     else
@@ -59,7 +59,7 @@ void C_PO_KORPUS_DREN::RunBody() {
 
     CDaUtil* util = GetDaUtil();
     const double depth = GetDimY(), height = GetDimZ();
-    const double t = GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMX_D, DREN_BOARD_THICKNESS,
+    const double t = GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMX_D, DREN_DEFAULT_BOARD_THICKNESS,
                                                              korpus::ROW_MATERIAL, korpus::PART_OUTER_SIDES, true);
     F_SD(korpus::features::MATERIALSTAERKE, t);
     F_SS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, in.constructionType);

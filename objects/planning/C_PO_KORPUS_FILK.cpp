@@ -15,8 +15,8 @@ using namespace pelvok;
 namespace {
 
 // Catalogue rows and their defaults.
-constexpr double FILK_MAX_HANGING_WIDTH = 3200.0;
-constexpr double FILK_BOARD_THICKNESS = 19.0;
+constexpr double FILK_DEFAULT_MAX_HANGING_WIDTH = 3200.0;
+constexpr double FILK_DEFAULT_BOARD_THICKNESS = 19.0;
 const std::string ROW_WALL_DISTANCE = "Wandabstand";
 const std::string ROW_VISIBLE_REAR_WALL = "Sichtrueckwand";
 const std::string PART_DEPTH_CORRECTION = "TiefenMassKorrektur";
@@ -163,7 +163,7 @@ void C_PO_KORPUS_FILK::Prepare(RunState& run) {
 }
 
 void C_PO_KORPUS_FILK::StandOrHang(RunState& run) {
-    run.maxHanging = korpus::MaxHangingWidth(*this, FILK_MAX_HANGING_WIDTH);
+    run.maxHanging = korpus::MaxHangingWidth(*this, FILK_DEFAULT_MAX_HANGING_WIDTH);
     run.placement =
         korpus::StandOrHang(*this, CtpDouble(keys::DIMZ_D, 0.0, run.plinthVariant, ""), run.maxHanging);
     run.wallHung = run.placement.raised && !korpus::HasNeighbourBelowNow(*this);
@@ -191,7 +191,8 @@ void C_PO_KORPUS_FILK::Material(RunState& run) {
     run.width = GetDimX();
     run.depth = GetDimY();
     run.height = GetDimZ();
-    run.thickness = CtpDouble(keys::DIMX_D, FILK_BOARD_THICKNESS, korpus::ROW_MATERIAL, korpus::PART_OUTER_SIDES);
+    run.thickness =
+        CtpDouble(keys::DIMX_D, FILK_DEFAULT_BOARD_THICKNESS, korpus::ROW_MATERIAL, korpus::PART_OUTER_SIDES);
     F_SD(korpus::features::MATERIALSTAERKE, run.thickness);
     run.constructionType = GetStringGlobal(val::CONSTRUCTION_TYPE, run.type, 0);
     F_SS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, run.constructionType);

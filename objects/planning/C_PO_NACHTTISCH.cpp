@@ -14,7 +14,6 @@ namespace {
 
 const std::string BEDSIDE_ALIGN_TYPE_GROUP = "Nachttisch";
 
-
 constexpr ChildPair BEDSIDE_TABLE_ASSEMBLY{2, 1};
 
 }  // namespace

@@ -14,8 +14,7 @@ namespace {
 
 constexpr long KIND_CODE_SIDEBOARD = 3;
 // The widest sideboard that may hang, without a table row.
-constexpr double DREN_SIDEBOARD_MAX_HANGING_WIDTH = 2700.0;
-// The part of the class's row that corrects the depth the hanging article is found by.
+constexpr double DREN_SIDEBOARD_DEFAULT_MAX_HANGING_WIDTH = 2700.0;
 
 }  // namespace
 
@@ -33,7 +32,8 @@ void C_PO_SIDEBOARD_DREN::Run() {
 void C_PO_SIDEBOARD_DREN::RunBody() {
     const korpus::DrenInputs in = korpus::ReadDrenInputs(*this);
     const korpus::Placement placement =
-        korpus::StandOrHang(*this, in.plinthHeight, korpus::MaxHangingWidth(*this, DREN_SIDEBOARD_MAX_HANGING_WIDTH));
+        korpus::StandOrHang(*this, in.plinthHeight,
+                            korpus::MaxHangingWidth(*this, DREN_SIDEBOARD_DEFAULT_MAX_HANGING_WIDTH));
 
     C_MASTER_PO::Run();
 
@@ -52,6 +52,7 @@ void C_PO_SIDEBOARD_DREN::RunBody() {
 
     // A raised sideboard always hangs, whatever stands below it.
     if (placement.raised) {
+        // The class's row corrects the depth the hanging article is found by.
         const double correction = GetQzInfoCenter()->CtpTableGetInfoValue(
             this, keys::DIMY_D, 0.0, Qz2String(cls::C_PO_SIDEBOARD_DREN),
             names::ARTICLE_SEARCH_CORRECTION, true);

@@ -5,14 +5,16 @@
 #include <optional>
 #include <string>
 
+#include "core/da_util_support.h"
+#include "core/module_numbers.h"
+
 namespace pelvok::drehtuerenschrank {
 
-inline constexpr double DEFAULT_MIDDLE_SIDE = 19.0;
+using da_util::DEFAULT_MIDDLE_SIDE;
 inline constexpr double DEFAULT_PLINTH_HEIGHT = 30.0;
 // Finish 517 of a wardrobe with hinged doors.
 inline const std::string FRONT_DOORS = "Front_Tuer";
-// Hinge of a front with two leaves.
-inline const std::string HINGE_DOUBLE = "D";
+using names::HINGE_DOUBLE;
 // Neighbour probes run at half the wardrobe's height.
 inline constexpr double PROBE_Z = 0.5;
 

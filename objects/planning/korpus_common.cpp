@@ -7,7 +7,6 @@
 #include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
-#include "objects/planning/drehtuerenschrank_common.h"
 
 namespace pelvok::korpus {
 
@@ -213,7 +212,7 @@ bool AlignBesideWardrobe(CPO_MASTERPO& piece, long side, double matrix[4][4]) {
     const long dropSide = GetVarGlobalTemp()->GetLong(val::DROP_SIDE, 0);
     if (!align->SetAlignByDrop_Masterpo(&piece, side, matrix)) return false;
     if (dropSide == drop_side::RIGHT && hit && HasTrait(hit->GetClassId(), Trait::HINGED_DOOR_WARDROBE))
-        piece.MovePOLeftRight(piece.F_GD(keys::CTP_QZ_MITTELSEITE_DICKE_D, drehtuerenschrank::DEFAULT_MIDDLE_SIDE));
+        piece.MovePOLeftRight(piece.F_GD(keys::CTP_QZ_MITTELSEITE_DICKE_D, da_util::DEFAULT_MIDDLE_SIDE));
     return true;
 }
 

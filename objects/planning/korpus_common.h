@@ -8,6 +8,7 @@
 
 #include "core/C_MASTER_PO.h"
 #include "core/module_numbers.h"
+#include "objects/planning/planning_common.h"
 
 namespace pelvok::korpus {
 
@@ -59,7 +60,7 @@ inline constexpr double DEFAULT_BRACKET_FROM_TOP = 35.0;
 
 // The fixed pairs of the children.
 using Pair = ChildPair;
-inline constexpr Pair MAIN_ASSEMBLY{1, 0};
+using piece::MAIN_ASSEMBLY;
 inline constexpr Pair FIRST_COMPARTMENT{8400, 2000};
 inline constexpr Pair LAST_COMPARTMENT{8410, 2010};
 inline constexpr Pair WALL_BRACKET{8544, 4112};

@@ -6,6 +6,7 @@
 #include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/run_frame.h"
+#include "core/veneer_print.h"
 
 using namespace pelvok;
 
@@ -21,7 +22,6 @@ constexpr double MIN_COMPARTMENT_DEPTH = 100.0;
 constexpr double TWO_LEAVES_FROM = 725.0;  // width from which the door has two leaves
 constexpr double DOUBLE_DOOR_JOINT = 25.0;
 constexpr double TOO_WIDE_MARGIN = 25.0;  // a leaf wider than the height plus this is too wide
-const std::string HINGE_TWO_LEAVES = "D";
 const std::string SUFFIX_WITHOUT_BACK = "_ohne_Rueckwand";
 constexpr long DOOR_ARTICLE_LONG = 0;
 
@@ -175,7 +175,7 @@ void C_PO_VAZ_REGALFRONT_DREHTUER::ChooseHinge(RunState& run) {
     } else {
         // A double door has no hinge to choose; the choice stays for when
         // the door is narrowed again.
-        run.hinge = HINGE_TWO_LEAVES;
+        run.hinge = names::HINGE_DOUBLE;
         DelKey(opt::DOOR_HINGE);
         DelString(val::HINGE_LETTER);
     }
@@ -217,7 +217,7 @@ void C_PO_VAZ_REGALFRONT_DREHTUER::FrontType(RunState& run) {
 void C_PO_VAZ_REGALFRONT_DREHTUER::BothSided(RunState& run) const {
     const std::string& t = run.finishes.frontType;
     if (t == shelving_fronts::BOTH_SIDED ||
-        (t == shelving_fronts::BOTH_SIDED_MIRRORED && run.hinge == HINGE_TWO_LEAVES)) {
+        (t == shelving_fronts::BOTH_SIDED_MIRRORED && run.hinge == names::HINGE_DOUBLE)) {
         run.bothSided = shelving_fronts::SUFFIX_BOTH_SIDED;
     } else if (t == shelving_fronts::BOTH_SIDED_MIRRORED) {
         run.bothSided = shelving_fronts::SUFFIX_BOTH_SIDED_MIRRORED;
@@ -258,7 +258,7 @@ CPO_QZ* C_PO_VAZ_REGALFRONT_DREHTUER::RearSurcharge(const std::string& article, 
 
 void C_PO_VAZ_REGALFRONT_DREHTUER::Articles(RunState& run) {
     double articleWidth = run.width, leafWidth = run.width;
-    if (run.hinge == HINGE_TWO_LEAVES) {
+    if (run.hinge == names::HINGE_DOUBLE) {
         run.hinge = names::HINGE_LEFT;
         articleWidth = CQzMath3D::Round1mm((run.width - DOUBLE_DOOR_JOINT) / 2);
         leafWidth = run.width / 2;
@@ -301,7 +301,7 @@ std::string C_PO_VAZ_REGALFRONT_DREHTUER::PrintRear() const {
 }
 
 bool C_PO_VAZ_REGALFRONT_DREHTUER::EvaluateData4Print(CQzExportViewData* view, double matrix[4][4]) {
-    if (shelving_fronts::IsFrontView(this, view)) {
+    if (DrawsIntoFrontView(*this, view)) {
         const double w = GetDimX(), h = GetDimZ();
         const std::string own = PrintOwn();
         const bool atRear = GetLongLocal(val::VAZ_FRONT_AT_REAR, 0) != 0;

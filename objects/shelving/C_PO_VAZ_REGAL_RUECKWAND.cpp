@@ -11,8 +11,6 @@ using namespace pelvok;
 
 namespace {
 
-// The veneer direction the panel's graphic shows without a suffix.
-
 // The panel reaches to the next side and board within these lengths; a part
 // nearer than the least size leaves the size as it is.
 constexpr double REACH_WIDTH = 1500.0, REACH_HEIGHT = 2000.0;
@@ -104,7 +102,8 @@ void C_PO_VAZ_REGAL_RUECKWAND::FinishOptions(RunState& run) {
         // The further finish is read with the high-gloss side only.
         DelKey(util->GetAusfuehrungKey(this, finish::VAZ_FARBE_2));
     }
-    run.veneerSuffix = run.family == names::FAMILY_VENEER && run.veneer != names::VENEER_UPRIGHT ? "_" + run.veneer : "";
+    run.veneerSuffix =
+        run.family == names::FAMILY_VENEER && run.veneer != names::VENEER_UPRIGHT ? "_" + run.veneer : "";
 }
 
 // Stretch to the next side on the right and the next board above.

@@ -88,6 +88,10 @@ void SetFamilyTouchFilter(CPO_QZ& part, const FamilyClass& c) {
     GetBasicTools()->TouchInfoSetFilterList(&part, ids);
 }
 
+// Alignment and text size of a part's code in the front view.
+constexpr long CODE_ALIGN = 4;
+constexpr double CODE_TEXT_SIZE = 2.0;
+
 }  // namespace
 
 const std::string& TableName(Side side) {
@@ -268,7 +272,7 @@ std::string Article(CPO_QZ& part, const ArticleQuery& query) {
 
 bool PrintCode(CPO_QZ& part, CQzExportViewData* view, double matrix[4][4], const CQzPoint3D& at,
                const CQzPoint3D& shift, const std::string& code) {
-    if (!view || view->GetViewKind() != FRONT_VIEW || part.GetLongLocal(val::PRINT_SUPPRESSED, 0) != 0) return false;
+    if (!DrawsIntoFrontView(part, view)) return false;
     const long style = GetQzMc()->LineStyleGetLineStyleByName(names::CONTINUOUS_LINE, names::GLOBAL);
     CGraphicText text = view->GetGraphicObject()->AddText(matrix, at, part.GetP2() + shift, part.GetP3() + shift,
                                                           code, CODE_ALIGN, style);

@@ -154,9 +154,6 @@ std::string Article(CPO_QZ& part, const ArticleQuery& query);
 
 // --- front-view print ------------------------------------------------------------------
 
-// Alignment and text size of a part's code in the front view.
-inline constexpr long CODE_ALIGN = 4;
-inline constexpr double CODE_TEXT_SIZE = 2.0;
 
 // The front-view code of a part: written only into a front view (kind 50)
 // and while the part's long 13250 is 0. The text stands at `at` in the

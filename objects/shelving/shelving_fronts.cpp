@@ -109,19 +109,9 @@ void SetFlag(CPO_QZ* object, long index, bool on) {
         object->DelLong(index);
 }
 
-bool IsFrontView(CPO_QZ* front, CQzExportViewData* view) {
-    return view != nullptr && view->GetViewKind() == FRONT_VIEW &&
-           front->GetLongLocal(pelvok::val::PRINT_SUPPRESSED, 0) == 0;
-}
-
 void DrawFrontCode(CPO_QZ* front, CQzExportViewData* view, double matrix[4][4], const PrintCode& print) {
-    if (!IsFrontView(front, view)) return;
-    const long style = GetQzMc()->LineStyleGetLineStyleByName(names::CONTINUOUS_LINE, names::GLOBAL);
-    const CQzPoint3D offset(print.shiftX, 0.0, print.z);
     const CQzPoint3D at(print.x, front->GetP1().y, print.z);
-    CGraphicText text = view->GetGraphicObject()->AddText(matrix, at, front->GetP2() + offset, front->GetP3() + offset,
-                                                          print.code, shelving::CODE_ALIGN, style);
-    text.SetTextSize(shelving::CODE_TEXT_SIZE);
+    if (!shelving::PrintCode(*front, view, matrix, at, {print.shiftX, 0.0, print.z}, print.code)) return;
     GetDaUtil()->FurnierVerlaufAndruck2DZeichnung(
         front, view, GetDaUtil()->GetAusfuehrungKey(front, finish::VAZ_FURNIERRICHTUNG), matrix, 0.0, 0.0);
 }

@@ -128,7 +128,6 @@ struct PrintCode {
     double z = 0.0;       // text position's Z and the Z offset of P2 and P3
 };
 void DrawFrontCode(CPO_QZ* front, CQzExportViewData* view, double matrix[4][4], const PrintCode& print);
-bool IsFrontView(CPO_QZ* front, CQzExportViewData* view);
 
 // Drop onto a shelf board at the board's top plus `lift`: a board in variant
 // mode takes the front at its left end; on a board in basic mode the pick
