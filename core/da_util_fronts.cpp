@@ -24,7 +24,6 @@ constexpr long PROBE_MODE = 1;
 constexpr long COLOUR_SURCHARGE_MAIN = 8448;
 constexpr long COLOUR_SURCHARGE_SUB = 4412;
 // Query of the finish family: the host's family source for finishes.
-constexpr long FAMILY_SOURCE = 7;
 
 // Edge letters and the suffixes of the two code schemes.
 const std::string EDGE_LEFT = "L";
@@ -160,9 +159,7 @@ void CDaUtil::ErmittlungFrontAufpreisFarbe(CPO_QZ* object, CPO_QZ* besitzer, lon
                                            long indexVersatz) {
     const std::string model = object->GetStringGlobal(val::MODEL, "", 0);
     const std::string colour = object->GetStringGlobal(ausfuehrungsIndex, "", 0);
-    const std::string family = GetRvTools()->GetAusfFamilie_VonProgproperties(names::MANUFACTURER, model,
-                                                                               ausfuehrungsIndex, colour, false,
-                                                                               FAMILY_SOURCE);
+    const std::string family = FinishFamily(model, ausfuehrungsIndex, colour);
     const std::string colourGroup = GetQzInfoCenter()->CtpTableGetInfoValue(
         object, keys::FARBGRUPPE_FRONTAUFPREISE_S, std::string(), family, std::string(), false);
     // No colour group: this finish costs nothing extra.

@@ -50,6 +50,14 @@ inline void DropChildrenAt(CPO_QZ* object, std::initializer_list<ChildPair> pair
     for (const ChildPair& p : pairs) DropChildAt(object, p);
 }
 
+// The family (veneer, lacquer, ...) of a finish text of the model, as the
+// manufacturer's programme properties give it.
+inline constexpr long FAMILY_FROM_PROGRAMME = 7;
+inline std::string FinishFamily(const std::string& model, long key, const std::string& finish) {
+    return GetRvTools()->GetAusfFamilie_VonProgproperties(names::MANUFACTURER, model, key, finish, false,
+                                                          FAMILY_FROM_PROGRAMME);
+}
+
 // Article of a part of the object's model with the given size and first two
 // texts ("" when the catalogue has none).
 inline std::string ProgArticle(const CPO_QZ* object, double w, double d, double h, const std::string& first,

@@ -3,6 +3,8 @@
 // option and marker keys, feature keys and host kinds, and the class ids of
 // the class list. The catalogue data refers to them, so they are fixed; no
 // class writes them as literals.
+#include <array>
+#include <cstddef>
 #include <string>
 #include "core/class_list.h"
 #include "qzhost/qzhost.h"
@@ -202,6 +204,11 @@ inline constexpr long LEFT = 4;
 inline constexpr long RIGHT = 8;
 }  // namespace drop_side
 
+// What the placement-mode value (val::PLACEMENT_MODE) holds.
+namespace placement {
+inline constexpr long WHERE_PLACED = 2;  // the piece stands where it is placed
+}  // namespace placement
+
 // Arguments of an option's pick box: every face, the host's pick level; and
 // the kind of an object's plain pick box over its drawn size.
 namespace pick {
@@ -278,6 +285,10 @@ inline const std::string POS_MITTELSEITE_2_D = "PELVOK_POS_MITTELSEITE_2_D";
 inline const std::string POS_MITTELSEITE_3_D = "PELVOK_POS_MITTELSEITE_3_D";
 inline const std::string POS_MITTELSEITE_4_D = "PELVOK_POS_MITTELSEITE_4_D";
 inline const std::string POS_MITTELSEITE_5_D = "PELVOK_POS_MITTELSEITE_5_D";
+// The positions of a carcase's middle sides, first to last.
+inline constexpr std::size_t MIDDLE_SIDE_POSITIONS = 5;
+inline const std::array<const std::string*, MIDDLE_SIDE_POSITIONS> POS_MITTELSEITE_D = {
+    &POS_MITTELSEITE_1_D, &POS_MITTELSEITE_2_D, &POS_MITTELSEITE_3_D, &POS_MITTELSEITE_4_D, &POS_MITTELSEITE_5_D};
 inline const std::string FITTING_VOLL_NUR_MIT_SCHUBKAESTEN_L = "PELVOK_FITTING_VOLL_NUR_MIT_SCHUBKAESTEN_L";
 inline const std::string INNENBEREICH_KUERZUNG_D = "PELVOK_INNENBEREICH_KUERZUNG_D";
 inline const std::string ZARGE_DZ_D = "PELVOK_ZARGE_DZ_D";

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/class_list.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
@@ -22,7 +23,6 @@ constexpr pelvok::ChildPair BACK_WALL_SURCHARGE{7847, 45542};
 constexpr long BACK_PANEL_CLASS = pelvok::cls::C_PO_VAZ_REGAL_RUECKWAND;
 constexpr double ARTICLE_ALLOWANCE = 25.0;
 constexpr long DEFAULT_PRICE_GROUP = 1;
-constexpr long FAMILY_QUERY_MODE = 7;
 
 const std::string BACK_WALL_GRAPHIC = "Grafik_Genline_Regalrueckwand";
 const std::string BACK_PANEL_TYPE = "Rueckwand";
@@ -86,9 +86,8 @@ void C_GL_RUECKWAND::RunBody() {
 void C_GL_RUECKWAND::TakeFinishes(RunState& run) {
     CDaUtil* util = GetDaUtil();
     const std::string colour = util->GetAusfuehrung(run.owner, finish::VAZ_FARBE, false);
-    run.family = GetRvTools()->GetAusfFamilie_VonProgproperties(
-        pelvok::names::MANUFACTURER, run.programme.model, util->GetAusfuehrungKey(this, finish::VAZ_FARBE), colour,
-        false, FAMILY_QUERY_MODE);
+    run.family =
+        pelvok::da_util::FinishFamily(run.programme.model, util->GetAusfuehrungKey(this, finish::VAZ_FARBE), colour);
     util->SetAusfuehrung(this, finish::VAZ_FARBE, colour);
     gl::CopyOwnerFinish(this, run.owner, finish::VAZ_FARBE_2);
     run.gloss = gl::CopyOwnerFinish(this, run.owner, finish::VAZ_HOCHGLANZ);

@@ -51,7 +51,7 @@ const std::string OPEN_RIGHT = "_Offen_Rechts";
 // Only cabinets wider than this have plates under their middle sides; at
 // most five middle sides are read.
 constexpr double MIDDLE_PLATES_FROM_WIDTH = 801.0;
-constexpr long MAX_MIDDLE_SIDES = 5;
+constexpr long MAX_MIDDLE_SIDES = static_cast<long>(feat::MIDDLE_SIDE_POSITIONS);
 // From the end of a compartment to the middle of the middle side after it.
 constexpr double MIDDLE_SIDE_CENTRE = 28.5;
 // Castors of a plinth on castors: four for the plinth, two more per plate
@@ -66,10 +66,6 @@ constexpr double FEET_FROM_WIDTH = 200.0;
 // of this length or longer is no count.
 constexpr long INCLUDED_CASTORS_COLUMN = 24;
 constexpr size_t INCLUDED_CASTORS_MAX_TEXT = 3;
-
-const std::array<const std::string*, MAX_MIDDLE_SIDES> MIDDLE_SIDE_POSITION_FEATURES = {
-    &feat::POS_MITTELSEITE_1_D, &feat::POS_MITTELSEITE_2_D, &feat::POS_MITTELSEITE_3_D,
-    &feat::POS_MITTELSEITE_4_D, &feat::POS_MITTELSEITE_5_D};
 
 bool OnCastors(const std::string& variant) {
     return variant == VARIANT_CASTORS_SMALL || variant == VARIANT_CASTORS_LARGE;
@@ -151,7 +147,7 @@ long C_GL_SOCKEL::BuildPlates(const RunState& run) {
         for (long k = 1; k <= middleSides; ++k) {
             // The middle side's position is the owner's; the plate stands
             // where the owner stands along the row.
-            const double at = owner->F_GD(*MIDDLE_SIDE_POSITION_FEATURES[static_cast<size_t>(k - 1)], 0.0);
+            const double at = owner->F_GD(*feat::POS_MITTELSEITE_D[static_cast<size_t>(k - 1)], 0.0);
             plate(MIDDLE_PLATE.main + k, MIDDLE_PLATE.sub + row, start + at + MIDDLE_SIDE_CENTRE);
             castors += CASTORS_PER_MIDDLE_PLATE;
         }

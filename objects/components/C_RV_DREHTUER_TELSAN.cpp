@@ -206,10 +206,8 @@ void C_RV_DREHTUER_TELSAN::BuildAccessory(const Accessory& a, bool offered, cons
 }
 
 bool C_RV_DREHTUER_TELSAN::EvaluateData4Print(CQzExportViewData* view, double m[4][4]) {
-    CDaUtil* util = GetDaUtil();
     if (pelvok::DrawsIntoFrontView(*this, view) &&
-        GetRvTools()->GetAusfFamilie_VonProgproperties(this, util->GetAusfuehrungKey(this, finish::FRONTFARBE), 0,
-                                                       false) == names::FAMILY_VENEER) {
+        handle::telsan::Family(this, finish::FRONTFARBE) == names::FAMILY_VENEER) {
         // Three standing strokes in the door's top right corner.
         const long style = GetQzMc()->LineStyleGetLineStyleByName(names::CONTINUOUS_LINE, names::GLOBAL);
         const CQzPoint3D p2 = GetP2(), p6 = GetP6();

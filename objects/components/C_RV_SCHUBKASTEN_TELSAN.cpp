@@ -22,11 +22,6 @@ constexpr pelvok::ChildPair DRAWER_FRONT_ASSEMBLY{9884, 456};
 constexpr double HIGH_FRONT = 240.0;
 constexpr double SYMBOL_OFFSET = -5, SYMBOL_OFFSET_HIGH = -45, SYMBOL_OFFSET_LOW_UPRIGHT = 15;
 
-std::string DrawerFrontFamily(CPO_QZ* front) {
-    return GetRvTools()->GetAusfFamilie_VonProgproperties(
-        front, GetDaUtil()->GetAusfuehrungKey(front, finish::FRONTFARBE), 0, false);
-}
-
 }  // namespace
 
 C_RV_SCHUBKASTEN_TELSAN::C_RV_SCHUBKASTEN_TELSAN() { AddKey(pelvok::mark::LOWEST_PRICE_GROUP_FRONT); }
@@ -36,7 +31,7 @@ void C_RV_SCHUBKASTEN_TELSAN::Run() {
         CDaUtil* util = GetDaUtil();
         const std::string assembly = GetStringGlobal(val::COMPONENT_BG_NAME, "", 0);
         AddKey(util->GetAusfuehrungKey(this, finish::FRONTFARBE));
-        const std::string family = DrawerFrontFamily(this);
+        const std::string family = handle::telsan::Family(this, finish::FRONTFARBE);
         const std::string veneer = util->GetAusfuehrung(this, finish::FURNIERRICHTUNG, false);
         // Only an upright veneer changes the front's graphic.
         if (family == names::FAMILY_VENEER && veneer == names::VENEER_UPRIGHT)
@@ -64,7 +59,7 @@ void C_RV_SCHUBKASTEN_TELSAN::Run() {
 }
 
 bool C_RV_SCHUBKASTEN_TELSAN::EvaluateData4Print(CQzExportViewData* view, double m[4][4]) {
-    if (pelvok::DrawsIntoFrontView(*this, view) && DrawerFrontFamily(this) == names::FAMILY_VENEER) {
+    if (pelvok::DrawsIntoFrontView(*this, view) && handle::telsan::Family(this, finish::FRONTFARBE) == names::FAMILY_VENEER) {
         const std::string direction =
             GetStringGlobal(GetDaUtil()->GetAusfuehrungKey(this, finish::FURNIERRICHTUNG), "", 0);
         const double W = GetDimX(), H = GetDimZ();

@@ -1,6 +1,7 @@
 #include "objects/components/drehtuer_common.h"
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 
@@ -8,7 +9,6 @@ namespace pelvok::doors {
 
 namespace {
 
-constexpr long FAMILY_LOOKUP_MODE = 7;
 const std::string HIGH_GLOSS = "HG";
 const std::string MATT = "MATT";
 
@@ -19,9 +19,7 @@ FrontColour ReadFrontColour(CPO_QZ& door) {
     FrontColour front;
     front.key = util->GetAusfuehrungKey(&door, finish::FRONTFARBE);
     front.colour = util->GetAusfuehrung(&door, finish::FRONTFARBE, false);
-    front.family = GetRvTools()->GetAusfFamilie_VonProgproperties(
-        names::MANUFACTURER, door.GetStringGlobal(val::MODEL, "", 0), front.key, front.colour, false,
-        FAMILY_LOOKUP_MODE);
+    front.family = da_util::FinishFamily(door.GetStringGlobal(val::MODEL, "", 0), front.key, front.colour);
     return front;
 }
 

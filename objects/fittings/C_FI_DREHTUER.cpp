@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/front_price_groups.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
@@ -167,8 +168,7 @@ void C_FI_DREHTUER::TextureSuffix(const fitting::Context& context, const Front& 
     const std::string family =
         front.glass ? tools->GetAusfFamilie_VonProgproperties(
                           this, GetDaUtil()->GetAusfuehrungKey(this, finish::GLASFARBE), 0, false)
-                    : tools->GetAusfFamilie_VonProgproperties(names::MANUFACTURER, context.model, front.colourIndex,
-                                                              front.colour, false, fitting::FAMILY_LOOKUP);
+                    : pelvok::da_util::FinishFamily(context.model, front.colourIndex, front.colour);
     F_SS(fitting::features::BG_TEXTURES_FRONT_ZUSATZ_S,
          GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::KORPUS_SONDER_FARBKOMBI_JE_FARBTYP_S, "", family, "",
                                                  true));
@@ -322,8 +322,7 @@ void C_FI_DREHTUER::LeafPriceGroups(const std::string& model, CPO_QZ& surcharge)
     long number = 1;
     std::vector<fronts::PricedPart> priced;
     for (const DoorLeaf& l : leaves) {
-        const std::string family = GetRvTools()->GetAusfFamilie_VonProgproperties(
-            names::MANUFACTURER, model, colourIndex, l.colour, false, fitting::FAMILY_LOOKUP);
+        const std::string family = pelvok::da_util::FinishFamily(model, colourIndex, l.colour);
         std::string text = LEAF_TEXT_DOOR + std::to_string(number) + ": " + LeafFinishText(l.colour);
         if (family == names::FAMILY_VENEER)
             text += "; " + LeafFinishText(util->GetAusfuehrung(l.leaf, finish::FURNIERRICHTUNG, false));

@@ -67,8 +67,7 @@ void C_FI_SCHIEBETUER_VAZ::Run() {
 
         const long frontIndex = fitting::OfferFinish(*this, finish::VAZ_FRONT);
         const std::string front = fitting::Finish(*this, finish::VAZ_FRONT);
-        const std::string family = GetRvTools()->GetAusfFamilie_VonProgproperties(
-            pelvok::names::MANUFACTURER, c.model, frontIndex, front, false, fitting::FAMILY_LOOKUP);
+        const std::string family = pelvok::da_util::FinishFamily(c.model, frontIndex, front);
         const std::string veneer = fitting::Finish(*this, finish::VAZ_FURNIERRICHTUNG);
 
         C_MASTER_RV::Run();

@@ -252,9 +252,6 @@ using names::HANDLE_TIPON;
 // The graphic suffix of a front whose handle groove runs below it.
 inline const std::string GROOVE_BELOW_GRAPHIC = "_unten";
 
-// The family lookup of a front colour among the programme's properties.
-inline constexpr long FAMILY_LOOKUP = 7;
-
 // The constructor's marks of a front fitting: its kind (names::FRONT_DREHTUER,
 // FRONT_KLAPPE or FRONT_SCHUBKASTEN) as front-kind text and the front-fitting
 // key, by which other objects and the host find it.

@@ -36,9 +36,7 @@ FrontColour OfferFrontColour(CPO_QZ& fitting, const std::string& model) {
     FrontColour c;
     c.index = GetDaUtil()->GetAusfuehrungKey(&fitting, finish::FRONTFARBE);
     c.colour = fitting.GetStringGlobal(c.index, "", 0);
-    c.family =
-        GetRvTools()->GetAusfFamilie_VonProgproperties(names::MANUFACTURER, model, c.index, c.colour, false,
-                                                       fitting::FAMILY_LOOKUP);
+    c.family = da_util::FinishFamily(model, c.index, c.colour);
     fitting.AddKey(c.index);
     return c;
 }

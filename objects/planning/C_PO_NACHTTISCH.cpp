@@ -7,6 +7,7 @@
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
 #include "objects/planning/C_PO_BETT.h"
+#include "objects/planning/planning_common.h"
 
 using namespace pelvok;
 
@@ -52,8 +53,7 @@ void C_PO_NACHTTISCH::RunBody() {
     C_MASTER_PO::Run();
     const std::string constructionType = GetStringGlobal(val::CONSTRUCTION_TYPE, type, 0);
     F_SS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, constructionType);
-    GetRvPolygonHelper()->MakeContactpolyQuader11(this, GetClassId(), pick::FACE_MASK, false, false);
-    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, GetDimX(), GetDimY(), GetDimZ(), pick::PLAIN_BOX, false);
+    piece::ContactAndPickBox(*this);
     util->ErstelleBaugruppe(this, constructionType, BEDSIDE_TABLE_ASSEMBLY.main, BEDSIDE_TABLE_ASSEMBLY.sub);
     ChildRun(0);
 }

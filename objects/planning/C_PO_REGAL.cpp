@@ -21,7 +21,7 @@ const std::string SHELF_PLINTH_PLATE = "Sockelplatte";
 
 C_PO_REGAL::C_PO_REGAL() {
     AddKey(cls::C_PO_REGAL);
-    AddLong(val::PLACEMENT_MODE, piece::STANDS_WHERE_PLACED, true);
+    AddLong(val::PLACEMENT_MODE, placement::WHERE_PLACED, true);
 }
 
 void C_PO_REGAL::Run() {

@@ -21,7 +21,7 @@ const std::string ENTRY_SHELF_TEXTURE = "Regal";
 
 C_PO_REGAL_KASTELIN::C_PO_REGAL_KASTELIN() {
     AddKey(cls::C_PO_REGAL_KASTELIN);
-    AddLong(val::PLACEMENT_MODE, piece::STANDS_WHERE_PLACED, true);
+    AddLong(val::PLACEMENT_MODE, placement::WHERE_PLACED, true);
 }
 
 void C_PO_REGAL_KASTELIN::Run() {

@@ -7,6 +7,7 @@
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
 #include "objects/planning/wardrobe_steps.h"
+#include "objects/planning/planning_common.h"
 
 using namespace pelvok;
 
@@ -129,8 +130,7 @@ void C_PO_SCHIEBETUERENSCHRANK::SideOffsets(RunState& run) {
 }
 
 void C_PO_SCHIEBETUERENSCHRANK::ContactAndCeiling() {
-    GetRvPolygonHelper()->MakeContactpolyQuader11(this, GetClassId(), pick::FACE_MASK, false, false);
-    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, GetDimX(), GetDimY(), GetDimZ(), pick::PLAIN_BOX, false);
+    piece::ContactAndPickBox(*this);
     wardrobe::CheckCeiling(*this, CTP_SLIDING_WARDROBE, DEFAULT_SLIDING_CEILING_DISTANCE,
                            keys::SCHRANK_BENOETIGT_MEHR_ABSTAND_ZU_RAUMDECKE_SCHWEBER);
 }

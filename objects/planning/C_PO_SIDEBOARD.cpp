@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
@@ -14,7 +15,6 @@ using namespace pelvok;
 namespace {
 
 // The manufacturer form of the family lookup.
-constexpr long FAMILY_BY_MANUFACTURER = 7;
 const std::string SUFFIX_PLINTH_FURNITURE_COLOUR = "_SockelMoebelfarbe";
 const std::string SIDEBOARD_PRICE_GROUPS = "Sideboard";
 
@@ -42,9 +42,11 @@ void C_PO_SIDEBOARD::RunBody() {
     const std::string bodyColour = util->GetAusfuehrung(this, finish::AUSSENSEITENFARBE, false);
     const std::string frontColour = util->GetAusfuehrung(this, finish::FRONTFARBE, false);
     const std::string bodyFamilyOfModel =
-        rv->GetAusfFamilie_VonProgproperties(manufacturer, model, keyBody, bodyColour, false, FAMILY_BY_MANUFACTURER);
+        rv->GetAusfFamilie_VonProgproperties(manufacturer, model, keyBody, bodyColour, false,
+                                             da_util::FAMILY_FROM_PROGRAMME);
     const std::string frontFamilyOfModel =
-        rv->GetAusfFamilie_VonProgproperties(manufacturer, model, keyFront, frontColour, false, FAMILY_BY_MANUFACTURER);
+        rv->GetAusfFamilie_VonProgproperties(manufacturer, model, keyFront, frontColour, false,
+                                             da_util::FAMILY_FROM_PROGRAMME);
     const std::string carcaseColour = util->GetAusfuehrung(this, finish::KORPUSFARBE, false);
     const std::string veneer = util->GetAusfuehrung(this, finish::FURNIERRICHTUNG, false);
     const std::string plinthColour = util->GetAusfuehrung(this, finish::SOCKELFARBE_SIDEBOARD, false);
@@ -72,8 +74,7 @@ void C_PO_SIDEBOARD::RunBody() {
         FeatureDelFeature(korpus::features::FRONT_FURNIER_RICHTUNG_S);
     }
 
-    GetRvPolygonHelper()->MakeContactpolyQuader11(this, cls::C_PO_SIDEBOARD, pick::FACE_MASK, false, false);
-    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, GetDimX(), GetDimY(), GetDimZ(), pick::PLAIN_BOX, false);
+    piece::ContactAndPickBox(*this);
 
     const std::string bodyFamily = rv->GetAusfFamilie_VonProgproperties(this, keyBody, 0, false);
     std::string textures =

@@ -7,6 +7,7 @@
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
 #include "objects/planning/korpus_common.h"
+#include "objects/planning/planning_common.h"
 
 using namespace pelvok;
 
@@ -38,10 +39,9 @@ void C_PO_SIDEBOARD_DREN::RunBody() {
     C_MASTER_PO::Run();
 
     CDaUtil* util = GetDaUtil();
-    const double width = GetDimX(), depth = GetDimY(), height = GetDimZ();
+    const double depth = GetDimY();
     F_SS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, in.constructionType);
-    GetRvPolygonHelper()->MakeContactpolyQuader11(this, cls::C_PO_SIDEBOARD_DREN, pick::FACE_MASK, false, false);
-    GetRvPolygonHelper()->PPQuader12(this, 0.0, 0.0, 0.0, width, depth, height, pick::PLAIN_BOX, false);
+    piece::ContactAndPickBox(*this);
     const bool left = korpus::HasNeighbour(*this, keys::NACHBARN_LINKS);
     const bool right = korpus::HasNeighbour(*this, keys::NACHBARN_RECHTS);
 

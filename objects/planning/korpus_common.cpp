@@ -12,11 +12,8 @@ namespace pelvok::korpus {
 
 namespace {
 
-constexpr long LAST_POSITIONED_ENTRY = 4;  // five middle sides have a position
-
-const std::array<const std::string*, 5> DIVISION_POSITION_FEATURES = {
-    &feat::POS_MITTELSEITE_1_D, &feat::POS_MITTELSEITE_2_D, &feat::POS_MITTELSEITE_3_D,
-    &feat::POS_MITTELSEITE_4_D, &feat::POS_MITTELSEITE_5_D};
+// The entries whose middle side has a position.
+constexpr long LAST_POSITIONED_ENTRY = static_cast<long>(feat::MIDDLE_SIDE_POSITIONS) - 1;
 
 const std::string MIDDLE_SIDES_PREFIX = "_M";
 
@@ -42,7 +39,8 @@ Placement StandOrHang(CPO_MASTERPO& piece, double plinthHeight, double maxHangin
     if (p.standing) {
         piece.AddDouble(val::PLINTH_HEIGHT_LAST, plinthHeight, true);
         if (tooWide) {
-            piece.AddLong(val::PLACEMENT_MODE, PLACEMENT_TOO_WIDE, true);
+            // Wider than it may hang: it stands where it is placed.
+            piece.AddLong(val::PLACEMENT_MODE, placement::WHERE_PLACED, true);
         } else {
             piece.DelLong(val::PLACEMENT_MODE);
             piece.SetPosZ(plinthHeight);
@@ -104,15 +102,15 @@ void Divide(CPO_QZ& carcase, long compartmentClass, double thickness, const Comp
             }
             if (i <= LAST_POSITIONED_ENTRY) {
                 carcase.AddDouble(val::COMPARTMENT_END, end, true);
-                carcase.F_SD(*DIVISION_POSITION_FEATURES[static_cast<size_t>(i)], end);
+                carcase.F_SD(*feat::POS_MITTELSEITE_D[static_cast<size_t>(i)], end);
                 positions = i + 1;
             }
             PlaceCompartment(carcase, compartmentClass, LAST_COMPARTMENT, width - end - 3 * t, 2 * t + end, box);
         }
     }
     // Middle sides a narrower division no longer has leave no position behind.
-    for (size_t i = static_cast<size_t>(positions); i < DIVISION_POSITION_FEATURES.size(); ++i)
-        carcase.FeatureDelFeature(*DIVISION_POSITION_FEATURES[i]);
+    for (size_t i = static_cast<size_t>(positions); i < feat::POS_MITTELSEITE_D.size(); ++i)
+        carcase.FeatureDelFeature(*feat::POS_MITTELSEITE_D[i]);
     if (positions == 0) carcase.DelDouble(val::COMPARTMENT_END);
 
     const std::string defaultCount = GetQzInfoCenter()->ZweiBereicheTableGetInfoValue(

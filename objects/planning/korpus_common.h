@@ -12,9 +12,6 @@
 
 namespace pelvok::korpus {
 
-// What val::PLACEMENT_MODE holds for a piece wider than it may hang.
-inline constexpr long PLACEMENT_TOO_WIDE = 2;
-
 // What val::PIECE_KIND_CODE holds for a carcase.
 inline constexpr long KIND_CODE_CARCASE = 15;
 

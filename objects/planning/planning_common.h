@@ -12,8 +12,6 @@ namespace pelvok::piece {
 // The piece's main assembly, named after its construction type.
 inline constexpr ChildPair MAIN_ASSEMBLY{1, 0};
 
-// What a shelf unit holds in val::PLACEMENT_MODE: it stands where it is placed.
-inline constexpr long STANDS_WHERE_PLACED = 2;
 
 // The finish text that names the furniture colour.
 using names::FURNITURE_COLOUR;

@@ -61,7 +61,7 @@ void C_PO_VAZ_REGALFRONT_DREHTUER::RunBody() {
     ReadFrontFinishes(run);
     run.width = GetDimX(), run.depth = GetDimY(), run.height = GetDimZ();
 
-    AddLong(pelvok::val::PLACEMENT_MODE, shelving::UPRIGHT, true);
+    AddLong(pelvok::val::PLACEMENT_MODE, pelvok::placement::WHERE_PLACED, true);
     run.constructionType = BaseRun();
     F_SD(shelving_fronts::ffeat::DIMY_D, LEAF_THICKNESS);
 

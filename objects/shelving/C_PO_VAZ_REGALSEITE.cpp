@@ -59,7 +59,7 @@ void C_PO_VAZ_REGALSEITE::Prepare(RunState& run) {
     run.width = GetDimX(), run.depth = GetDimY(), run.height = GetDimZ();
     run.plinth = shelving::PlinthHeight(*this);
     AddDouble(pelvok::val::PLINTH_HEIGHT, run.plinth, true);
-    AddLong(pelvok::val::PLACEMENT_MODE, shelving::UPRIGHT, true);
+    AddLong(pelvok::val::PLACEMENT_MODE, pelvok::placement::WHERE_PLACED, true);
 }
 
 void C_PO_VAZ_REGALSEITE::PastBoards(RunState& run) {

@@ -31,7 +31,7 @@ void C_PO_VAZ_REGAL_TEILER_SLIM_SEITE::RunBody() {
     const std::string model = GetStringLocal(pelvok::val::MODEL, "");
     const double w = GetDimX(), d = GetDimY(), h = GetDimZ();
 
-    AddLong(pelvok::val::PLACEMENT_MODE, shelving::UPRIGHT, true);
+    AddLong(pelvok::val::PLACEMENT_MODE, pelvok::placement::WHERE_PLACED, true);
     const std::string constructionType = BaseRun();
     shelving::WriteGridNames(*this);
 

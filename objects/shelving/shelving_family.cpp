@@ -18,7 +18,6 @@ constexpr long FRONT_SWITCH_ON = 1;
 constexpr long NO_MOVE_MODE = 0;
 constexpr long ADDON_ON_VALUE = 1;
 constexpr long TOPMOST_PO_SEARCH_MODE = 1;
-constexpr long FINISH_FAMILY_LEVEL = 7;
 
 // The host key of the sliding door.
 constexpr long SLIDING_DOOR_KEY = 10016;
@@ -238,11 +237,6 @@ bool SnapHighest(CPO_QZ& part, double min, double max, double bound, double& res
 }
 
 // --- finishes ------------------------------------------------------------------------
-
-std::string FinishFamily(const std::string& model, long key, const std::string& finish) {
-    return GetRvTools()->GetAusfFamilie_VonProgproperties(names::MANUFACTURER, model, key, finish, false,
-                                                          FINISH_FAMILY_LEVEL);
-}
 
 // --- article ------------------------------------------------------------------------
 

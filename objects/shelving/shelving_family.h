@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/C_MASTER_PO.h"
+#include "core/da_util_support.h"
 #include "core/module_numbers.h"
 #include "qzhost/qzhost.h"
 
@@ -33,8 +34,6 @@ inline const std::string SUFFIX_ROTATED = "_gedreht";      // a part turned to f
 
 // Pair of a part's drawn assembly.
 inline constexpr long GRAPHIC_MAIN = 1, GRAPHIC_SUB = 0;
-// val::PLACEMENT_MODE of the upright parts: they stand where they are placed.
-inline constexpr long UPRIGHT = 2;
 // A side's thickness. Parts in basic mode overlap their neighbours by it on
 // the grid: the catalogue sizes them one overlap apart from their own size,
 // and a drop on the grid sets them off by it.
@@ -128,8 +127,8 @@ bool SnapHighest(CPO_QZ& part, double min, double max, double bound, double& res
 
 // --- finishes ------------------------------------------------------------------------
 
-// The catalogue's family of a finish of the model (its properties' level 7).
-std::string FinishFamily(const std::string& model, long key, const std::string& finish);
+// The catalogue's family of a finish of the model.
+using da_util::FinishFamily;
 
 // --- article ------------------------------------------------------------------------
 
