@@ -1,6 +1,7 @@
 #include "objects/components/C_RV_AUSSENSEITE.h"
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
@@ -68,11 +69,9 @@ void C_RV_AUSSENSEITE::Run() {
             // A middle construction bottom is priced elsewhere and never missing here.
             if (GetLongGlobal(val::MIDDLE_CONSTRUCTION_BOTTOM, 0, 0) == 0) {
                 if (!article.empty()) {
-                    CPO_QZ* surcharge = util->ErstelleAufpreis(this, article, OUTER_SIDE_SURCHARGE.main,
-                                                               OUTER_SIDE_SURCHARGE.sub, 1L, 0L);
-                    surcharge->AddDoubleTemp(val::TMP_DIM_X, GetDimX());
-                    surcharge->AddDoubleTemp(val::TMP_DIM_Y, GetDimY());
-                    surcharge->AddDoubleTemp(val::TMP_DIM_Z, GetDimZ());
+                    CPO_QZ* surcharge = pelvok::da_util::SizedSurcharge(this, article, OUTER_SIDE_SURCHARGE,
+                                                                        pelvok::da_util::SINGLE, GetDimX(), GetDimY(),
+                                                                        GetDimZ());
                     GetBasicTools()->SetPropertyKeysViaAusfBit(surcharge, article, false, false);
                 } else {
                     RedBoxAddEntry(keys::INNENEINTEILUNG_IN_DIESEM_MASS_NICHT_VERFUEGBAR);

@@ -41,11 +41,7 @@ void C_RV_DREHTUER_DREN::Run() {
         const std::string article = GetArtikelTools()->GetArtikelNrFromProgTable(
             names::MANUFACTURER, model, w, d, h, 0, typeCode, "", "", "", "", -1, hinge);
         if (!article.empty()) {
-            CPO_QZ* surcharge = util->ErstelleAufpreis(this, article, DREN_DOOR_SURCHARGE.main, DREN_DOOR_SURCHARGE.sub,
-                                                       da_util::SINGLE, da_util::PLAIN_SURCHARGE);
-            surcharge->AddDoubleTemp(val::TMP_DIM_X, w);
-            surcharge->AddDoubleTemp(val::TMP_DIM_Y, d);
-            surcharge->AddDoubleTemp(val::TMP_DIM_Z, h);
+            CPO_QZ* surcharge = da_util::SizedSurcharge(this, article, DREN_DOOR_SURCHARGE, da_util::SINGLE, w, d, h);
             GetBasicTools()->SetPropertyKeysViaAusfBit(surcharge, article, false, false);
             util->ErmittlungFrontAufpreisFarbe(this, surcharge, front.key, w, 0);
         } else if (CQzMath3D::IsGreaterNotEqual(w, h, da_util::LENGTH_TOLERANCE)) {

@@ -25,7 +25,6 @@ namespace pick = pelvok::pick;
 namespace sides = pelvok::sides;
 namespace val = pelvok::val;
 
-const std::string HINGE_SUFFIX_DEFAULT = "_L";
 const std::string ROW_DOOR = "Drehtuer";
 const std::string FRONT_DOOR = "Front_Tuer";
 const std::string DOOR_POSITION_TEXT = "Position: ";
@@ -91,7 +90,9 @@ void C_RV_DREHTUER_TELSAN::Read(RunState& run) {
     run.model = GetStringGlobal(val::MODEL, "", 0);
     run.bgName = doors::LeafAssemblyName(*this);
     run.cabinetHinge = sides::CabinetFeature(run.cabinet, feat::ANSCHLAG_S);
-    run.hingeSuffix = GetQzInfoCenter()->BgApDataTableGetInfoValue(this, val::HINGE_CODE, HINGE_SUFFIX_DEFAULT, 0);
+    // A door the assembly names no hinge for hinges on the left.
+    run.hingeSuffix =
+        GetQzInfoCenter()->BgApDataTableGetInfoValue(this, val::HINGE_CODE, handle::telsan::HINGE_LEFT, 0);
 
     AddKey(util->GetAusfuehrungKey(this, finish::FRONTFARBE));
     run.handleModel = util->GetAusfuehrung(this, finish::GRIFFMODELL, false);
@@ -196,11 +197,8 @@ void C_RV_DREHTUER_TELSAN::BuildAccessory(const Accessory& a, bool offered, cons
         RedBoxAddEntry(keys::FRONT_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
         return;
     }
-    CPO_QZ* surcharge = util->ErstelleAufpreis(this, article, a.surchargeMain, a.surchargeSub, da_util::SINGLE,
-                                               da_util::PLAIN_SURCHARGE);
-    surcharge->AddDoubleTemp(val::TMP_DIM_X, a.w);
-    surcharge->AddDoubleTemp(val::TMP_DIM_Y, a.d);
-    surcharge->AddDoubleTemp(val::TMP_DIM_Z, a.h);
+    CPO_QZ* surcharge =
+        da_util::SizedSurcharge(this, article, {a.surchargeMain, a.surchargeSub}, da_util::SINGLE, a.w, a.d, a.h);
     surcharge->AddString(val::FRONT_SURCHARGE_GUID, F_GS(feat::FRONTAUFPREISGUID, ""), true);
     if (!position.empty()) GetRvTools()->ErpVarnokPutAdditonalArticleText(surcharge, position, nullptr);
 }

@@ -18,7 +18,7 @@ namespace telsan = pelvok::handle::telsan;
 namespace val = pelvok::val;
 
 constexpr da_util::ChildPair MIDDLE_PAIR_GRAPHIC{8716, 7877};
-const std::string HINGE_CODE_DEFAULT = "_L", HINGE_MIDDLE = "_M";
+const std::string HINGE_MIDDLE = "_M";
 // On this front variant the handle sits at the hinge side's edge, not the other.
 const std::string VARIANT_AT_HINGE = "STB1";
 const std::string ROW_SLIDING = "Schiebetuer";
@@ -71,7 +71,7 @@ void C_RV_GRIFF_TELSAN_SCHIEBETUER::RunBody() {
 void C_RV_GRIFF_TELSAN_SCHIEBETUER::Read(RunState& run) {
     CDaUtil* util = GetDaUtil();
     run.assembly = GetStringGlobal(val::COMPONENT_BG_NAME, "", 0);
-    run.hinge = GetQzInfoCenter()->BgApDataTableGetInfoValue(this, val::HINGE_CODE, HINGE_CODE_DEFAULT, 0);
+    run.hinge = GetQzInfoCenter()->BgApDataTableGetInfoValue(this, val::HINGE_CODE, telsan::HINGE_LEFT, 0);
     AddKey(util->GetAusfuehrungKey(this, finish::FRONTFARBE));
     run.frontFamily = telsan::Family(this, finish::FRONTFARBE);
     run.colourFamily = telsan::Family(this, finish::GRIFFFARBE);

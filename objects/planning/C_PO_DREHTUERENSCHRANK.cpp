@@ -335,12 +335,8 @@ std::string C_PO_DREHTUERENSCHRANK::FrontArticle(const RunState& run, const Fron
 
 CPO_QZ* C_PO_DREHTUERENSCHRANK::FrontSurcharge(const RunState& run, const std::string& article,
                                                const FrontArea& area, double height) {
-    CPO_QZ* surcharge = GetDaUtil()->ErstelleAufpreis(this, article, HINGED_FRONT_SURCHARGE.main,
-                                                      HINGED_FRONT_SURCHARGE.sub, da_util::SINGLE,
-                                                      da_util::PLAIN_SURCHARGE);
-    surcharge->AddDoubleTemp(val::TMP_DIM_X, area.width);
-    surcharge->AddDoubleTemp(val::TMP_DIM_Y, area.depth);
-    surcharge->AddDoubleTemp(val::TMP_DIM_Z, height);
+    CPO_QZ* surcharge =
+        da_util::SizedSurcharge(this, article, HINGED_FRONT_SURCHARGE, da_util::SINGLE, area.width, area.depth, height);
     GetBasicTools()->SetPropertyKeysViaAusfBit(surcharge, article, false, false);
     F_SS(feat::FRONTAUFPREISGUID, surcharge->GetGUID());
     if (run.handleModel == names::HANDLE_TIPON) piece::OrderText(*surcharge, names::ORDER_TEXT_TIPON);

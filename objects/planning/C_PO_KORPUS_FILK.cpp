@@ -425,12 +425,8 @@ void C_PO_KORPUS_FILK::VisibleRearWall(const RunState& run) {
         RedBoxAddEntry(keys::ARTIKELNICHTGEFUNDENSICHTRUECKWAND);
         return;
     }
-    CPO_QZ* s = GetDaUtil()->ErstelleAufpreis(this, article, VISIBLE_REAR_WALL_SURCHARGE.main,
-                                              VISIBLE_REAR_WALL_SURCHARGE.sub, da_util::SINGLE,
-                                              da_util::PLAIN_SURCHARGE);
-    s->AddDoubleTemp(val::TMP_DIM_X, run.width);
-    s->AddDoubleTemp(val::TMP_DIM_Y, wallDepth);
-    s->AddDoubleTemp(val::TMP_DIM_Z, run.height);
+    CPO_QZ* s = da_util::SizedSurcharge(this, article, VISIBLE_REAR_WALL_SURCHARGE, da_util::SINGLE, run.width,
+                                        wallDepth, run.height);
     if (run.mappedRearColour == piece::FURNITURE_COLOUR)
         s->AddString(val::COMPOSITION_TEXT, COMPOSITION_FURNITURE_COLOUR, true);
     else

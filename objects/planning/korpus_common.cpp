@@ -121,12 +121,8 @@ void Divide(CPO_QZ& carcase, long compartmentClass, double thickness, const Comp
 }
 
 void WallHangingSurcharge(CPO_QZ& piece, const std::string& article) {
-    CPO_QZ* surcharge = GetDaUtil()->ErstelleAufpreis(&piece, article, WALL_HANGING_SURCHARGE.main,
-                                                      WALL_HANGING_SURCHARGE.sub, da_util::SINGLE,
-                                                      da_util::PLAIN_SURCHARGE);
-    surcharge->AddDoubleTemp(val::TMP_DIM_X, piece.GetDimX());
-    surcharge->AddDoubleTemp(val::TMP_DIM_Y, piece.GetDimY());
-    surcharge->AddDoubleTemp(val::TMP_DIM_Z, piece.GetDimZ());
+    da_util::SizedSurcharge(&piece, article, WALL_HANGING_SURCHARGE, da_util::SINGLE, piece.GetDimX(), piece.GetDimY(),
+                            piece.GetDimZ());
 }
 
 void WallBracket(CPO_QZ& piece, const Bracket& bracket) {
