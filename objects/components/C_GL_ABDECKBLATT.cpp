@@ -20,8 +20,6 @@ constexpr pelvok::ChildPair COVER_SURCHARGE{8746, 5454};
 constexpr long HEIGHT_FROM_OWNER = 1;
 
 const std::string COVER_TEXTURE_FEATURE = "PELVOK_BG_TEXTURES_ABDECKPLATTE_ZUSATZ_S";
-const std::string FINISH_TEXT_DIRECTORY = "finish";
-const std::string FINISH_GROUP_DIRECTORY = "finish-groups";
 const char* const COVER_RUN_NAME = "C_GL_ABDECKBLATT::Run";
 
 }  // namespace
@@ -65,11 +63,11 @@ void C_GL_ABDECKBLATT::Run() {
             RedBoxAddEntry(pelvok::keys::ABDECKBLATT_IN_DIESEM_MASS_NICHT_VERFUEGBAR);
         } else {
             CPO_QZ* s = gl::SizedSurcharge(this, article, COVER_SURCHARGE.main, COVER_SURCHARGE.sub, 1, x, y, height);
-            const std::string name = info->GetTextFromManufacturerDirectory("", variant + suffix, FINISH_TEXT_DIRECTORY,
-                                                                            pelvok::names::MANUFACTURER);
+            const std::string name =
+                info->GetFinishTextFromManufacturerDirectory(pelvok::names::MANUFACTURER, variant + suffix, "");
             if (!name.empty()) {
-                const std::string group = info->GetTextFromManufacturerDirectory(
-                    "", Qz2String(variantKey), FINISH_GROUP_DIRECTORY, pelvok::names::MANUFACTURER);
+                const std::string group = info->GetFinishGroupsTextFromManufacturerDirectory(
+                    pelvok::names::MANUFACTURER, Qz2String(variantKey), "");
                 GetRvTools()->ErpVarnokPutAdditonalArticleText(s, gl::FinishOrderLine(group, name), nullptr);
             }
         }

@@ -5,7 +5,6 @@
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
 #include "core/veneer_print.h"
-#include "objects/components/drehtuer_common.h"
 #include "objects/components/handle_common.h"
 
 namespace {
@@ -35,9 +34,9 @@ void C_RV_SCHUBKASTEN_TELSAN::Run() {
         const std::string veneer = util->GetAusfuehrung(this, finish::FURNIERRICHTUNG, false);
         // Only an upright veneer changes the front's graphic.
         if (family == names::FAMILY_VENEER && veneer == names::VENEER_UPRIGHT)
-            F_SS(pelvok::doors::FRONT_FURNIER_RICHTUNG_S, "_" + veneer);
+            F_SS(pelvok::feat::FRONT_FURNIER_RICHTUNG_S, "_" + veneer);
         else
-            FeatureDelFeature(pelvok::doors::FRONT_FURNIER_RICHTUNG_S);
+            FeatureDelFeature(pelvok::feat::FRONT_FURNIER_RICHTUNG_S);
         const std::string handleModel = util->GetAusfuehrung(this, finish::GRIFFMODELL, false);
         const std::string handleColour = util->GetAusfuehrung(this, finish::GRIFFFARBE, false);
 

@@ -47,7 +47,6 @@ const std::string COMPOSITION_HINGED_WARDROBE = "DREHTUERENSCHRANK";
 const std::string COMPOSITION_OUTER_SIDE = "_AUSSENSEITE";
 const std::string COMPOSITION_MIDDLE_SIDE = "_MITTELSEITE";
 const std::string ORDER_MIDDLE_SIDE = "Mittelseite: ";
-const std::string MIDDLE_SIDE_FINISH_DIRECTORY = "finish";
 // The side rests on the front by the side's thickness less this joint; beside
 // a neighbouring wardrobe both share the middle side, less the joint between.
 constexpr double REST_JOINT = 1.5;
@@ -435,8 +434,8 @@ void C_PO_DREHTUERENSCHRANK::Sides(const RunState& run) {
     AddString(val::COMPOSITION_TEXT, composition, true);
 
     if (run.touchesLeft)
-        piece::OrderText(*this, ORDER_MIDDLE_SIDE + GetQzInfoCenter()->GetTextFromManufacturerDirectory(
-                                    "", run.carcaseColour, MIDDLE_SIDE_FINISH_DIRECTORY, names::MANUFACTURER));
+        piece::OrderText(*this, ORDER_MIDDLE_SIDE + GetQzInfoCenter()->GetFinishTextFromManufacturerDirectory(
+                                    names::MANUFACTURER, run.carcaseColour, ""));
 }
 
 void C_PO_DREHTUERENSCHRANK::Outline(const RunState& run) {

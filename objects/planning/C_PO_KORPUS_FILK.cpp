@@ -8,7 +8,6 @@
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
 #include "objects/planning/korpus_common.h"
-#include "objects/planning/planning_common.h"
 
 using namespace pelvok;
 
@@ -373,8 +372,8 @@ std::string C_PO_KORPUS_FILK::RueckwandfarbeLokalAbbilden(const RunState& run, c
     if (run.mode == MODE_WALL_HUNG) {
         const std::string fixed = CtpText(keys::RUECKWANDFARBE_FEST_S, MODE_WALL_HUNG, run.familyBody);
         if (!fixed.empty()) return fixed;
-        std::string colour = offered == LIGHT_GREY ? piece::FURNITURE_COLOUR : offered;
-        if (colour == piece::FURNITURE_COLOUR) colour = run.bodyColour;
+        std::string colour = offered == LIGHT_GREY ? names::FURNITURE_COLOUR : offered;
+        if (colour == names::FURNITURE_COLOUR) colour = run.bodyColour;
         return MattCounterpart(colour, colourPicker);
     }
     if (run.mode == MODE_STANDARD) {
@@ -404,7 +403,7 @@ void C_PO_KORPUS_FILK::RearWallTextures(const RunState& run) {
     std::string rearTextures;
     const std::string raisedText = Qz2String(run.placement.raised);
     if (run.rearVariant == VISIBLE_REAR_WALL) {
-        if (run.mappedRearColour == piece::FURNITURE_COLOUR)
+        if (run.mappedRearColour == names::FURNITURE_COLOUR)
             rearTextures = SUFFIX_REAR_FURNITURE_COLOUR +
                            CtpText(keys::SONDERFALL_BG_TEXTURE_RW_FARBE_S, run.familyBody, raisedText);
         else
@@ -427,7 +426,7 @@ void C_PO_KORPUS_FILK::VisibleRearWall(const RunState& run) {
     }
     CPO_QZ* s = da_util::SizedSurcharge(this, article, VISIBLE_REAR_WALL_SURCHARGE, da_util::SINGLE, run.width,
                                         wallDepth, run.height);
-    if (run.mappedRearColour == piece::FURNITURE_COLOUR)
+    if (run.mappedRearColour == names::FURNITURE_COLOUR)
         s->AddString(val::COMPOSITION_TEXT, COMPOSITION_FURNITURE_COLOUR, true);
     else
         s->DelString(val::COMPOSITION_TEXT);

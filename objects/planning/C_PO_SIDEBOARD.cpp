@@ -79,8 +79,8 @@ void C_PO_SIDEBOARD::RunBody() {
     const std::string bodyFamily = rv->GetAusfFamilie_VonProgproperties(this, keyBody, 0, false);
     std::string textures =
         info->CtpTableGetInfoValue(this, keys::KORPUS_SONDER_FARBKOMBI_JE_FARBTYP_S, std::string(), bodyFamily, "", true);
-    if (carcaseColour == piece::FURNITURE_COLOUR) textures += "_" + carcaseColour;
-    if (plinthColour == piece::FURNITURE_COLOUR) textures += SUFFIX_PLINTH_FURNITURE_COLOUR;
+    if (carcaseColour == names::FURNITURE_COLOUR) textures += "_" + carcaseColour;
+    if (plinthColour == names::FURNITURE_COLOUR) textures += SUFFIX_PLINTH_FURNITURE_COLOUR;
     F_SS(feat::BG_TEXTURES_ZUSATZ_S, textures);
 
     util->ErstelleBaugruppe(this, constructionType, korpus::MAIN_ASSEMBLY.main, korpus::MAIN_ASSEMBLY.sub);

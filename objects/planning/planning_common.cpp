@@ -29,7 +29,7 @@ std::string ColourCombination(CPO_QZ& piece, long finishNumber) {
 }
 
 std::string FurnitureColourSuffix(const std::string& colour) {
-    return colour == FURNITURE_COLOUR ? "_" + colour : std::string();
+    return colour == names::FURNITURE_COLOUR ? "_" + colour : std::string();
 }
 
 void BoxOutline(CPO_QZ& piece, double z0) {

@@ -14,7 +14,6 @@ inline constexpr ChildPair MAIN_ASSEMBLY{1, 0};
 
 
 // The finish text that names the furniture colour.
-using names::FURNITURE_COLOUR;
 
 // Construction type: the inherited value, else the type itself.
 std::string ConstructionType(const CPO_QZ& piece, const std::string& type);
