@@ -139,7 +139,7 @@ inline constexpr long ALIGN_TYPE_GROUP = 10901;    // text: the piece's row of t
 inline constexpr long ADDON_TYPE_GROUP = 10902;    // text: type group of the basic add-on
 inline constexpr long PIECE_ADDON_ON = 13270;      // long: 1
 inline constexpr long PIECE_SNAP = 13271;          // long: 1
-inline constexpr long PIECE_KIND_CODE = 10999;     // long, per class: 3 wardrobes and sideboards, 15 carcases, ...
+inline constexpr long PIECE_KIND_CODE = 10999;     // long, per class (piece_kind)
 inline constexpr long CONSTRUCTION_TYPE = 10781;   // text, inherited; default the type
 inline constexpr long FITTING_WIDTH = 10782;       // text, inherited: the planning's fitting width
 inline constexpr long FITTING_DEPTH = 10783;       // text, inherited
@@ -203,6 +203,13 @@ namespace drop_side {
 inline constexpr long LEFT = 4;
 inline constexpr long RIGHT = 8;
 }  // namespace drop_side
+
+// What the piece-kind value (val::PIECE_KIND_CODE) holds, per class.
+namespace piece_kind {
+inline constexpr long WARDROBE_OR_SIDEBOARD = 3;
+inline constexpr long SHOE_PULLOUT = 12;
+inline constexpr long CARCASE = 15;
+}  // namespace piece_kind
 
 // What the placement-mode value (val::PLACEMENT_MODE) holds.
 namespace placement {

@@ -22,14 +22,11 @@ constexpr double SHOE_BODY_HEIGHT = 130;
 constexpr double SHOE_BODY_Z = 5;
 constexpr double SHOE_BODY_SHORTER = 6;
 
-// The host's class mask of the shoe pull-out.
-constexpr long PIECE_KIND_SHOE_PULLOUT = 12;
-
 }  // namespace
 
 C_FI_SCHUHAUSZUG_TELSAN::C_FI_SCHUHAUSZUG_TELSAN() {
     AddKey(cls::C_FI_SCHUHAUSZUG_TELSAN);
-    AddLong(pelvok::val::PIECE_KIND_CODE, PIECE_KIND_SHOE_PULLOUT, true);
+    AddLong(pelvok::val::PIECE_KIND_CODE, pelvok::piece_kind::SHOE_PULLOUT, true);
     GetBasicTools()->TouchInfoSetFilter(this, cls::C_FI_SCHUHAUSZUG_TELSAN, 0);
 }
 

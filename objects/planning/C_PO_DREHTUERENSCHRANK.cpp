@@ -29,7 +29,6 @@ constexpr double DEFAULT_HINGED_CEILING_DISTANCE = 30.0;
 
 // Constructor values: the add-on type group and the host's piece settings.
 const std::string HINGED_ADDON_TYPE_GROUP = "Drehtuerenschrank";
-constexpr long KIND_CODE_WARDROBE = 3;
 constexpr long ADDON_MODE_OFF = 0;
 
 const std::string PLINTH_PLATE_GENLINE = "Sockelplatte";
@@ -110,7 +109,7 @@ C_PO_DREHTUERENSCHRANK::C_PO_DREHTUERENSCHRANK(long classKey) {
     AddKey(classKey);
     AddString(val::ADDON_TYPE_GROUP, HINGED_ADDON_TYPE_GROUP, true);
     AddLong(val::PIECE_ADDON_ON, 1, true);
-    AddLong(val::PIECE_KIND_CODE, KIND_CODE_WARDROBE, true);
+    AddLong(val::PIECE_KIND_CODE, piece_kind::WARDROBE_OR_SIDEBOARD, true);
 }
 
 // --- the frames of the operations -------------------------------------------

@@ -33,7 +33,7 @@ constexpr korpus::DivisionLine DREN_DIVISION{&DrenFirst, &DrenNext};
 C_PO_KORPUS_DREN::C_PO_KORPUS_DREN() {
     AddKey(cls::C_PO_KORPUS_DREN);
     AddLong(val::PIECE_ADDON_ON, 1, true);
-    AddLong(val::PIECE_KIND_CODE, korpus::KIND_CODE_CARCASE, true);
+    AddLong(val::PIECE_KIND_CODE, piece_kind::CARCASE, true);
     GetBasicTools()->TouchInfoSetFilter(this, cls::C_PO_KORPUS_DREN, 0L);
 }
 

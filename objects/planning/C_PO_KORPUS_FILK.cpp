@@ -78,7 +78,7 @@ std::string ProgTableArticle(const std::string& manufacturer, const std::string&
 C_PO_KORPUS_FILK::C_PO_KORPUS_FILK() {
     AddKey(cls::C_PO_KORPUS_FILK);
     AddLong(val::PIECE_ADDON_ON, 1, true);
-    AddLong(val::PIECE_KIND_CODE, korpus::KIND_CODE_CARCASE, true);
+    AddLong(val::PIECE_KIND_CODE, piece_kind::CARCASE, true);
     GetBasicTools()->TouchInfoSetFilter(this, cls::C_PO_KORPUS_FILK, 0L);
 }
 

@@ -13,7 +13,6 @@ using namespace pelvok;
 
 namespace {
 
-constexpr long KIND_CODE_SIDEBOARD = 3;
 // The widest sideboard that may hang, without a table row.
 constexpr double DREN_SIDEBOARD_DEFAULT_MAX_HANGING_WIDTH = 2700.0;
 
@@ -22,7 +21,7 @@ constexpr double DREN_SIDEBOARD_DEFAULT_MAX_HANGING_WIDTH = 2700.0;
 C_PO_SIDEBOARD_DREN::C_PO_SIDEBOARD_DREN() {
     AddKey(cls::C_PO_SIDEBOARD_DREN);
     AddLong(val::PIECE_ADDON_ON, 1, true);
-    AddLong(val::PIECE_KIND_CODE, KIND_CODE_SIDEBOARD, true);
+    AddLong(val::PIECE_KIND_CODE, piece_kind::WARDROBE_OR_SIDEBOARD, true);
     GetBasicTools()->TouchInfoSetFilter(this, cls::C_PO_SIDEBOARD_DREN, 0L);
 }
 

@@ -12,8 +12,6 @@
 
 namespace pelvok::korpus {
 
-// What val::PIECE_KIND_CODE holds for a carcase.
-inline constexpr long KIND_CODE_CARCASE = 15;
 
 // Features the pieces write for their children, genlines and graphics.
 namespace features {
