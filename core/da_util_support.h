@@ -92,13 +92,12 @@ inline CQzPoint3D InFrameOf(const CPO_QZ* frame, const CQzPoint3D& world) {
 
 // Probes along a line from the object with the touch filter set to `ids`; on a
 // hit the length becomes the distance and the owner of the box is returned.
-inline CPO_QZ* ProbeWithFilter(CPO_QZ* object, std::initializer_list<long> ids, const CQzPoint3D& start,
+inline CPO_QZ* ProbeWithFilter(CPO_QZ* object, std::vector<long> ids, const CQzPoint3D& start,
                                const CQzPoint3D& dir, double& length) {
     CQzMc* mc = GetQzMc();
     mc->TouchInfoFilterReset();
-    std::vector<long> filter(ids);
-    filter.push_back(0);
-    mc->TouchInfoSetFilterList(filter);
+    ids.push_back(0);
+    mc->TouchInfoSetFilterList(ids);
     CQzPoint3D hit;
     return mc->TouchInfoGetIntersectionLineWithPoly(object, start, dir, hit, length, 1, "");
 }

@@ -178,7 +178,8 @@ void C_FI_DREHTUER::Groove(const fitting::Context& context, Front& front) {
     if (front.handle == fitting::HANDLE_GROOVE && !front.glass) {
         CDaUtil* util = GetDaUtil();
         // The second groove option is for a door above the bottom of its area.
-        front.groove = util->UebertragungGriffNutPosition(this, true, !fitting::LowestInArea(context, 5.0));
+        const bool raised = !fitting::LowestInArea(context, fitting::RAISED_ABOVE_AREA);
+        front.groove = util->UebertragungGriffNutPosition(this, true, raised);
         F_SS(feat::GRIFF_NUT_POSITION_S, front.groove);
         front.grooveVariant = util->ErmittlungGriffNutVariante(this, front.groove, front.hinge);
         return;

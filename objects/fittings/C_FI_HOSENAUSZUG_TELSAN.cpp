@@ -71,15 +71,9 @@ void C_FI_HOSENAUSZUG_TELSAN::Run() {
         pullout::ContactBoxes(*this, false);
 
         const double width = GetDimX(), depth = GetDimY(), height = GetDimZ();
-        if (!TrouserPullOutAbove(*this)) {
-            const pullout::ChildPair pair = TROUSER_PULLOUT_FRAME.intermediateBottom;
-            CPO_QZ* bottom = GetQzMc()->CreateOrGetChildLO(pair.main, pair.sub, this, cls::C_RV_ZWISCHENBODEN_TELSAN,
-                                                            pelvok::names::MANUFACTURER, nullptr);
-            if (bottom) {
-                bottom->SetDim(width, depth, pullout::INTERMEDIATE_BOTTOM_THICKNESS);
-                bottom->SetPos(0, 0, height - pullout::INTERMEDIATE_BOTTOM_THICKNESS);
-            }
-        }
+        if (!TrouserPullOutAbove(*this))
+            pullout::IntermediateBottom(*this, TROUSER_PULLOUT_FRAME.intermediateBottom,
+                                        height - pullout::INTERMEDIATE_BOTTOM_THICKNESS);
         const pullout::StackEnd stack = LowestOfTrouserStack(*this);
 
         const pullout::Insets insets =

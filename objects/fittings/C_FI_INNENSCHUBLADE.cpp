@@ -6,21 +6,19 @@
 #include "core/module_numbers.h"
 #include "objects/fittings/fitting_frame.h"
 #include "objects/fittings/pullout_frame.h"
+#include "objects/fittings/shelf_common.h"
 
 namespace {
 
 namespace fitting = pelvok::fitting;
 namespace pullout = pelvok::pullout;
-namespace cls = pelvok::cls;
+namespace shelf = pelvok::shelf;
 namespace keys = pelvok::keys;
 
 constexpr pelvok::ChildPair INNER_DRAWER{1, 0};
 constexpr pelvok::ChildPair INNER_DRAWER_SURCHARGE{484, 525};
 constexpr pelvok::ChildPair COUNTERWEIGHT_SURCHARGE{867546, 12};
 const std::string COUNTERWEIGHT_SEARCH = "INNENSCHUBLADE_GEGENGEWICHT";
-
-// A DREN front in front keeps the drawer this far back.
-constexpr double INNER_DRAWER_BEHIND_DREN_FRONT = 13.0;
 
 }  // namespace
 
@@ -32,9 +30,8 @@ void C_FI_INNENSCHUBLADE::Run() {
 
         const fitting::MiddleSides sides = fitting::ProbeMiddleSides(*this, fitting::Rays::Interior);
         const double glass = fitting::GlassDoorSetBack(*this);
-        const bool drenFront = fitting::FrontInFront(*this, {cls::C_FI_SCHUBKASTEN_DREN, cls::C_FI_DREHTUER_DREN,
-                                                             cls::C_FI_KLAPPE_DREN}) != nullptr;
-        const double frontSetBack = drenFront ? INNER_DRAWER_BEHIND_DREN_FRONT : 0.0;
+        const bool drenFront = fitting::FrontInFront(*this, shelf::DREN_FRONTS) != nullptr;
+        const double frontSetBack = drenFront ? shelf::DREN_FRONT_SET_BACK : 0.0;
         const pullout::Allowances allowances = pullout::SideAllowances(*this, sides);
         double depth = GetDimY() + pullout::DepthAddition(*this, *c.cabinet, c.typeCode) - frontSetBack - glass;
 

@@ -17,9 +17,6 @@ namespace names = pelvok::names;
 
 // The lowest drawer's box sits this much higher on its frame.
 constexpr double LOWEST_DRAWER_BOX_SHIFT = 16;
-// A drawer standing more than this above the bottom of its area counts as
-// raised for its handle groove.
-constexpr double DRAWER_RAISED_ABOVE_AREA = 5;
 
 }  // namespace
 
@@ -44,8 +41,7 @@ void C_FI_SCHUBKASTEN::Run() {
 
         std::string groovePosition, grooveVariant;
         if (handleModel == fitting::HANDLE_GROOVE) {
-            const bool raised = !CQzMath3D::Equal(c.fittingObject->GetPosZ(), c.insertMaster->GetPosZ(),
-                                                  DRAWER_RAISED_ABOVE_AREA);
+            const bool raised = !fitting::LowestInArea(c, fitting::RAISED_ABOVE_AREA);
             groovePosition = util->UebertragungGriffNutPosition(this, false, raised);
             F_SS(pelvok::feat::GRIFF_NUT_POSITION_S, groovePosition);
             grooveVariant = util->ErmittlungGriffNutVariante(this, groovePosition, "");

@@ -16,7 +16,7 @@ namespace pullout = pelvok::pullout;
 constexpr pelvok::ChildPair SIDE_PULLOUT_BODY{345, 745};
 constexpr pelvok::ChildPair SIDE_PULLOUT_SURCHARGE{6545, 25};
 
-// The side of the hinge block (pullout::HINGE_BLOCK); the body shifts by the
+// The side of the hinge block (pullout::HingeBlock); the body shifts by the
 // block's width away from it.
 enum class SideHingeBlock { None, Left, Right };
 
@@ -46,33 +46,20 @@ void C_FI_SEITLICHER_AUSZUG::Run() {
         interior::InteriorContactBoxes(*this);
 
         const std::string side = interior::AreaSide(c);
-        const double width = GetDimX(), depth = GetDimY(), height = GetDimZ();
         const std::string hinge = F_GS(pelvok::feat::ANSCHLAG_S, "", 0, false, false);
         const std::string sideCode =
             GetQzInfoCenter()->BgApDataTableGetInfoValue(this, pelvok::val::PULLOUT_SIDE_CODE, hinge, 0);
         const std::string front = F_GS(pelvok::feat::FRONTAUFPREISGUID, "", 0, false, false);
 
+        const double blockZ = pullout::HingeBlockBelowTop(*this);
         double shift = 0;
         switch (HingeBlockSide(front, sideCode, side)) {
-            case SideHingeBlock::Left: {
-                shift = pullout::HINGE_BLOCK_WIDTH;
-                CPO_QZ* block = util->ErstelleBaugruppe(this, pullout::HINGE_BLOCK, pullout::HINGE_BLOCK_LEFT.main,
-                                                        pullout::HINGE_BLOCK_LEFT.sub);
-                block->SetDim(pullout::HINGE_BLOCK_WIDTH, depth - pullout::HINGE_BLOCK_SETBACK,
-                              pullout::HINGE_BLOCK_HEIGHT);
-                block->SetPos(0, pullout::HINGE_BLOCK_SETBACK, height - pullout::HINGE_BLOCK_HEIGHT);
+            case SideHingeBlock::Left:
+                shift = pullout::HingeBlock(*this, pullout::BlockSide::Left, blockZ);
                 break;
-            }
-            case SideHingeBlock::Right: {
-                shift = -pullout::HINGE_BLOCK_WIDTH;
-                CPO_QZ* block = util->ErstelleBaugruppe(this, pullout::HINGE_BLOCK, pullout::HINGE_BLOCK_RIGHT.main,
-                                                        pullout::HINGE_BLOCK_RIGHT.sub);
-                block->SetDim(pullout::HINGE_BLOCK_WIDTH, depth - pullout::HINGE_BLOCK_SETBACK,
-                              pullout::HINGE_BLOCK_HEIGHT);
-                block->SetPos(width - pullout::HINGE_BLOCK_WIDTH, pullout::HINGE_BLOCK_SETBACK,
-                              height - pullout::HINGE_BLOCK_HEIGHT);
+            case SideHingeBlock::Right:
+                shift = -pullout::HingeBlock(*this, pullout::BlockSide::Right, blockZ);
                 break;
-            }
             case SideHingeBlock::None:
                 break;
         }

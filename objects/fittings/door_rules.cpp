@@ -3,6 +3,7 @@
 #include "core/CDaUtil.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
+#include "objects/fittings/front_fitting_common.h"
 
 namespace pelvok::door {
 
@@ -54,12 +55,10 @@ std::string CodePart(const std::string& code, size_t pos, size_t count) {
 
 void ConstructionBottoms(CPO_QZ& door, const fitting::Context& context, const fitting::MiddleSides& sides,
                          bool glass) {
-    CDaUtil* util = GetDaUtil();
-    util->ErzeugeKonstruktionsBoedenAnFront(&door, fitting::CONSTRUCTION_BOTTOMS_MODE, names::MITTELBODEN, sides.left,
-                                            sides.right, glass);
+    front_fitting::ConstructionBottoms(door, sides, glass);
     if (GetQzInfoCenter()->CtpTableGetInfoValue(&door, keys::FRONTEN_MIT_STANDARD_MITTELBODEN_L, 0L,
                                                 context.typeCode, "", true) == 1)
-        util->ErzeugeKonstruktionsMittigHinterFront(&door);
+        GetDaUtil()->ErzeugeKonstruktionsMittigHinterFront(&door);
 }
 
 }  // namespace pelvok::door

@@ -170,14 +170,8 @@ CPO_QZ* FrontInFront(CPO_QZ& fitting, const std::vector<long>& frontClasses) {
 }
 
 CPO_QZ* FrontInFront(CPO_QZ& fitting, const std::vector<long>& frontClasses, const CQzPoint3D& start) {
-    CQzMc* mc = GetQzMc();
-    mc->TouchInfoFilterReset();
-    std::vector<long> filter(frontClasses);
-    filter.push_back(0);
-    mc->TouchInfoSetFilterList(filter);
-    CQzPoint3D hit;
     double length = FRONT_PROBE_REACH;
-    return mc->TouchInfoGetIntersectionLineWithPoly(&fitting, start, CQzPoint3D(0, -1, 0), hit, length, 1, "");
+    return da_util::ProbeWithFilter(&fitting, frontClasses, start, CQzPoint3D(0, -1, 0), length);
 }
 
 double GlassDoorSetBack(CPO_QZ& fitting) { return GetDaUtil()->PruefungInneneinteilungObGlastuerVorMir(&fitting); }

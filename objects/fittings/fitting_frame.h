@@ -114,9 +114,6 @@ double MaterialThickness(CPO_QZ& fitting, double fallback = 19.0);
 // The gap between fronts ("Luft"), 3 without a row.
 double Gap(CPO_QZ& fitting);
 
-// The mode in which every front fitting builds its construction bottoms.
-inline constexpr long CONSTRUCTION_BOTTOMS_MODE = 2;
-
 // The cable passage (compartment::PASSAGE_AREA) of a shelf or a middle side
 // keeps this margin to the part's edges and stands this much out of its faces.
 inline constexpr double PASSAGE_MARGIN = 20.0;
@@ -128,6 +125,9 @@ inline constexpr double PASSAGE_PROUD = 1.0;
 // within `tolerance`. Both need the fitting object and the insert master.
 bool LowestInArea(const Context& context, double tolerance = da_util::LENGTH_TOLERANCE);
 bool HighestInArea(const Context& context, double tolerance = da_util::LENGTH_TOLERANCE);
+// A door or drawer standing more than this above the bottom of its area
+// counts as raised for its handle groove.
+inline constexpr double RAISED_ABOVE_AREA = 5.0;
 
 // The extra distance below a sloping top that the table gives for a handle
 // model (its "SonderabstandZurSchraege" row), 0 without one.

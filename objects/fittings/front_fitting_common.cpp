@@ -29,6 +29,8 @@ constexpr double DRAWER_SHORTENING_FROM = 0.5;
 const std::string CTP_SHORTENING = "Kuerzungsaufpreis";
 const std::string CTP_SHORTENING_PART = "Schubladentiefe";
 constexpr ChildPair DRAWER_SHORTENING_SURCHARGE{545, 351};
+// The mode in which every front fitting builds its construction bottoms.
+constexpr long CONSTRUCTION_BOTTOMS_MODE = 2;
 
 }  // namespace
 
@@ -78,9 +80,9 @@ void WideFrontGraphic(CPO_QZ& fitting, const std::string& typeCode) {
         fitting.FeatureDelFeature(fitting::features::GRAFIK_ZUSATZ_FRONT_S);
 }
 
-void ConstructionBottoms(CPO_QZ& fitting, const fitting::MiddleSides& sides) {
-    GetDaUtil()->ErzeugeKonstruktionsBoedenAnFront(&fitting, fitting::CONSTRUCTION_BOTTOMS_MODE, names::MITTELBODEN,
-                                                   sides.left, sides.right, false);
+void ConstructionBottoms(CPO_QZ& fitting, const fitting::MiddleSides& sides, bool glass) {
+    GetDaUtil()->ErzeugeKonstruktionsBoedenAnFront(&fitting, CONSTRUCTION_BOTTOMS_MODE, names::MITTELBODEN, sides.left,
+                                                   sides.right, glass);
 }
 
 void BaseRunAndBoxes(C_MASTER_RV& front, const FrontColour& colour, const std::string& veneer) {

@@ -39,8 +39,9 @@ std::string HandleGraphicSuffix(CPO_QZ& fitting, const std::string& handleModel)
 // change gets the wide-front graphic mark; without a row it never changes.
 void WideFrontGraphic(CPO_QZ& fitting, const std::string& typeCode);
 
-// The construction bottoms behind a front that the front area leaves open.
-void ConstructionBottoms(CPO_QZ& fitting, const fitting::MiddleSides& sides);
+// The construction bottoms behind a front that the front area leaves open;
+// `glass` for a glass front.
+void ConstructionBottoms(CPO_QZ& fitting, const fitting::MiddleSides& sides, bool glass = false);
 
 // What every flap and drawer does after reading its options: the base run,
 // the surface of its colour, the veneer-direction option, the contact box and

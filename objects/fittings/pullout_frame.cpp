@@ -11,8 +11,15 @@ namespace {
 // A pull-out more than this above the fitting's base stacks with none above.
 constexpr double STACK_REACH = 1200.0;
 
-// Hinge blocks of a hinged-door wardrobe (pullout_frame.h): a block takes
-// this much of the inset on its side.
+// The hinge block: its assembly and pairs, its width, the height of the hinge
+// it clears and its set-back from the front edge.
+const std::string HINGE_BLOCK = "Grafik_Klotz_seitlich";
+constexpr ChildPair HINGE_BLOCK_LEFT{845456, 124};
+constexpr ChildPair HINGE_BLOCK_RIGHT{845457, 125};
+constexpr double HINGE_BLOCK_WIDTH = 25.0;
+constexpr double HINGE_BLOCK_HEIGHT = 52.0;
+constexpr double HINGE_BLOCK_SETBACK = 5.0;
+// In a hinged-door wardrobe a block takes this much of the inset on its side.
 constexpr double HINGE_BLOCK_TAKES = 34.0;
 
 // Spacer blocks of a sliding-door wardrobe.
@@ -59,6 +66,15 @@ CPO_QZ* WidthSurcharge(CPO_QZ& pullOut, const std::string& article, ChildPair pa
     return s;
 }
 
+void IntermediateBottom(CPO_QZ& pullOut, ChildPair pair, double z) {
+    const double w = pullOut.GetDimX(), d = pullOut.GetDimY();
+    CPO_QZ* bottom = GetQzMc()->CreateOrGetChildLO(pair.main, pair.sub, &pullOut, cls::C_RV_ZWISCHENBODEN_TELSAN,
+                                                    names::MANUFACTURER, nullptr);
+    if (!bottom) return;
+    bottom->SetDim(w, d, INTERMEDIATE_BOTTOM_THICKNESS);
+    bottom->SetPos(0, 0, z);
+}
+
 StackEnd TopOfStack(CPO_QZ& pullOut, CPO_QZ& fitting, const FrameValues& values) {
     const double w = pullOut.GetDimX(), d = pullOut.GetDimY(), h = pullOut.GetDimZ();
     const double z = da_util::InFrameOf(&fitting, pullOut.GetP1w()).z;
@@ -67,13 +83,7 @@ StackEnd TopOfStack(CPO_QZ& pullOut, CPO_QZ& fitting, const FrameValues& values)
     if (util->Strahlsuche(&pullOut, mark::PULLOUT, w / 2, d / 2, h, 0, 0, 1, STACK_REACH - z)) return end;
 
     end.end = true;
-    CPO_QZ* bottom = GetQzMc()->CreateOrGetChildLO(values.intermediateBottom.main, values.intermediateBottom.sub,
-                                                    &pullOut, cls::C_RV_ZWISCHENBODEN_TELSAN, names::MANUFACTURER,
-                                                    nullptr);
-    if (bottom) {
-        bottom->SetDim(w, d, INTERMEDIATE_BOTTOM_THICKNESS);
-        bottom->SetPos(0, 0, h + values.bottomAbove);
-    }
+    IntermediateBottom(pullOut, values.intermediateBottom, h + values.bottomAbove);
     // Down to a trouser pull-out below, else to the fitting's base.
     double down = util->StrahlsucheAufAbstand(&pullOut, cls::C_FI_HOSENAUSZUG_TELSAN, w / 2, d / 2, 0, 0, 0, -1, z);
     if (CQzMath3D::Equal(down, z, da_util::LENGTH_TOLERANCE)) down = z;
@@ -116,18 +126,28 @@ CPO_QZ* BlockAssembly(CPO_QZ& pullOut, const std::string& name, ChildPair pair, 
     return block;
 }
 
+}  // namespace
+
+double HingeBlock(CPO_QZ& pullOut, BlockSide side, double z) {
+    const bool left = side == BlockSide::Left;
+    BlockAssembly(pullOut, HINGE_BLOCK, left ? HINGE_BLOCK_LEFT : HINGE_BLOCK_RIGHT,
+                  left ? 0 : pullOut.GetDimX() - HINGE_BLOCK_WIDTH, HINGE_BLOCK_SETBACK, z, HINGE_BLOCK_WIDTH,
+                  pullOut.GetDimY() - HINGE_BLOCK_SETBACK, HINGE_BLOCK_HEIGHT);
+    return HINGE_BLOCK_WIDTH;
+}
+
+double HingeBlockBelowTop(const CPO_QZ& pullOut) { return pullOut.GetDimZ() - HINGE_BLOCK_HEIGHT; }
+
+namespace {
+
 void HingeBlocks(CPO_QZ& pullOut, const FrameValues& values, Insets& insets) {
-    const double w = pullOut.GetDimX(), d = pullOut.GetDimY();
-    const double depth = d - HINGE_BLOCK_SETBACK;
     if (insets.blockLeft) {
         insets.left -= HINGE_BLOCK_TAKES;
-        BlockAssembly(pullOut, HINGE_BLOCK, HINGE_BLOCK_LEFT, 0, HINGE_BLOCK_SETBACK, values.blockZ, HINGE_BLOCK_WIDTH,
-                      depth, HINGE_BLOCK_HEIGHT);
+        HingeBlock(pullOut, BlockSide::Left, values.blockZ);
     }
     if (insets.blockRight) {
         insets.right -= HINGE_BLOCK_TAKES;
-        BlockAssembly(pullOut, HINGE_BLOCK, HINGE_BLOCK_RIGHT, w - HINGE_BLOCK_WIDTH, HINGE_BLOCK_SETBACK,
-                      values.blockZ, HINGE_BLOCK_WIDTH, depth, HINGE_BLOCK_HEIGHT);
+        HingeBlock(pullOut, BlockSide::Right, values.blockZ);
     }
 }
 

@@ -23,16 +23,6 @@ inline const std::string SIDE_CODE_LEFT = "_L";
 inline const std::string SIDE_CODE_RIGHT = "_R";
 inline const std::string SIDE_CODE_MIDDLE = "_M";
 
-// The hinge block that keeps a pull-out clear of the hinge of the door in
-// front: its assembly and pairs, its width, the height of the hinge it clears
-// and its set-back from the front edge.
-inline const std::string HINGE_BLOCK = "Grafik_Klotz_seitlich";
-inline constexpr ChildPair HINGE_BLOCK_LEFT{845456, 124};
-inline constexpr ChildPair HINGE_BLOCK_RIGHT{845457, 125};
-inline constexpr double HINGE_BLOCK_WIDTH = 25.0;
-inline constexpr double HINGE_BLOCK_HEIGHT = 52.0;
-inline constexpr double HINGE_BLOCK_SETBACK = 5.0;
-
 // The width of a spacer block of a sliding-door wardrobe; the shelves beside
 // one leave it free.
 inline constexpr double SPACER_BLOCK_WIDTH = 59.0;
@@ -63,6 +53,10 @@ void MarkPullOut(CPO_QZ& pullOut);
 // article.
 CPO_QZ* WidthSurcharge(CPO_QZ& pullOut, const std::string& article, ChildPair pair, double width,
                        const std::string& conflict);
+
+// The intermediate bottom at the pair: as wide and deep as the pull-out,
+// INTERMEDIATE_BOTTOM_THICKNESS high, its base at `z` in the pull-out's frame.
+void IntermediateBottom(CPO_QZ& pullOut, ChildPair pair, double z);
 
 // The end of a stack and the extent of the side blocks that stand beside it.
 struct StackEnd {
@@ -102,6 +96,15 @@ Insets InsetsAndBlocks(CPO_QZ& pullOut, CPO_QZ& cabinet, const std::string& fron
 // `blockBoxes`); in every other cabinet the body keeps the plain insets.
 void SideBlocks(CPO_QZ& pullOut, const CPO_QZ& cabinet, const std::string& frontVariant, const FrameValues& values,
                 const StackEnd& stack, bool blockBoxes, Insets& insets);
+
+// The hinge block that keeps a pull-out clear of the hinge of the door in
+// front: 25 wide, as high as the hinge it clears, set back 5 from the front
+// edge, on the pull-out's left or right side with its base at `z`. Returns
+// the width it takes.
+enum class BlockSide { Left, Right };
+double HingeBlock(CPO_QZ& pullOut, BlockSide side, double z);
+// The base of a hinge block that ends at the pull-out's top.
+double HingeBlockBelowTop(const CPO_QZ& pullOut);
 
 // The body between the insets (as wide as the pull-out less both insets, at
 // X = left inset), sliding 200 towards the front when opened.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/C_MASTER_RV.h"
+#include "core/module_numbers.h"
 #include "objects/fittings/fitting_frame.h"
 
 namespace pelvok::shelf {
@@ -18,6 +19,12 @@ inline const std::string GLASS_SHELF = "GLASBODEN";
 inline const std::string MIDDLE_BOTTOM = "MITTELBODEN";
 // The shelf's article number, published on the cabinet.
 inline const std::string BODEN_ARTNR_S = "PELVOK_BODEN_ARTNR_S";
+
+// The DREN front fittings, and how far an inserted part keeps behind one
+// found in front of it.
+inline const std::vector<long> DREN_FRONTS{cls::C_FI_SCHUBKASTEN_DREN, cls::C_FI_DREHTUER_DREN,
+                                           cls::C_FI_KLAPPE_DREN};
+inline constexpr double DREN_FRONT_SET_BACK = 13.0;
 
 // Where the plain and DREN board shelves differ.
 struct Line {

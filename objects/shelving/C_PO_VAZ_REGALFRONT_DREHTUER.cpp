@@ -73,7 +73,7 @@ void C_PO_VAZ_REGALFRONT_DREHTUER::RunBody() {
     ChooseHinge(run);
     FrontType(run);
     BothSided(run);
-    shelving_fronts::SetFlag(this, val::VAZ_FRONT_BOTH_FACES, run.bothFaces);
+    shelving::SetFlag(this, val::VAZ_FRONT_BOTH_FACES, run.BothFaces());
     Features(run);
     Assemblies(run);
     AfterCompartment(run);
@@ -122,7 +122,7 @@ void C_PO_VAZ_REGALFRONT_DREHTUER::Features(RunState& run) {
     shelving_fronts::WriteAnimations(this, run.animations);
     // The feature keeps the suffix; the drawn front loses it where it turns
     // or shows a second face.
-    if (!run.rotation.empty() || (AnimationHiddenByBothSided() && !run.bothSided.empty()))
+    if (!run.rotation.empty() || (AnimationHiddenByBothSided() && run.BothFaces()))
         run.animations.front.clear();
 }
 
@@ -197,8 +197,8 @@ void C_PO_VAZ_REGALFRONT_DREHTUER::FrontType(RunState& run) {
         run.withoutBack = t == shelving_fronts::REAR_WITHOUT_BACK;
     }
     run.withBack = t == shelving_fronts::FRONT_WITH_BACK || t == shelving_fronts::REAR_WITH_BACK;
-    shelving_fronts::SetFlag(this, val::VAZ_FRONT_AT_REAR, run.atRear);
-    shelving_fronts::SetFlag(this, val::VAZ_NO_BACK_PANEL, run.withoutBack);
+    shelving::SetFlag(this, val::VAZ_FRONT_AT_REAR, run.atRear);
+    shelving::SetFlag(this, val::VAZ_NO_BACK_PANEL, run.withoutBack);
     shelving_fronts::WriteRotationFeature(this, f, run.rotation);
 
     if (run.withBack) {
@@ -223,8 +223,7 @@ void C_PO_VAZ_REGALFRONT_DREHTUER::BothSided(RunState& run) const {
         run.bothSided = shelving_fronts::SUFFIX_BOTH_SIDED_MIRRORED;
         run.mirrored = true;
     }
-    run.bothFaces = !run.bothSided.empty();
-    if (run.bothFaces) run.rearAllowance = shelving_fronts::ALLOWANCE_FRONT;
+    if (run.BothFaces()) run.rearAllowance = shelving_fronts::ALLOWANCE_FRONT;
 }
 
 void C_PO_VAZ_REGALFRONT_DREHTUER::AfterCompartment(const RunState&) {}
@@ -263,7 +262,8 @@ void C_PO_VAZ_REGALFRONT_DREHTUER::Articles(RunState& run) {
         articleWidth = CQzMath3D::Round1mm((run.width - DOUBLE_DOOR_JOINT) / 2);
         leafWidth = run.width / 2;
         const std::string right = Article(run, articleWidth, names::HINGE_RIGHT, DOOR_ARTICLE_LONG, false);
-        da_util::SizedSurcharge(this, right, RIGHT_LEAF, run.bothFaces ? 2 : 1, leafWidth, LEAF_THICKNESS, run.height);
+        da_util::SizedSurcharge(this, right, RIGHT_LEAF, run.BothFaces() ? 2 : 1, leafWidth, LEAF_THICKNESS,
+                                run.height);
         AddDouble(pelvok::val::DRAWN_ADDITION_X, -articleWidth, true);
     } else {
         DelDouble(pelvok::val::DRAWN_ADDITION_X);
@@ -278,7 +278,7 @@ void C_PO_VAZ_REGALFRONT_DREHTUER::Articles(RunState& run) {
         return;
     }
     KeepArticle(run, article);
-    if (!run.bothFaces) {
+    if (!run.BothFaces()) {
         DelString(val::VAZ_REAR_DOOR_HINGE);
     } else if (!run.mirrored) {
         AddString(val::VAZ_REAR_DOOR_HINGE, run.hinge, true);

@@ -39,7 +39,9 @@ protected:
         double rearAllowance = 17, frontAllowance = 19;
         std::string rotation, bothSided;
         pelvok::shelving_fronts::Animations animations;
-        bool atRear = false, withoutBack = false, withBack = false, bothFaces = false, mirrored = false;
+        bool atRear = false, withoutBack = false, withBack = false, mirrored = false;
+        // A both-sided front has a face at the rear too.
+        bool BothFaces() const { return !bothSided.empty(); }
     };
 
     void RunBody();

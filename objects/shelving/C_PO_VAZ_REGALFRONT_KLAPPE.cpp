@@ -61,8 +61,7 @@ void C_PO_VAZ_REGALFRONT_KLAPPE::ChooseHinge(RunState& run) { run.hinge = HINGE_
 
 void C_PO_VAZ_REGALFRONT_KLAPPE::BothSided(RunState& run) const {
     const std::string& t = run.finishes.frontType;
-    run.bothFaces = t == shelving_fronts::BOTH_SIDED || t == shelving_fronts::BOTH_SIDED_MIRRORED;
-    if (run.bothFaces) {
+    if (t == shelving_fronts::BOTH_SIDED || t == shelving_fronts::BOTH_SIDED_MIRRORED) {
         run.bothSided = shelving_fronts::SUFFIX_BOTH_SIDED;
         run.rearAllowance = shelving_fronts::ALLOWANCE_FRONT;
     }
@@ -84,7 +83,8 @@ void C_PO_VAZ_REGALFRONT_KLAPPE::Articles(RunState& run) {
         return;
     }
     KeepArticle(run, article);
-    if (run.bothFaces) RearSurcharge(article, REAR_FLAP_SURCHARGE.main, REAR_FLAP_SURCHARGE.sub, run.width, run.height);
+    if (run.BothFaces())
+        RearSurcharge(article, REAR_FLAP_SURCHARGE.main, REAR_FLAP_SURCHARGE.sub, run.width, run.height);
 }
 
 std::string C_PO_VAZ_REGALFRONT_KLAPPE::PrintOwn() const { return PRINT_FLAP; }

@@ -30,12 +30,6 @@ constexpr long STACK_START = 2;
 
 bool IsSlidingDoor(const CPO_QZ* o) { return o->GetClassId() == cls::C_PO_VAZ_REGALFRONT_SCHIEBETUER; }
 
-bool AnyIn(CPO_QZ* front, shelving::Side table, bool (*test)(const CPO_QZ*)) {
-    for (const CPO_QZ* n : shelving::Neighbours(*front, table))
-        if (test(n)) return true;
-    return false;
-}
-
 // A stack member starts where this front starts and is as wide.
 bool StacksOn(CPO_QZ* front, const CPO_QZ* other) {
     return IsSlidingDoor(other) &&
@@ -111,8 +105,8 @@ void C_PO_VAZ_REGALFRONT_SCHIEBETUER::Prepare(RunState& run) {
 
 // The stack counts the equal fronts up to two above this one.
 void C_PO_VAZ_REGALFRONT_SCHIEBETUER::Stack(RunState& run) {
-    run.frontBelow = AnyIn(this, shelving::Side::Below, IsSlidingDoor);
-    run.frontAbove = AnyIn(this, shelving::Side::Above, IsSlidingDoor);
+    run.frontBelow = shelving_fronts::SlidingDoorIn(this, shelving::Side::Below);
+    run.frontAbove = shelving_fronts::SlidingDoorIn(this, shelving::Side::Above);
     for (CPO_QZ* above : shelving::Neighbours(*this, shelving::Side::Above)) {
         if (!StacksOn(this, above)) continue;
         ++run.stack;
@@ -169,7 +163,7 @@ void C_PO_VAZ_REGALFRONT_SCHIEBETUER::FittingArea(const RunState& run) {
     }
     F_SS(shelving_fronts::ffeat::GRAFIK_ZUSATZ_FRONT_S, suffix);
 
-    shelving_fronts::SetFlag(this, val::VAZ_FRONT_AT_REAR, run.boardInFront);
+    shelving::SetFlag(this, val::VAZ_FRONT_AT_REAR, run.boardInFront);
     CPO_QZ* area = GetDaUtil()->ErstelleBaugruppe(this, FITTING_AREA, FITTING_AREA_MAIN, FITTING_AREA_SUB);
     area->SetPos(run.boardInFront ? run.width : 0.0, run.boardInFront ? run.depth : 0.0, areaZ);
     area->SetDim(run.width, doorDepth, areaHeight);

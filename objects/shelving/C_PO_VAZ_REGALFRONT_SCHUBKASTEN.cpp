@@ -155,7 +155,7 @@ void C_PO_VAZ_REGALFRONT_SCHUBKASTEN::RearAndBackPanel(RunState& run) {
     const bool atRear =
         f.frontType == shelving_fronts::REAR_WITHOUT_BACK || f.frontType == shelving_fronts::REAR_WITH_BACK;
     run.rotation = atRear ? shelving_fronts::SUFFIX_ROTATED : "";
-    shelving_fronts::SetFlag(this, val::VAZ_FRONT_AT_REAR, atRear);
+    shelving::SetFlag(this, val::VAZ_FRONT_AT_REAR, atRear);
     shelving_fronts::WriteRotationFeature(this, f, run.rotation);
     GetDaUtil()->ErzeugeGenlineByKey(this, f.model + shelving_fronts::BACK_PANEL_GENLINE + run.rotation, run.height,
                                      false, false, "", "");

@@ -25,7 +25,6 @@ constexpr double DEFAULT_COMPARTMENT = 100.0;
 constexpr double PANEL_PLACE_REAR = 17.0;
 constexpr double LEAST_COMPARTMENT = 99.0;
 constexpr long COMPARTMENT_MAIN = 89546, COMPARTMENT_SUB = 15521;
-constexpr long STANDS_IN_FRONT = 1;
 
 // Print and drop.
 constexpr double PANEL_CODE_SHIFT = 70.0;
@@ -152,12 +151,8 @@ void C_PO_VAZ_REGAL_RUECKWAND::Graphic(const RunState& run) {
 // The compartment beside the panel, unless a front closes it.
 void C_PO_VAZ_REGAL_RUECKWAND::Compartment(const RunState& run) {
     double compartmentY = -run.compartmentDepth;
-    if (run.inFront) {
-        AddLong(pelvok::val::VAZ_BACK_PANEL_FRONT_HALF, STANDS_IN_FRONT, true);
-        compartmentY = run.depth;
-    } else {
-        DelLong(pelvok::val::VAZ_BACK_PANEL_FRONT_HALF);
-    }
+    shelving::SetFlag(this, pelvok::val::VAZ_BACK_PANEL_FRONT_HALF, run.inFront);
+    if (run.inFront) compartmentY = run.depth;
     if (!run.hasFront && run.compartmentDepth > LEAST_COMPARTMENT) {
         CPO_QZ* compartment =
             GetDaUtil()->ErstelleBaugruppe(this, shelving::text::COMPARTMENT, COMPARTMENT_MAIN, COMPARTMENT_SUB);
@@ -168,8 +163,9 @@ void C_PO_VAZ_REGAL_RUECKWAND::Compartment(const RunState& run) {
 
 bool C_PO_VAZ_REGAL_RUECKWAND::EvaluateData4Print(CQzExportViewData* view, double matrix[4][4]) {
     const double x = GetDimX() / 2.0 - PANEL_CODE_SHIFT, z = GetDimZ() / 2.0;
+    // Compartment's flag: 1 while the panel stands in front.
     const std::string code =
-        GetLongLocal(pelvok::val::VAZ_BACK_PANEL_FRONT_HALF, 0) == STANDS_IN_FRONT ? CODE_IN_FRONT : CODE_AT_REAR;
+        GetLongLocal(pelvok::val::VAZ_BACK_PANEL_FRONT_HALF, 0) == 1 ? CODE_IN_FRONT : CODE_AT_REAR;
     shelving::PrintCode(*this, view, matrix, {x, GetP1().y, z}, {x, 0.0, z}, code);
     return CPO_MASTERPO::EvaluateData4Print(view, matrix);
 }

@@ -101,6 +101,14 @@ bool Flush(double a, double b);
 // Whether `obj` is there and of class `id`.
 inline bool IsClass(const CPO_QZ* obj, long id) { return obj && obj->GetClassId() == id; }
 
+// A long that is 1 while `on`, else absent.
+inline void SetFlag(CPO_QZ* object, long index, bool on) {
+    if (on)
+        object->AddLong(index, 1, true);
+    else
+        object->DelLong(index);
+}
+
 // --- construction modes -----------------------------------------------------
 
 // Variant mode: the inherited text val::FITTING_WIDTH is non-empty; basic mode

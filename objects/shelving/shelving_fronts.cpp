@@ -102,13 +102,6 @@ void WriteRotationFeature(CPO_QZ* front, const Finishes& f, const std::string& r
         front->FeatureDelFeature(feat::FRONT_GEDREHT_ZUSATZ_S);
 }
 
-void SetFlag(CPO_QZ* object, long index, bool on) {
-    if (on)
-        object->AddLong(index, 1, true);
-    else
-        object->DelLong(index);
-}
-
 void DrawFrontCode(CPO_QZ* front, CQzExportViewData* view, double matrix[4][4], const PrintCode& print) {
     const CQzPoint3D at(print.x, front->GetP1().y, print.z);
     if (!shelving::PrintCode(*front, view, matrix, at, {print.shiftX, 0.0, print.z}, print.code)) return;

@@ -114,9 +114,6 @@ void WriteColourTexture(CPO_QZ* front, const std::string& frontFamily);
 // The rotation feature: only a glossy rear front with back panel shows it.
 void WriteRotationFeature(CPO_QZ* front, const Finishes& f, const std::string& rotation);
 
-// A long that is 1 while `on`, else absent.
-void SetFlag(CPO_QZ* object, long index, bool on);
-
 // Writes the front code into a front view: the text at (x, P1's depth, z) of
 // the front with P2 and P3 moved by the same offsets, size 2.0; then the
 // veneer direction symbol. Does nothing outside a front view or while the

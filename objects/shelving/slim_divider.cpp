@@ -1,6 +1,7 @@
 #include "objects/shelving/slim_divider.h"
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/module_numbers.h"
 #include "objects/shelving/shelving_family.h"
 
@@ -13,7 +14,6 @@ constexpr double REAR_BEFORE_PANEL = 17.0;
 const std::string BEFORE_PANEL = "_V";
 const std::string FREE_STANDING = "_VH";
 constexpr double GAP_REACH = 25.1;
-constexpr long GAP_PROBE_MODE = 1;
 }  // namespace
 
 Depth DrawnDepth(CPO_QZ& part) {
@@ -24,16 +24,9 @@ Depth DrawnDepth(CPO_QZ& part) {
 }
 
 Gap ProbeGap(CPO_QZ& part, const CQzPoint3D& start, const CQzPoint3D& direction, const std::vector<long>& classes) {
-    CQzMc* mc = GetQzMc();
-    mc->TouchInfoFilterReset();
-    std::vector<long> ids = classes;
-    ids.push_back(0);
-    mc->TouchInfoSetFilterList(ids);
-    CQzPoint3D hitPoint;
     Gap gap;
     gap.stretch = GAP_REACH;
-    gap.hit = mc->TouchInfoGetIntersectionLineWithPoly(&part, start, direction, hitPoint, gap.stretch, GAP_PROBE_MODE,
-                                                       "") != nullptr;
+    gap.hit = da_util::ProbeWithFilter(&part, classes, start, direction, gap.stretch) != nullptr;
     return gap;
 }
 
