@@ -2,6 +2,7 @@
 // placeholders) and the finishes of an object.
 #include <cmath>
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 
@@ -36,6 +37,8 @@ const char* const DEV_MSG_SURCHARGE =
     "DEV INFO: Aufpreis Element ohne Artikelnummer!~ - Parent: [%s], MainIndex: [%d], SubIndex: [%d]";
 const char* const DEV_MSG_ASSEMBLY =
     "DEV INFO: Baugruppe ohne Bg-Name!~ - Parent: [%s], MainIndex: [%d], SubIndex: [%d]";
+const char* const DEV_MSG_NESTED_ASSEMBLY =
+    "DEV INFO: Baugruppe liegt schon ueber dem Element!~ - Parent: [%s], MainIndex: [%d], SubIndex: [%d]";
 const char* const DEV_MSG_GRAPHIC =
     "DEV INFO: Graphic Element without graphic name!~ - Parent: [%s], MainIndex: [%d], SubIndex: [%d]";
 const char* const DEV_MSG_FINISH =
@@ -127,7 +130,10 @@ CPO_QZ* CDaUtil::ErstelleAufpreis(CPO_QZ* parent, const std::string& artikelNr, 
 
 CPO_QZ* CDaUtil::ErstelleBaugruppe(CPO_QZ* parent, const std::string& bgName, long mainIndex, long subIndex) {
     static const char* const function = "CDaUtil::ErstelleBaugruppe";
-    if (!bgName.empty()) {
+    // An assembly the parent already sits in would hold the same parts, which
+    // would build it again beneath themselves: such a name counts as none.
+    const bool nested = !bgName.empty() && da_util::SitsInAssembly(*parent, bgName);
+    if (!bgName.empty() && !nested) {
         CPO_QZ* child = ErstelleElement(parent, kind::ASSEMBLY, mainIndex, subIndex);
         if (child == nullptr) return Placeholder(parent, mainIndex, subIndex, function);
         child->AddString(val::ASSEMBLY_NAME, bgName, true);
@@ -135,7 +141,8 @@ CPO_QZ* CDaUtil::ErstelleBaugruppe(CPO_QZ* parent, const std::string& bgName, lo
         TakeParentBox(child, parent);
         return child;
     }
-    if (DeveloperMode()) return DeveloperInfo(parent, DEV_MSG_ASSEMBLY, mainIndex, subIndex, function);
+    if (DeveloperMode())
+        return DeveloperInfo(parent, nested ? DEV_MSG_NESTED_ASSEMBLY : DEV_MSG_ASSEMBLY, mainIndex, subIndex, function);
     return Placeholder(parent, mainIndex, subIndex, function);
 }
 

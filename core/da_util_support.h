@@ -2,7 +2,8 @@
 // Small steps that several CDaUtil sources share: offering and withdrawing an
 // option, dropping a part an earlier run built, the article lookup of a part,
 // a surcharge that carries the size of what it orders, probes with a touch
-// filter and points taken into another object's frame. Internal to the module.
+// filter, points taken into another object's frame and the assembly name a
+// component inherits. Internal to the module.
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -26,6 +27,23 @@ using pelvok::ChildPair;
 
 // The user's choice for an option: the inherited text at the key's index.
 inline std::string OptionChoice(const CPO_QZ* object, long key) { return object->GetStringGlobal(key, "", 0); }
+
+// Whether the object is, or sits inside, an assembly of that name: building
+// that assembly beneath it would repeat it without end.
+inline bool SitsInAssembly(const CPO_QZ& object, const std::string& name) {
+    for (const CPO_QZ* obj = &object; obj != nullptr; obj = obj->GetParent())
+        if (obj->GetClassId() == kind::ASSEMBLY && obj->GetStringLocal(val::ASSEMBLY_NAME, "") == name) return true;
+    return false;
+}
+
+// The assembly name a component inherits (value 14099), or the fallback where
+// there is none or it names an assembly the component already sits in: a row
+// that gives its part no name of its own would otherwise hand it the name of
+// the very assembly that made it.
+inline std::string InheritedAssemblyName(const CPO_QZ& component, const std::string& fallback = "") {
+    const std::string name = component.GetStringGlobal(val::COMPONENT_BG_NAME, fallback, 0);
+    return SitsInAssembly(component, name) ? fallback : name;
+}
 
 // Offers the option key with a pick box over the whole object.
 inline void OfferOption(CPO_QZ* object, long key) {

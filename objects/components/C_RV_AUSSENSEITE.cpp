@@ -41,7 +41,7 @@ void C_RV_AUSSENSEITE::Run() {
         CDaUtil* util = GetDaUtil();
         CPO_QZ* cabinet = sides::FindCabinet(this);
         const std::string model = GetStringGlobal(val::MODEL, "", 0);
-        const std::string bgName = GetStringGlobal(val::COMPONENT_BG_NAME, "", 0);
+        const std::string bgName = pelvok::da_util::InheritedAssemblyName(*this);
         const bool soldAsCornerSide = GetLongGlobal(val::CORNER_SIDE_ARTICLE, 1, 0) == 1;
         const std::string cabinetColour = sides::CabinetFinish(cabinet, finish::AUSSENSEITENFARBE);
 

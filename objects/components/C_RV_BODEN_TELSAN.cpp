@@ -1,6 +1,7 @@
 #include "objects/components/C_RV_BODEN_TELSAN.h"
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
@@ -21,7 +22,7 @@ C_RV_BODEN_TELSAN::C_RV_BODEN_TELSAN() {
 void C_RV_BODEN_TELSAN::Run() {
     pelvok::RunFrame(__LINE__, "C_RV_BODEN_TELSAN::Run", [&] {
         CDaUtil* util = GetDaUtil();
-        const std::string bgName = GetStringGlobal(pelvok::val::COMPONENT_BG_NAME, "", 0);
+        const std::string bgName = pelvok::da_util::InheritedAssemblyName(*this);
 
         C_MASTER_RV::Run();
 

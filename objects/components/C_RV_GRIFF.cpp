@@ -1,6 +1,7 @@
 #include "objects/components/C_RV_GRIFF.h"
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
@@ -126,7 +127,7 @@ void C_RV_GRIFF::PlaceOnFront(RunState& run) {
 
 void C_RV_GRIFF::Graphics(const RunState& run) {
     const Place& place = run.place;
-    const std::string graphic = GetStringGlobal(val::COMPONENT_BG_NAME, DEFAULT_HANDLE_GRAPHIC, 0);
+    const std::string graphic = da_util::InheritedAssemblyName(*this, DEFAULT_HANDLE_GRAPHIC);
     handle::PlaceAssembly(this, graphic, handle::GRAPHIC, place.w, place.d, place.h, place.x, 0, place.z);
     // The second handle mirrors the first about the middle of the front.
     if (place.count == 2)

@@ -28,7 +28,7 @@ constexpr double PLINTH_PLATE_DEFAULT = 30.0;
 void C_RV_GRIFF_TELSAN::Run() {
     pelvok::RunFrame(__LINE__, "C_RV_GRIFF_TELSAN::Run", [&] {
         CDaUtil* util = GetDaUtil();
-        const std::string assembly = GetStringGlobal(val::COMPONENT_BG_NAME, "", 0);
+        const std::string assembly = da_util::InheritedAssemblyName(*this);
         // The hinge comes from the door's assembly label ("..._L") unless set.
         const std::string label = GetParent() ? GetParent()->GetStringLocal(val::ASSEMBLY_LABEL, "") : "";
         const std::string hinge = F_GS(

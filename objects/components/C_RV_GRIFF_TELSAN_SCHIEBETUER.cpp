@@ -1,6 +1,7 @@
 #include "objects/components/C_RV_GRIFF_TELSAN_SCHIEBETUER.h"
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
@@ -70,7 +71,7 @@ void C_RV_GRIFF_TELSAN_SCHIEBETUER::RunBody() {
 
 void C_RV_GRIFF_TELSAN_SCHIEBETUER::Read(RunState& run) {
     CDaUtil* util = GetDaUtil();
-    run.assembly = GetStringGlobal(val::COMPONENT_BG_NAME, "", 0);
+    run.assembly = da_util::InheritedAssemblyName(*this);
     run.hinge = GetQzInfoCenter()->BgApDataTableGetInfoValue(this, val::HINGE_CODE, telsan::HINGE_LEFT, 0);
     AddKey(util->GetAusfuehrungKey(this, finish::FRONTFARBE));
     run.frontFamily = telsan::Family(this, finish::FRONTFARBE);

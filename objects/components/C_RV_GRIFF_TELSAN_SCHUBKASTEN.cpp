@@ -1,6 +1,7 @@
 #include "objects/components/C_RV_GRIFF_TELSAN_SCHUBKASTEN.h"
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
@@ -24,7 +25,7 @@ const std::string ROW_DRAWER_FROM_TOP = "GriffPositionVonObenSk";
 void C_RV_GRIFF_TELSAN_SCHUBKASTEN::Run() {
     pelvok::RunFrame(__LINE__, "C_RV_GRIFF_TELSAN_SCHUBKASTEN::Run", [&] {
         CDaUtil* util = GetDaUtil();
-        const std::string assembly = GetStringGlobal(val::COMPONENT_BG_NAME, "", 0);
+        const std::string assembly = pelvok::da_util::InheritedAssemblyName(*this);
         const std::string frontFamily = telsan::Family(this, finish::FRONTFARBE);
         const std::string colourFamily = telsan::Family(this, finish::GRIFFFARBE);
         const std::string handleModel = util->GetAusfuehrung(this, finish::GRIFFMODELL, false);

@@ -1,6 +1,7 @@
 #include "objects/components/C_RV_MITTELSEITE.h"
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
 #include "objects/components/side_common.h"
@@ -15,7 +16,7 @@ const std::string MIDDLE_SIDE_PART = "Mittelseite";
 void C_RV_MITTELSEITE::Run() {
     pelvok::RunFrame(__LINE__, "C_RV_MITTELSEITE::Run", [&] {
         CPO_QZ* cabinet = pelvok::sides::FindCabinet(this);
-        std::string bgName = GetStringGlobal(pelvok::val::COMPONENT_BG_NAME, "", 0);
+        std::string bgName = pelvok::da_util::InheritedAssemblyName(*this);
         C_MASTER_RV::Run();
         // The hinged-door wardrobes hand their lighting down in the assembly
         // name; the sliding-door wardrobe keeps it on itself.

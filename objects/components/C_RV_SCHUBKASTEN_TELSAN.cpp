@@ -1,6 +1,7 @@
 #include "objects/components/C_RV_SCHUBKASTEN_TELSAN.h"
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
@@ -28,7 +29,7 @@ C_RV_SCHUBKASTEN_TELSAN::C_RV_SCHUBKASTEN_TELSAN() { AddKey(pelvok::mark::LOWEST
 void C_RV_SCHUBKASTEN_TELSAN::Run() {
     pelvok::RunFrame(__LINE__, "C_RV_SCHUBKASTEN_TELSAN::Run", [&] {
         CDaUtil* util = GetDaUtil();
-        const std::string assembly = GetStringGlobal(val::COMPONENT_BG_NAME, "", 0);
+        const std::string assembly = pelvok::da_util::InheritedAssemblyName(*this);
         AddKey(util->GetAusfuehrungKey(this, finish::FRONTFARBE));
         const std::string family = handle::telsan::Family(this, finish::FRONTFARBE);
         const std::string veneer = util->GetAusfuehrung(this, finish::FURNIERRICHTUNG, false);

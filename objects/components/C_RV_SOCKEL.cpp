@@ -1,6 +1,7 @@
 #include "objects/components/C_RV_SOCKEL.h"
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/module_numbers.h"
 #include "core/run_frame.h"
 #include "objects/components/side_common.h"
@@ -18,7 +19,7 @@ void C_RV_SOCKEL::Run() {
     pelvok::RunFrame(__LINE__, "C_RV_SOCKEL::Run", [&] {
         CDaUtil* util = GetDaUtil();
         CPO_QZ* cabinet = sides::FindCabinet(this);
-        const std::string bgName = GetStringGlobal(pelvok::val::COMPONENT_BG_NAME, "", 0);
+        const std::string bgName = pelvok::da_util::InheritedAssemblyName(*this);
         const std::string outerColour = util->GetAusfuehrung(this, finish::AUSSENSEITENFARBE, false);
         const std::string cabinetPlinth = sides::CabinetFinish(cabinet, finish::SOCKELFARBE);
 

@@ -1,6 +1,7 @@
 #include "objects/components/drawer_box_common.h"
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 
@@ -76,7 +77,7 @@ void BackPieceOf(CPO_QZ* box, const BackPiece& piece) {
 }  // namespace
 
 void Build(C_MASTER_RV& box, const Line& line) {
-    const std::string assembly = box.GetStringGlobal(val::COMPONENT_BG_NAME, "", 0);
+    const std::string assembly = da_util::InheritedAssemblyName(box);
     box.C_MASTER_RV::Run();
     if (line.pickBox)
         GetRvPolygonHelper()->PPQuader12(&box, 0, 0, 0, box.GetDimX(), box.GetDimY(), box.GetDimZ(), pick::PLAIN_BOX,

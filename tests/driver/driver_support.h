@@ -75,6 +75,7 @@ public:
         std::ofstream(p, std::ios::binary) << text;
         return p.string();
     }
+    const std::filesystem::path& Path() const { return m_dir; }
     // The driver's arguments for a scene against the example catalogue.
     static std::string Args(const std::string& scene) {
         return "--catalogue " + std::string(PELVOK_EXAMPLES_DIR) + "/catalogue --scene " + scene;
