@@ -232,11 +232,23 @@ QzFailure qzi::FailureSite(const CPO_QZ* obj, const char* operation) {
     return f;
 }
 
+namespace {
+// A failure that comes back on every pass (a run that throws, a child the host
+// refuses) is one fault: it is kept once, where it first happened. The log
+// still has a line for every time.
+void KeepOnce(QzFailure f) {
+    Trakon_File2("QzHost", "%s of %s failed: %s", f.operation.c_str(), f.object.c_str(), f.message.c_str());
+    std::vector<QzFailure>& kept = Scene().failures;
+    for (const QzFailure& k : kept)
+        if (k.object == f.object && k.operation == f.operation && k.message == f.message) return;
+    kept.push_back(std::move(f));
+}
+}  // namespace
+
 void qzi::RecordFailure(const CPO_QZ* obj, const char* operation, const std::string& message) {
     QzFailure f = FailureSite(obj, operation);
     f.message = message;
-    Trakon_File2("QzHost", "%s of %s failed: %s", f.operation.c_str(), f.object.c_str(), f.message.c_str());
-    Scene().failures.push_back(std::move(f));
+    KeepOnce(std::move(f));
 }
 
 void qzi::RecordFailure(QzFailure site) {
@@ -247,8 +259,7 @@ void qzi::RecordFailure(QzFailure site) {
     } catch (...) {
         site.message = "an exception that is not a std::exception";
     }
-    Trakon_File2("QzHost", "%s of %s failed: %s", site.operation.c_str(), site.object.c_str(), site.message.c_str());
-    Scene().failures.push_back(std::move(site));
+    KeepOnce(std::move(site));
 }
 
 void qzi::RecordFailure(const CPO_QZ* obj, const char* operation) { RecordFailure(FailureSite(obj, operation)); }

@@ -81,6 +81,20 @@ TEST(DriverFailures, EachFailureIsNamedOnStderrAndInTheJsonAndTheRunExitsOne) {
     }
 }
 
+// The thrower throws in every pass it runs in; the failure is one line on
+// stderr and one entry of the JSON report all the same.
+TEST(DriverFailures, AFailureOfEveryPassIsListedOnce) {
+    const Result r = RunThrowing(Scene("run"));
+    EXPECT_EQ(r.code, 1) << r.err;
+    const std::string line = "tessvard: Run of THROWER " + kFirst + " (class 99000001) failed: run failed on purpose\n";
+    const size_t at = r.err.find(line);
+    ASSERT_NE(at, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(line, at + 1), std::string::npos) << r.err;
+    const nlohmann::json doc = nlohmann::json::parse(r.out, nullptr, false);
+    ASSERT_FALSE(doc.is_discarded()) << r.out;
+    EXPECT_EQ(doc["failures"].size(), 1u) << doc["failures"].dump(2);
+}
+
 TEST(DriverFailures, TheTextReportEndsWithTheFailures) {
     const Result r = RunThrowing(Scene("run"), "");
     EXPECT_EQ(r.code, 1) << r.err;

@@ -1,6 +1,7 @@
 // Exceptions that escape the host's calls into objects: each is kept, in
 // order, with its object, class, operation and message, and the scene goes
-// on; closing the scene clears them.
+// on; one that comes back on every pass is kept once; closing the scene
+// clears them.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -14,6 +15,7 @@ using namespace scene_test;
 namespace {
 
 constexpr long kThrowing = 22000950;
+constexpr long kRestless = 22000951;
 
 // Throws in its run and in its move.
 class ThrowingPiece : public CPO_MASTERPO {
@@ -22,8 +24,22 @@ public:
     bool SetActionMove(long, const double*) override { throw std::runtime_error("move failed"); }
 };
 
+// Counts its runs, so the scene never settles, and throws in every one: the
+// first run's message differs from the later ones'.
+class RestlessPiece : public CPO_MASTERPO {
+public:
+    void Run() override {
+        const long runs = GetLongLocal(1, 0) + 1;
+        AddLong(1, runs, true);
+        throw std::runtime_error(runs == 1 ? "first run" : "a later run");
+    }
+};
+
 long CreateThrowing(CPO_QZ** out, const char*, long id, const char*) {
-    *out = new ThrowingPiece();
+    if (id == kRestless)
+        *out = new RestlessPiece();
+    else
+        *out = new ThrowingPiece();
     (*out)->SetClassId(id);
     (*out)->SetTypeText("THROWING");
     return 1;
@@ -90,6 +106,26 @@ TEST_F(FailureTest, EveryCallThatThrowsIsKeptInOrderAndTheSceneGoesOn) {
 
     host.CloseScene();
     EXPECT_TRUE(host.Failures().empty());
+}
+
+TEST_F(FailureTest, AFailureThatComesBackOnEveryPassIsKeptOnceWhereItFirstHappened) {
+    QzHost& host = QzHost::Instance();
+    CPO_QZ* restless = host.PlaceObject(nullptr, 1, 0, kRestless, "throwing");
+    ASSERT_NE(restless, nullptr);
+    const QzSettleResult settled = host.RunUntilSettled(4);
+    EXPECT_FALSE(settled.settled);
+    EXPECT_EQ(settled.passes, 4);
+    EXPECT_EQ(restless->GetLongLocal(1, 0), 4);  // it did run and throw in every pass
+
+    const std::vector<Seen> want = {
+        {restless->I(true), "Run", "first run", kRestless},
+        {restless->I(true), "Run", "a later run", kRestless},
+    };
+    EXPECT_EQ(Entries(settled.failures), want);
+    EXPECT_EQ(Entries(host.Failures()), want);
+    // A later settle that meets them again has nothing new to hand back.
+    EXPECT_TRUE(host.RunUntilSettled(2).failures.empty());
+    EXPECT_EQ(Entries(host.Failures()), want);
 }
 
 }  // namespace
