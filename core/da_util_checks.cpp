@@ -4,6 +4,7 @@
 // (open compartments under a raised board, finish keys, continuous parts).
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/veneer_print.h"
+#include "core/whole_number.h"
 
 using namespace pelvok;
 using namespace pelvok::da_util;
@@ -271,8 +273,9 @@ void CDaUtil::VazErzeugeFittingbereicheAufFreiflaechen(CPO_QZ* boden) {
     for (size_t i = 0; i + 1 < edges.size(); i += 2) {
         const double gap = std::fabs(edges[i] - edges[i + 1]);
         if (!CQzMath3D::GreaterOrEqual(gap, OPEN_MIN_WIDTH, LENGTH_TOLERANCE)) continue;
-        const long whole = static_cast<long>(std::trunc(gap + LENGTH_TOLERANCE));
-        if ((whole + OPEN_WIDTH_OFFSET) % OPEN_WIDTH_STEP != 0) continue;
+        // A gap no long can count (an overflowing size) fits no grid width.
+        const std::optional<long> whole = WholeNumber<long>(gap + LENGTH_TOLERANCE);
+        if (!whole || (*whole + OPEN_WIDTH_OFFSET) % OPEN_WIDTH_STEP != 0) continue;
 
         // The compartment reaches down to what stands below; without anything
         // below within reach there is no compartment.

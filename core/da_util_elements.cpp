@@ -1,10 +1,12 @@
 // Child elements (assemblies, surcharges, graphics, developer information,
 // placeholders) and the finishes of an object.
-#include <cmath>
+#include <algorithm>
+#include <optional>
 #include "core/CDaUtil.h"
 #include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
+#include "core/whole_number.h"
 
 using namespace pelvok;
 
@@ -179,9 +181,10 @@ CPO_QZ* CDaUtil::ErstelleGrafik(CPO_QZ* parent, const std::string& grafikName, l
 
 void CDaUtil::ErstelleFuesseUnterSockelplatteInAbstand(CPO_QZ* sockelplatte, double hoehe) {
     const double innerLength = sockelplatte->GetDimX() - 2.0 * FOOT_INSET;
-    const double pairs = std::trunc(innerLength / FOOT_PAIR_SPACING + 1.0);
-    long n = MIN_FOOT_PAIRS;
-    if (pairs > static_cast<double>(MIN_FOOT_PAIRS)) n = static_cast<long>(pairs);
+    // A length whose pairs no long can count (an overflowing size) gets the
+    // least, as every length that gives no more does.
+    const std::optional<long> pairs = da_util::WholeNumber<long>(innerLength / FOOT_PAIR_SPACING + 1.0);
+    const long n = std::max(MIN_FOOT_PAIRS, pairs.value_or(MIN_FOOT_PAIRS));
     CPO_QZ* feet =
         ErstelleBaugruppe(sockelplatte, FOOT_ASSEMBLY_PREFIX + Qz2String(n), FOOT_ASSEMBLY_MAIN, FOOT_ASSEMBLY_SUB);
     feet->SetDim(innerLength, sockelplatte->GetDimY() - 2.0 * FOOT_INSET, hoehe);

@@ -1,9 +1,9 @@
 // Shortening, bed and table surcharges and the price-group search.
-#include <cmath>
 #include <vector>
 #include "core/CDaUtil.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
+#include "core/whole_number.h"
 
 using namespace pelvok;
 
@@ -116,7 +116,8 @@ void CDaUtil::Kuerzungsaufpreise(CPO_QZ* object) {
         // The construction type ends in the number of doors.
         const std::string constrType = object->F_GS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, "");
         const std::string last = QZSubstr(constrType, static_cast<long>(constrType.size()) - 1, 1, "");
-        count = static_cast<long>(std::trunc(atof_QZ(last, __LINE__, "CDaUtil::Kuerzungsaufpreise")));
+        // A number no long holds counts no doors.
+        count = da_util::WholeNumber<long>(atof_QZ(last, __LINE__, "CDaUtil::Kuerzungsaufpreise")).value_or(0L);
     }
     ErstelleAufpreis(object, surchargeArticle, SHORTENING_MAIN, SHORTENING_SUB, count, 0L);
 }
@@ -183,8 +184,9 @@ void CDaUtil::PreisgruppeUeberTabelleSuchen(CPO_QZ* object, std::string tabelle,
         object->DelLong(val::PRICE_GROUP);
         return;
     }
+    // A number no long holds is no group, as one of 0 or less is.
     const long group =
-        static_cast<long>(std::trunc(atof_QZ(value, __LINE__, "CDaUtil::PreisgruppeUeberTabelleSuchen")));
+        da_util::WholeNumber<long>(atof_QZ(value, __LINE__, "CDaUtil::PreisgruppeUeberTabelleSuchen")).value_or(0L);
     if (group > 0)
         object->AddLong(val::PRICE_GROUP, group, true);
     else

@@ -8,10 +8,12 @@
 // Numbers are fingerprinted as the tree snapshot prints them (six decimals).
 #include <bit>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "host_internal.h"
+#include "whole_number.h"
 
 namespace {
 
@@ -31,7 +33,9 @@ std::uint64_t Of(QzAtom a) { return static_cast<std::uint64_t>(reinterpret_cast<
 // Numbers that print alike (six decimals) fingerprint alike; beyond the range
 // where a millionth is exact, the bits stand for themselves.
 std::uint64_t Of(double v) {
-    if (std::isfinite(v) && std::fabs(v) < 9e12) return static_cast<std::uint64_t>(std::llround(v * 1e6));
+    if (std::isfinite(v) && std::fabs(v) < 9e12)
+        if (const std::optional<long long> micro = qzi::WholeNumber<long long>(std::round(v * 1e6)))
+            return static_cast<std::uint64_t>(*micro);
     if (std::isnan(v)) return 0x7ff8000000000000ULL;
     return std::bit_cast<std::uint64_t>(v);
 }

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "geo_util.h"
 #include "host_internal.h"
+#include "whole_number.h"
 
 namespace {
 
@@ -216,30 +218,44 @@ namespace {
 constexpr double kGridE = 1e-9;
 
 // Indexes of the grid lines k*step inside [lo, hi]; false when there are none.
+// An index no long long holds (a bound that is not finite, a huge span over a
+// tiny step) means no grid either.
 bool GridRange(double step, double lo, double hi, long long& kLo, long long& kHi) {
     if (!(step > 0.0) || lo > hi) return false;
-    kLo = static_cast<long long>(std::ceil(lo / step - kGridE));
-    kHi = static_cast<long long>(std::floor(hi / step + kGridE));
+    const std::optional<long long> first = qzi::WholeNumber<long long>(std::ceil(lo / step - kGridE));
+    const std::optional<long long> last = qzi::WholeNumber<long long>(std::floor(hi / step + kGridE));
+    if (!first || !last) return false;
+    kLo = *first;
+    kHi = *last;
     return kLo <= kHi;
 }
 }  // namespace
 
 bool CQzRaster::GetRounded(double min, double max, double value, double& result) const {
     long long kLo = 0, kHi = 0;
-    if (!GridRange(m_step, min, max, kLo, kHi)) {
+    std::optional<long long> k;
+    // A value beyond the range snaps to the line at its end: taken into the
+    // range first, however far out it lies, its index is one a long long holds.
+    // Ties go upwards.
+    if (GridRange(m_step, min, max, kLo, kHi))
+        k = qzi::WholeNumber<long long>(std::floor(std::clamp(value, min, max) / m_step + 0.5 + kGridE));
+    if (!k) {  // no grid, or a value that is not a number
         result = min <= max ? std::clamp(value, min, max) : value;
         return false;
     }
-    long long k = static_cast<long long>(std::floor(value / m_step + 0.5 + kGridE));  // ties upwards
-    k = std::clamp(k, kLo, kHi);
-    result = static_cast<double>(k) * m_step;
+    result = static_cast<double>(std::clamp(*k, kLo, kHi)) * m_step;
     return true;
 }
 
 bool CQzRaster::GetHighest(double min, double max, double bound, double& result) const {
     long long kLo = 0, kHi = 0;
-    if (!GridRange(m_step, std::max(min, bound), max, kLo, kHi)) return false;
-    long long k = static_cast<long long>(std::floor(result / m_step + kGridE));
+    const double lo = std::max(min, bound);
+    if (!GridRange(m_step, lo, max, kLo, kHi)) return false;
+    // A held value beyond the range stands for the line at that end.
+    const std::optional<long long> held =
+        qzi::WholeNumber<long long>(std::floor(std::clamp(result, lo, max) / m_step + kGridE));
+    if (!held) return false;  // a held value that is not a number: as without a grid, unchanged
+    long long k = *held;
     if (k > kHi) k = kHi;
     if (k < kLo) k = kLo;  // nothing at or below the held value: the smallest line
     result = static_cast<double>(k) * m_step;

@@ -1,7 +1,9 @@
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "host_internal.h"
+#include "whole_number.h"
 
 namespace {
 // Slack so that values written in decimal (2000.001) compare as written.
@@ -15,8 +17,9 @@ void SinCosDeg(double deg, double& s, double& c) {
     deg = std::fmod(deg, 360.0);
     double q = deg / 90.0;
     double r = std::round(q);
-    if (std::fabs(q - r) < 1e-12) {
-        int k = static_cast<int>(r) % 4;
+    const std::optional<int> quarters = std::fabs(q - r) < 1e-12 ? qzi::WholeNumber<int>(r) : std::nullopt;
+    if (quarters) {
+        int k = *quarters % 4;
         if (k < 0) k += 4;
         static const double kS[4] = {0, 1, 0, -1};
         static const double kC[4] = {1, 0, -1, 0};

@@ -26,6 +26,7 @@
 #include "text_util.h"
 #include "json_release.h"
 #include "utf8.h"
+#include "whole_number.h"
 
 using nlohmann::json;
 using ojson = nlohmann::ordered_json;
@@ -363,7 +364,8 @@ private:
         if (j.is_number_integer()) return j.get<long>();
         if (j.is_number_float()) {
             double v = j.get<double>();
-            if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9e15) return static_cast<long>(v);
+            if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9e15)
+                if (const std::optional<long> whole = qzi::WholeNumber<long>(v)) return *whole;
         }
         Fail(path, "expected a whole number");
     }

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "geo_util.h"
 #include "host_internal.h"
+#include "whole_number.h"
 
 namespace {
 
@@ -40,11 +42,11 @@ bool CellRange(const QzWorldBox& b, long lo[3], long hi[3]) {
     if (!Finite(b)) return false;
     lo[2] = hi[2] = 0;
     for (int a = 0; a < 2; ++a) {
-        const double l = std::floor(b.lo[a] / QzSpatialIndex::kCell);
-        const double h = std::floor(b.hi[a] / QzSpatialIndex::kCell);
-        if (l < -kCellLimit || h > kCellLimit) return false;
-        lo[a] = static_cast<long>(l);
-        hi[a] = static_cast<long>(h);
+        const std::optional<long> l = qzi::WholeNumber<long>(std::floor(b.lo[a] / QzSpatialIndex::kCell));
+        const std::optional<long> h = qzi::WholeNumber<long>(std::floor(b.hi[a] / QzSpatialIndex::kCell));
+        if (!l || !h || *l < -kCellLimit || *h > kCellLimit) return false;
+        lo[a] = *l;
+        hi[a] = *h;
     }
     return true;
 }
@@ -379,7 +381,7 @@ std::vector<CPO_QZ*> QzSpatialIndex::Along(const CQzPoint3D& start, const CQzPoi
         Gather(all, filter, out);
         return out;
     }
-    const long n = std::max(1L, static_cast<long>(pieces));
+    const long n = std::max(1L, qzi::WholeNumber<long>(pieces).value_or(1L));  // a negative length: one piece
     for (long k = 0; k < n; ++k) {
         const CQzPoint3D a = start + dir * (len * static_cast<double>(k) / static_cast<double>(n));
         const CQzPoint3D b = start + dir * (len * static_cast<double>(k + 1) / static_cast<double>(n));

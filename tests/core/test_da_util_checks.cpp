@@ -1,4 +1,7 @@
 // Checks, veneer drawing and shelving support of CDaUtil.
+#include <cfloat>
+#include <limits>
+
 #include "da_util_fixture.h"
 
 using namespace da_util_test;
@@ -504,6 +507,44 @@ TEST_F(DaUtilChecks, OpenCompartmentGoesWhenWhatHeldItGoes) {
     QzHost::Instance().DeleteObject(lower);
     QzHost::Instance().RunObject(board);
     EXPECT_TRUE(OpenCompartments(board).empty());
+}
+
+TEST_F(DaUtilChecks, OpenCompartmentsSkipGapsNoWholeNumberCounts) {
+    // Sizes and positions at the edge of the doubles, and sums of them that
+    // overflow: such a gap fits no grid width, and the ordinary gap beside it
+    // still gets its compartment.
+    constexpr double MAX = DBL_MAX;
+    constexpr double INF = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        double boardWidth;
+        double partX, partWidth;  // a part below, from the board's left end (none when 0 wide)
+        std::vector<double> open;  // widths of the compartments built
+    };
+    const Case cases[] = {
+        {"board as wide as the largest double", MAX, 0, 0, {}},
+        {"board of infinite width", INF, 0, 0, {}},
+        {"part below reaching the largest double", 600, 0, MAX, {}},
+        {"part whose end overflows", 600, MAX, MAX, {600}},
+        {"part from the lowest double", 600, -MAX, MAX, {600}},
+        {"part at infinity: a gap of NaN", 600, INF, 19, {600}},
+        {"ordinary gap for comparison", 600, 700, 19, {600}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pelvok_test::ResetHost();
+        CPO_QZ* board = Place(cls::C_PO_VAZ_REGALBODEN, 100, 0, 1000, c.boardWidth, 400, 19);
+        LowerBoard(400);
+        CJxStringDataTable* below = board->GetTableContainer()->CreateTable(keys::NACHBARN_UNTEN);
+        if (c.partWidth != 0) {
+            CPO_QZ* part = Place(cls::C_PO_VAZ_REGALSEITE, 100 + c.partX, 0, 600, c.partWidth, 400, 400);
+            below->AddRow({part->GetGUID()});
+        }
+        GetDaUtil()->VazErzeugeFittingbereicheAufFreiflaechen(board);
+        std::vector<double> widths;
+        for (CPO_QZ* area : OpenCompartments(board)) widths.push_back(area->GetDimX());
+        EXPECT_EQ(widths, c.open);
+    }
 }
 
 // --- shelving finish keys and continuous parts -----------------------------------------------

@@ -1,5 +1,7 @@
 // Child elements and finishes of CDaUtil: surcharges, assemblies, graphics,
 // developer information, placeholders, plinth feet and finish values.
+#include <cfloat>
+#include <limits>
 #include <stdexcept>
 
 #include "da_util_fixture.h"
@@ -300,6 +302,39 @@ TEST_F(DaUtilElements, PlinthFeetPairsFollowTheLength) {
         EXPECT_DOUBLE_EQ(feet->GetPosY(), 35);
         EXPECT_DOUBLE_EQ(feet->GetPosZ(), 0);
     }
+}
+
+namespace {
+
+// The assembly name of the feet under a plinth plate of the length given, at
+// (main, 0) of the scene ("" when no feet come).
+std::string FeetUnderPlate(long main, double length) {
+    CPO_QZ* plate = AddScriptedPiece(main, "M1", length, 400, 19);
+    GetDaUtil()->ErstelleFuesseUnterSockelplatteInAbstand(plate, 80);
+    const CPO_QZ* feet = plate->GetChildAt(2335, 643);
+    return feet == nullptr ? "" : feet->GetStringLocal(val::ASSEMBLY_NAME, "");
+}
+
+}  // namespace
+
+TEST_F(DaUtilElements, PlinthFeetPairsOfALengthNoLongCountsAreTheLeast) {
+    // 2^62 pairs still count; from 2^63 on, and for lengths that are no
+    // number, the plate gets the least pairs, as a short one does.
+    constexpr double INF = std::numeric_limits<double>::infinity();
+    struct Case {
+        double length;
+        const char* name;
+    } cases[] = {{490.0 * 1099511627776.0 + 70, "SockelfussPaare_1099511627777"},
+                 {490.0 * 4611686018427387904.0, "SockelfussPaare_4611686018427387904"},
+                 {490.0 * 9223372036854775808.0, "SockelfussPaare_2"},
+                 {1e300, "SockelfussPaare_2"},
+                 {DBL_MAX, "SockelfussPaare_2"},
+                 {INF, "SockelfussPaare_2"},
+                 {-DBL_MAX, "SockelfussPaare_2"},
+                 {-INF, "SockelfussPaare_2"},
+                 {std::numeric_limits<double>::quiet_NaN(), "SockelfussPaare_2"}};
+    long main = 1;
+    for (const Case& c : cases) EXPECT_EQ(FeetUnderPlate(main++, c.length), c.name) << c.length;
 }
 
 TEST_F(DaUtilElements, FinishKeyFollowsTheModelNumber) {

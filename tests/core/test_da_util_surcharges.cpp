@@ -1,4 +1,6 @@
 // Shortening, bed and table surcharges and the price-group search of CDaUtil.
+#include <iterator>
+
 #include "da_util_fixture.h"
 
 using namespace da_util_test;
@@ -141,6 +143,27 @@ TEST_F(DaUtilSurcharges, SlidingDoorWardrobeCountsItsDoors) {
         SCOPED_TRACE(c.constrType);
         pelvok_test::ResetHost();
         ScriptedPiece* piece = ShorteningPiece(c.classId, "SWT", 1800, 650, 2200);
+        piece->F_SS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, c.constrType);
+        QzHost::Instance().RunObject(piece);
+        CPO_QZ* s = Shortening(piece);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->GetLongTemp(val::TMP_COUNT, -1), c.count);
+    }
+}
+
+TEST_F(DaUtilSurcharges, OnlyTheLastCharacterOfTheConstructionTypeCountsDoors) {
+    // The count is read from one character, so no run of digits reaches a
+    // number beyond a long.
+    pelvok_test::TempCatalogue cat(Files{{"ctp.csv", kCtpHeader + kShorteningArticle}, {"prog_table.csv", kProgTable}});
+    cat.Load();
+    struct Case {
+        std::string constrType;
+        long count;
+    } cases[] = {{"SWT_" + std::string(400, '9'), 9}, {"SWT_1" + std::string(400, '0'), 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.constrType.size());
+        pelvok_test::ResetHost();
+        ScriptedPiece* piece = ShorteningPiece(cls::C_PO_SCHIEBETUERENSCHRANK, "SWT", 1800, 650, 2200);
         piece->F_SS(keys::FN_QZ_PLANTYPE_CONSTR_TYPE_S, c.constrType);
         QzHost::Instance().RunObject(piece);
         CPO_QZ* s = Shortening(piece);
@@ -325,6 +348,44 @@ TEST_F(DaUtilSurcharges, NoPositiveGroupDeletesTheEarlierOneWithoutConflict) {
         EXPECT_FALSE(bed->ExistsLongLocal(val::PRICE_GROUP));
         EXPECT_TRUE(bed->RedBoxGetEntries().empty());
         EXPECT_EQ(RunAndSnapshot(bed), first);
+    }
+}
+
+TEST_F(DaUtilSurcharges, PriceGroupNoLongHoldsIsNoGroup) {
+    // atof_QZ reads any number of digits: beyond the range of long the text
+    // is no group, as one of 0 or less is; up to its edge it is the group.
+    const std::string zeros300(300, '0'), zeros400(400, '0');
+    struct Case {
+        const char* what;
+        std::string text;
+        long group;  // 0: none
+    } cases[] = {
+        {"1e300", "1" + zeros300, 0},
+        {"beyond the largest double", "1" + zeros400, 0},
+        {"below the lowest double", "-1" + zeros400, 0},
+        {"the largest long, 2^63 as a double", "9223372036854775807", 0},
+        {"the largest double below 2^63", "9223372036854774784", 9223372036854774784L},
+        {"the lowest long", "-9223372036854775808", 0},
+    };
+    std::string rows = "pelvok;*;-pricegroup-Bett;GOOD;;;6\n";
+    for (size_t i = 0; i < std::size(cases); ++i)
+        rows += "pelvok;*;-pricegroup-Bett;ROW" + std::to_string(i) + ";;;" + cases[i].text + "\n";
+    pelvok_test::TempCatalogue cat(Files{{"query_tables.csv", kQueryHeader + rows}});
+    cat.Load();
+    std::string key;
+    ScriptedPiece* bed = AddScriptedPiece(1);
+    bed->body = [&key](CPO_QZ& self) { GetDaUtil()->PreisgruppeUeberTabelleSuchen(&self, "Bett", key, "", ""); };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        key = "GOOD";  // an earlier run's group, which must not stay
+        QzHost::Instance().RunObject(bed);
+        ASSERT_EQ(bed->GetLongLocal(val::PRICE_GROUP, 0), 6);
+        key = "ROW" + std::to_string(i);
+        QzHost::Instance().RunObject(bed);
+        EXPECT_EQ(bed->ExistsLongLocal(val::PRICE_GROUP), c.group != 0);
+        EXPECT_EQ(bed->GetLongLocal(val::PRICE_GROUP, 0), c.group);
+        EXPECT_TRUE(bed->RedBoxGetEntries().empty());
     }
 }
 

@@ -1,7 +1,9 @@
 // Drops, moves, selection and grids.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -367,6 +369,65 @@ TEST(GeoGrid, GetHighestTakesTheHighestLineNotAboveTheHeldValueAndNotBelowTheBou
         double res = c.held;
         EXPECT_EQ(r.GetHighest(c.min, c.max, c.bound, res), c.ok) << c.bound << " " << c.held;
         EXPECT_DOUBLE_EQ(res, c.expected) << c.min << ".." << c.max << " bound " << c.bound << " held " << c.held;
+    }
+}
+
+TEST(GeoGrid, IndexesNoLongLongHoldsMeanNoGrid) {
+    // Bounds at the edge of the doubles, not finite, or a span too many steps
+    // long, and values that are not a number: no grid, as a range without
+    // lines. A value however far beyond the range snaps to the end line. Up to
+    // the edge of the index range the grid still holds.
+    constexpr double kMax = DBL_MAX;
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kTwoTo62 = 4611686018427387904.0, kTwoTo63 = 9223372036854775808.0;
+    struct Case {
+        const char* what;
+        double step, min, max, value;
+        bool ok;
+        double expected;  // NaN: NaN
+    };
+    const Case rounded[] = {
+        {"largest value", 125, 0, 9999, kMax, true, 9875},
+        {"lowest value", 125, 0, 9999, -kMax, true, 0},
+        {"infinite value", 125, 0, 9999, kInf, true, 9875},
+        {"minus infinite value", 125, 0, 9999, -kInf, true, 0},
+        {"value NaN", 125, 0, 9999, kNaN, false, kNaN},
+        {"range of all doubles", 125, -kMax, kMax, 100, false, 100},
+        {"range up to infinity", 125, 0, kInf, 100, false, 100},
+        {"tiny step over 1000", 1e-300, 0, 1000, 500, false, 500},
+        {"tiny step over a tiny range", 1e-300, 0, 1e-290, 5e-291, true, 5e9 * 1e-300},
+        {"step of the largest double", kMax, 0, kMax, kMax, true, kMax},
+        {"last index just inside", 1, 0, 9223372036854774784.0, kTwoTo62, true, kTwoTo62},
+        {"last index 2^63", 1, 0, kTwoTo63, kTwoTo62, false, kTwoTo62},
+    };
+    for (const Case& c : rounded) {
+        SCOPED_TRACE(c.what);
+        double res = -1;
+        EXPECT_EQ(CQzRaster(c.step).GetRounded(c.min, c.max, c.value, res), c.ok);
+        if (std::isnan(c.expected))
+            EXPECT_TRUE(std::isnan(res)) << res;
+        else
+            EXPECT_DOUBLE_EQ(res, c.expected);
+    }
+    // GetHighest without a grid leaves the held value as it was.
+    const Case highest[] = {
+        {"largest held value", 125, 0, 9999, kMax, true, 9875},
+        {"minus infinite held value", 125, 0, 9999, -kInf, true, 0},
+        {"held value NaN", 125, 0, 9999, kNaN, false, kNaN},
+        {"range of all doubles", 125, -kMax, kMax, 100, false, 100},
+        {"tiny step over 1000", 1e-300, 0, 1000, 500, false, 500},
+        {"last index just inside", 1, 0, 9223372036854774784.0, kTwoTo62, true, kTwoTo62},
+        {"last index 2^63", 1, 0, kTwoTo63, kTwoTo62, false, kTwoTo62},
+    };
+    for (const Case& c : highest) {
+        SCOPED_TRACE(c.what);
+        double res = c.value;
+        EXPECT_EQ(CQzRaster(c.step).GetHighest(c.min, c.max, 0, res), c.ok);
+        if (std::isnan(c.expected))
+            EXPECT_TRUE(std::isnan(res)) << res;
+        else
+            EXPECT_DOUBLE_EQ(res, c.expected);
     }
 }
 

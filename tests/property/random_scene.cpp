@@ -1,5 +1,6 @@
 #include "random_scene.h"
 
+#include <cfloat>
 #include <climits>
 #include <cstdio>
 #include <fstream>
@@ -14,10 +15,14 @@ namespace {
 const std::vector<long> kHostKinds = {0, 30000, 30001, 30010, 30013, 30016, 30017, 91000, 100030, 100031};
 const std::vector<long> kUnknownIds = {22999999, 22000000, -1, 5, 123456789, LONG_MAX};
 
-const std::vector<double> kSizes = {0,   -1,   -600, 1,    19,   300,  350,  580,  600,
-                                    800, 1000, 1800, 2000, 2400, 3000, 4.5,  1e6,  1e9,
+// The largest doubles stand where values were that no kept seed picks (the
+// usual draws give the ordinary ones anyway; far positions stay with -1e15 and
+// 1e300), so every seed draws as before; a size and a position at the edge add
+// up beyond the doubles.
+const std::vector<double> kSizes = {0,       -1,   -600, 1,    19,       300,  350,  580,  600,
+                                    DBL_MAX, 1000, 1800, 2000, -DBL_MAX, 3000, 4.5,  1e6,  1e9,
                                     1e15, 1e300, -1e300};
-const std::vector<double> kPositions = {0, 19, 100, -500, 600, 2000, 1e9, -1e15, 1e300};
+const std::vector<double> kPositions = {0, 19, 100, -500, DBL_MAX, 2000, -DBL_MAX, -1e15, 1e300};
 const std::vector<double> kTurns = {0, 90, 180, 270, -90, 45, 360, 720, 30.5, 1e21, -1e21, 1e300, 4.5e15};
 
 const std::vector<long> kLongs = {0, 1, -1, 2, 3, 4, 100, 1000, 1LL << 53, LONG_MAX, LONG_MIN};

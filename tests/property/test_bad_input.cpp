@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/entry_points.h"
 #include "driver_support.h"
@@ -273,6 +274,59 @@ TEST(BadInputThroughTheDriver, IsBadInputNamingFileAndPlace) {
         EXPECT_EQ(r.code, 2) << r.err;
         EXPECT_NE(r.err.find(scene.string() + ": "), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+// Sizes and positions at the edge of the doubles, and sums of them that
+// overflow, converted out of the range of long while counting: the whole
+// width of a board's free gap, the foot pairs under a plinth plate.
+TEST(BadInputThroughTheDriver, SizesAtTheEdgeOfTheDoublesRunClean) {
+    const std::string max = "1.7976931348623157e+308";
+    struct Clean {
+        const char* what;
+        std::string scene;
+        std::vector<std::string> shown;   // in the output
+        std::vector<std::string> absent;  // not in it
+    };
+    const Clean cases[] = {
+        {"board as wide as the largest double",
+         R"({"version":1,"pieces":[{"class":22000040,"size":[)" + max +
+             R"(,800,762],"position":[-421,30,2791.5859]}]})",
+         {"1:0 PELVOK_C_PO_VAZ_REGALBODEN: BENOETIGT_UNTEN_2_BEFESTIGUNGSPUNKTE REGAL_BODEN_BENOETIGT_UNTERBAU "
+          "ARTIKELNICHTGEFUNDEN\n"},
+         {"TablarBereich_Offen"}},
+        {"wardrobe as wide as the largest double, on plate feet",
+         R"({"version":1,"room":{"height":2400,"values":{"text":{"1502":"Plattenfuss_120_120","1503":"Eiche"}}},
+             "pieces":[{"class":22000021,"size":[)" + max + R"(,580,2000],"position":[0,0,30],
+                        "values":{"text":{"10500":"M1","10501":"DTS50"}}}]})",
+         {"text: 1000=\"SockelfussPaare_2\"", "1:0 PELVOK_C_PO_DREHTUERENSCHRANK: FRONT_IN_DIESEM_MASS_NICHT_VERFUEGBAR\n"},
+         {}},
+        {"shelving whose ends overflow",
+         R"({"version":1,"room":{"height":2600},"pieces":[
+             {"class":22000041,"position":[)" + max + R"(,0,60],"size":[)" + max + R"(,400,1150],
+              "values":{"text":{"10500":"VAZ","10501":"VAZ_RS"}}},
+             {"class":22000040,"position":[)" + max + R"(,0,1210],"size":[)" + max + R"(,400,19],
+              "values":{"text":{"10500":"VAZ"}}},
+             {"class":22000040,"position":[-)" + max + R"(,0,1210],"size":[)" + max + R"(,400,19],
+              "values":{"text":{"10500":"VAZ"}}}]})",
+         {"3:0 PELVOK_C_PO_VAZ_REGALBODEN: BENOETIGT_UNTEN_2_BEFESTIGUNGSPUNKTE REGAL_BODEN_BENOETIGT_UNTERBAU "
+          "ARTIKELNICHTGEFUNDEN\n"},
+         {"TablarBereich_Offen"}},
+    };
+    const fs::path dir = fs::temp_directory_path() / ("pelvok_edge_sizes_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (const Clean& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path scene = dir / "scene.json";
+        std::ofstream(scene, std::ios::binary) << c.scene;
+        const driver_test::Result r = driver_test::RunDriver("--catalogue " + std::string(PELVOK_EXAMPLES_DIR) +
+                                                             "/catalogue --scene " + scene.string());
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        for (const std::string& text : c.shown) EXPECT_NE(r.out.find(text), std::string::npos) << text;
+        for (const std::string& text : c.absent) EXPECT_EQ(r.out.find(text), std::string::npos) << text;
     }
     std::error_code ec;
     fs::remove_all(dir, ec);

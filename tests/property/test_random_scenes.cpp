@@ -30,9 +30,11 @@ using property_test::RandomScene;
 
 // Seeds that once failed under the sanitizers, kept as they were found: turns
 // of 1e21 and 1e300 degrees cast out of the range of long while quarter turns
-// were counted. A change to the generator changes what a seed makes: run the
-// old faults again and put the seeds that find them here.
-const std::vector<uint64_t> kFoundSeeds = {8, 26, 32};
+// were counted (8, 26, 32); a shelf board as wide as the largest double whose
+// free gap was cast out of the range of long while it was matched to the grid
+// (3134). A change to the generator changes what a seed makes: run the old
+// faults again and put the seeds that find them here.
+const std::vector<uint64_t> kFoundSeeds = {8, 26, 32, 3134};
 
 uint64_t EnvNumber(const char* name, uint64_t fallback) {
     const char* v = std::getenv(name);
