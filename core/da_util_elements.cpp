@@ -124,7 +124,7 @@ CPO_QZ* CDaUtil::ErstelleAufpreis(CPO_QZ* parent, const std::string& artikelNr, 
 
 CPO_QZ* CDaUtil::ErstelleAufpreis(CPO_QZ* parent, const std::string& artikelNr, long mainIndex, long subIndex,
                                   double menge) {
-    CPO_QZ* child = ErstelleAufpreis(parent, artikelNr, mainIndex, subIndex, 1L, 0L);
+    CPO_QZ* child = ErstelleAufpreis(parent, artikelNr, mainIndex, subIndex, da_util::SINGLE, da_util::PLAIN_SURCHARGE);
     child->DelLongTemp(val::TMP_COUNT);
     child->AddDoubleTemp(val::TMP_QUANTITY, menge);
     return child;
@@ -144,7 +144,8 @@ CPO_QZ* CDaUtil::ErstelleBaugruppe(CPO_QZ* parent, const std::string& bgName, lo
         return child;
     }
     if (DeveloperMode())
-        return DeveloperInfo(parent, nested ? DEV_MSG_NESTED_ASSEMBLY : DEV_MSG_ASSEMBLY, mainIndex, subIndex, function);
+        return DeveloperInfo(parent, nested ? DEV_MSG_NESTED_ASSEMBLY : DEV_MSG_ASSEMBLY, mainIndex, subIndex,
+                             function);
     return Placeholder(parent, mainIndex, subIndex, function);
 }
 

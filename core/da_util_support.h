@@ -2,13 +2,14 @@
 // Small steps that several CDaUtil sources share: offering and withdrawing an
 // option, dropping a part an earlier run built, the article lookup of a part,
 // a surcharge that carries the size of what it orders, probes with a touch
-// filter, points taken into another object's frame and the assembly name a
-// component inherits. Internal to the module.
+// filter, points taken into another object's frame, the plinth plate's height
+// and the assembly name a component inherits. Internal to the module.
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "core/CDaUtil.h"
+#include "core/keys.h"
 #include "core/module_numbers.h"
 
 namespace pelvok::da_util {
@@ -18,6 +19,15 @@ inline constexpr double LENGTH_TOLERANCE = 0.001;
 
 // Thickness of a middle side where the wardrobe gives none.
 inline constexpr double DEFAULT_MIDDLE_SIDE = 19.0;
+
+// Height of the plinth plate, from its row of the carcase-type table; this
+// without a row.
+inline constexpr double DEFAULT_PLINTH_PLATE_HEIGHT = 30.0;
+inline const std::string PLINTH_PLATE_ROW = "Sockelplatte";
+inline double PlinthPlateHeight(CPO_QZ* object) {
+    return GetQzInfoCenter()->CtpTableGetInfoValue(object, keys::DIMZ_D, DEFAULT_PLINTH_PLATE_HEIGHT,
+                                                   PLINTH_PLATE_ROW, "", false);
+}
 
 // Surcharges of the shared operations are all plain target surcharges.
 inline constexpr ESollIstType PLAIN_SURCHARGE = 0;

@@ -1,6 +1,7 @@
 // Shortening, bed and table surcharges and the price-group search.
 #include <vector>
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
 #include "core/whole_number.h"
@@ -71,7 +72,8 @@ void TableSpecialSize(CPO_QZ* tisch, const std::string& modell, const std::strin
     }
     const std::string article = ArticleQuery(modell, ANY_SIZE, ANY_SIZE, ANY_SIZE, typ, variante, seats);
     if (article.empty()) return;
-    CPO_QZ* surcharge = GetDaUtil()->ErstelleAufpreis(tisch, article, mainIndex, subIndex, 1L, 0L);
+    CPO_QZ* surcharge =
+        GetDaUtil()->ErstelleAufpreis(tisch, article, mainIndex, subIndex, da_util::SINGLE, da_util::PLAIN_SURCHARGE);
     GetDaUtil()->PreisgruppeUeberTabelleSuchen(surcharge, TABLE_PRICE_GROUPS, preisKey, "", "");
 }
 
@@ -125,7 +127,8 @@ void CDaUtil::Kuerzungsaufpreise(CPO_QZ* object) {
 void CDaUtil::AufpreisBettSonderlaenge(CPO_QZ* bett, std::string modell, std::string typ) {
     const std::string article = ArticleQuery(modell, ANY_SIZE, ANY_SIZE, ANY_SIZE, typ);
     if (article.empty()) return;
-    ErstelleAufpreis(bett, article, BED_SPECIAL_LENGTH_MAIN, BED_SPECIAL_LENGTH_SUB, 1L, 0L);
+    ErstelleAufpreis(bett, article, BED_SPECIAL_LENGTH_MAIN, BED_SPECIAL_LENGTH_SUB, da_util::SINGLE,
+                     da_util::PLAIN_SURCHARGE);
 }
 
 void CDaUtil::AufpreisBettkuerzung(CPO_QZ* bett, std::string modell, double standardBreite, double standardTiefe) {
@@ -137,14 +140,16 @@ void CDaUtil::AufpreisBettkuerzung(CPO_QZ* bett, std::string modell, double stan
         if (article.empty())
             bett->RedBoxAddEntry(keys::ARTIKELNICHTGEFUNDEN);
         else
-            ErstelleAufpreis(bett, article, BED_WIDTH_SHORTENING_MAIN, BED_WIDTH_SHORTENING_SUB, 1L, 0L);
+            ErstelleAufpreis(bett, article, BED_WIDTH_SHORTENING_MAIN, BED_WIDTH_SHORTENING_SUB, da_util::SINGLE,
+                             da_util::PLAIN_SURCHARGE);
     }
     if (!CQzMath3D::Equal(standardTiefe, d, 0.0)) {
         const std::string article = ArticleQuery(modell, ANY_SIZE, ANY_SIZE, ANY_SIZE, TYPE_BED_DEPTH_SHORTENING);
         if (article.empty())
             bett->RedBoxAddEntry(keys::ARTIKELNICHTGEFUNDEN);
         else
-            ErstelleAufpreis(bett, article, BED_DEPTH_SHORTENING_MAIN, BED_DEPTH_SHORTENING_SUB, 1L, 0L);
+            ErstelleAufpreis(bett, article, BED_DEPTH_SHORTENING_MAIN, BED_DEPTH_SHORTENING_SUB, da_util::SINGLE,
+                             da_util::PLAIN_SURCHARGE);
     }
 }
 
@@ -155,7 +160,7 @@ void CDaUtil::AufpreisWeisspolster(CPO_QZ* bett, std::string modell, double brei
     if (upholstery.empty()) return;
     const std::string article = ArticleQuery(modell, breite, ANY_SIZE, ANY_SIZE, upholstery);
     if (article.empty()) return;
-    ErstelleAufpreis(bett, article, BED_UPHOLSTERY_MAIN, BED_UPHOLSTERY_SUB, 1L, 0L);
+    ErstelleAufpreis(bett, article, BED_UPHOLSTERY_MAIN, BED_UPHOLSTERY_SUB, da_util::SINGLE, da_util::PLAIN_SURCHARGE);
 }
 
 void CDaUtil::AufpreisTischSonderMassBreite(CPO_QZ* tisch, std::string modell, std::string eintrag, std::string teil,

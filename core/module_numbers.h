@@ -32,6 +32,12 @@ inline const std::string HINGE_LEFT = "L";
 inline const std::string HINGE_RIGHT = "R";
 inline const std::string HINGE_DOUBLE = "D";  // a front with two leaves
 inline const std::string ORDER_TEXT_TIPON = "Griffvariante: grifflos mit TipOn";
+inline const std::string ORDER_TEXT_POSITION = "Position: ";  // before a part's place in its order text
+// Directions the wardrobes write into an outer side's direction feature.
+inline const std::string OUTER_SIDE_LEFT = "_Links";
+inline const std::string OUTER_SIDE_RIGHT = "_Rechts";
+// The front type (finish::FRONTTYP) of hinged doors.
+inline const std::string FRONT_TYPE_DOORS = "Front_Tuer";
 inline const std::string MITTELBODEN = "MITTELBODEN";  // name of a construction bottom
 // Catalogue texts several classes read.
 inline const std::string ARTICLE_TEXT = "Artikel";           // text type of an article row

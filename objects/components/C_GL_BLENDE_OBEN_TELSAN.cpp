@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/CDaUtil.h"
+#include "core/da_util_support.h"
 #include "core/class_list.h"
 #include "core/keys.h"
 #include "core/module_numbers.h"
@@ -11,6 +12,7 @@
 
 namespace {
 
+namespace da_util = pelvok::da_util;
 namespace gl = pelvok::genline;
 namespace val = pelvok::val;
 
@@ -43,7 +45,8 @@ bool FreeEnd(CPO_QZ* part, CPO_QZ* owner, long endValue) {
 // Sold by the running metre: the length in 2030 and, in metres, in 2011.
 void SellByLength(CPO_QZ* part, const FasciaPanel& panel, const std::string& article, double length, double height,
                   const std::string& orderLine) {
-    CPO_QZ* s = GetDaUtil()->ErstelleAufpreis(part, article, panel.surchargeMain, panel.surchargeSub, 1L, 0L);
+    CPO_QZ* s = GetDaUtil()->ErstelleAufpreis(part, article, panel.surchargeMain, panel.surchargeSub, da_util::SINGLE,
+                                              da_util::PLAIN_SURCHARGE);
     s->AddDoubleTemp(val::TMP_DIM_X, length);
     s->AddDoubleTemp(val::TMP_DIM_Z, height);
     s->AddDoubleTemp(val::TMP_QUANTITY, length * METRES_PER_MM);

@@ -13,6 +13,7 @@
 namespace {
 
 namespace finish = pelvok::finish;
+namespace da_util = pelvok::da_util;
 namespace gl = pelvok::genline;
 namespace names = pelvok::names;
 namespace val = pelvok::val;
@@ -120,7 +121,8 @@ void C_GL_RUECKWAND::Sell(const RunState& run) {
     const long priceGroup = GetQzInfoCenter()->CtpTableGetInfoValue(
         this, pelvok::keys::PREISGRUPPE_L, DEFAULT_PRICE_GROUP, BACK_PANEL_TYPE, run.family, true);
     CDaUtil* util = GetDaUtil();
-    CPO_QZ* s = util->ErstelleAufpreis(this, article, BACK_WALL_SURCHARGE.main, BACK_WALL_SURCHARGE.sub, 1L, 0L);
+    CPO_QZ* s = util->ErstelleAufpreis(this, article, BACK_WALL_SURCHARGE.main, BACK_WALL_SURCHARGE.sub,
+                                       da_util::SINGLE, da_util::PLAIN_SURCHARGE);
     s->AddDoubleTemp(val::TMP_DIM_X, y);
     s->AddDoubleTemp(val::TMP_DIM_Y, z);
     s->AddDoubleTemp(val::TMP_DIM_Z, x);

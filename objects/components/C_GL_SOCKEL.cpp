@@ -109,8 +109,8 @@ bool C_GL_SOCKEL::SettleColour(RunState& run, const std::string& choice) {
     const std::string article = GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::AUFPREIS_ARTIKELNUMMER_S, "",
                                                                         ENTRY_OUTER_COLOUR, run.family, true);
     if (!article.empty()) {
-        CPO_QZ* s =
-            util->ErstelleAufpreis(this, article, OUTER_COLOUR_SURCHARGE.main, OUTER_COLOUR_SURCHARGE.sub, 1L, 0L);
+        CPO_QZ* s = util->ErstelleAufpreis(this, article, OUTER_COLOUR_SURCHARGE.main, OUTER_COLOUR_SURCHARGE.sub,
+                                           da_util::SINGLE, da_util::PLAIN_SURCHARGE);
         s->AddString(val::FRONT_SURCHARGE_GUID, run.owners.first->GetGUID(), true);
         GetBasicTools()->SetPropertyKeysViaAusfBit(s, article, false, false);
     }
@@ -199,8 +199,9 @@ bool C_GL_SOCKEL::SellPlinth(const RunState& run, long castors) {
         info->CtpTableGetInfoValue(this, keys::AUFPREIS_ARTIKELNUMMER_S, "", run.variant,
                                    run.colourByReference ? gl::FURNITURE_COLOUR : run.family, true);
     if (!colourArticle.empty()) {
-        CPO_QZ* c = GetDaUtil()->ErstelleAufpreis(this, colourArticle, PLINTH_COLOUR_SURCHARGE.main,
-                                                  PLINTH_COLOUR_SURCHARGE.sub, 1L, 0L);
+        CPO_QZ* c =
+            GetDaUtil()->ErstelleAufpreis(this, colourArticle, PLINTH_COLOUR_SURCHARGE.main,
+                                          PLINTH_COLOUR_SURCHARGE.sub, da_util::SINGLE, da_util::PLAIN_SURCHARGE);
         c->AddString(val::FRONT_SURCHARGE_GUID, s->GetGUID(), true);
     }
     return true;

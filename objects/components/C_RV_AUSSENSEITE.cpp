@@ -19,15 +19,14 @@ constexpr pelvok::ChildPair OUTER_SIDE_ASSEMBLY{87845, 5145};
 constexpr pelvok::ChildPair OUTER_SIDE_SURCHARGE{846465, 555};
 
 const std::string DEFAULT_OUTER_SIDE_TYPE = "Aussenseite";
-const std::string RIGHT_SUFFIX = "_Rechts";
 const std::string CORNER_SUFFIX = "_Eck";
 
 // The direction the wardrobe wrote wins; without one an assembly name that
 // ends in "_Rechts" marks a right side.
 bool IsRightSide(const CPO_QZ& side, const std::string& bgName) {
-    if (side.F_GS(feat::AUSSENSEITE_RICHTUNG_S, "") == RIGHT_SUFFIX) return true;
-    const long len = static_cast<long>(RIGHT_SUFFIX.size());
-    return QZSubstr(bgName, static_cast<long>(bgName.size()) - len, len) == RIGHT_SUFFIX;
+    if (side.F_GS(feat::AUSSENSEITE_RICHTUNG_S, "") == pelvok::names::OUTER_SIDE_RIGHT) return true;
+    const long len = static_cast<long>(pelvok::names::OUTER_SIDE_RIGHT.size());
+    return QZSubstr(bgName, static_cast<long>(bgName.size()) - len, len) == pelvok::names::OUTER_SIDE_RIGHT;
 }
 
 }  // namespace
@@ -48,7 +47,8 @@ void C_RV_AUSSENSEITE::Run() {
         C_MASTER_RV::Run();
 
         // Without a cabinet there is no colour to take over; the side keeps its own.
-        if (cabinet) util->SetAusfuehrung(this, finish::AUSSENSEITENFARBE, sides::SettleOuterSideColour(cabinetColour, this));
+        if (cabinet)
+            util->SetAusfuehrung(this, finish::AUSSENSEITENFARBE, sides::SettleOuterSideColour(cabinetColour, this));
 
         const std::string type = bgName.empty() ? DEFAULT_OUTER_SIDE_TYPE : bgName;
         std::string cornerSuffix, lightSuffix;

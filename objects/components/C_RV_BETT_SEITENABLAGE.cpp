@@ -17,7 +17,6 @@ constexpr da_util::ChildPair SIDE_SHELF_SURCHARGE{86, 121};
 
 // Row of the variant that names the height the order states.
 const std::string ORDER_HEIGHT_ROW = "Auswertung";
-const std::string SHELF_POSITION_TEXT = "Position: ";
 
 std::string ColourFamily(CPO_QZ* shelf, long key) {
     return GetRvTools()->GetAusfFamilie_VonProgproperties(shelf, key, 0, false);
@@ -74,7 +73,7 @@ void C_RV_BETT_SEITENABLAGE::Run() {
             CPO_QZ* surcharge =
                 da_util::SizedSurcharge(this, article, SIDE_SHELF_SURCHARGE, da_util::SINGLE, x, y, orderHeight);
             GetRvTools()->ErpVarnokPutAdditonalArticleText(
-                surcharge, Qz2StringFormat("%s", (SHELF_POSITION_TEXT + side).c_str()), nullptr);
+                surcharge, Qz2StringFormat("%s", (pelvok::names::ORDER_TEXT_POSITION + side).c_str()), nullptr);
         }
 
         if (ColourRuledOut(this, variant, colourFamily) || ColourRuledOut(this, variant, secondFamily))

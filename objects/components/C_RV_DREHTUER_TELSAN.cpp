@@ -26,8 +26,6 @@ namespace sides = pelvok::sides;
 namespace val = pelvok::val;
 
 const std::string ROW_DOOR = "Drehtuer";
-const std::string FRONT_DOOR = "Front_Tuer";
-const std::string DOOR_POSITION_TEXT = "Position: ";
 const std::string GLOBAL_DIRECTORY = "pelvok-global";
 
 // The part on the inner face is offered above this height and width (both strict).
@@ -106,7 +104,7 @@ void C_RV_DREHTUER_TELSAN::HandleFeatures(RunState& run) {
     // corner wardrobe, whose doors are always plain doors.
     std::string graphicSuffix =
         info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, "", ROW_DOOR, run.handleModel, true);
-    if (run.frontKind != FRONT_DOOR &&
+    if (run.frontKind != names::FRONT_TYPE_DOORS &&
         !pelvok::HasTrait(sides::CabinetClassId(run.cabinet), pelvok::Trait::CORNER_WARDROBE))
         graphicSuffix = info->CtpTableGetInfoValue(this, keys::GRAFIK_ZUSATZ_S, "", run.frontKind, run.handleModel,
                                                    true);
@@ -144,7 +142,7 @@ void C_RV_DREHTUER_TELSAN::Accessories(const RunState& run) {
     // already name its hinge.
     std::string position;
     if (run.cabinetHinge.empty())
-        position = DOOR_POSITION_TEXT + GetQzInfoCenter()->GetTextFromManufacturerDirectory(
+        position = names::ORDER_TEXT_POSITION + GetQzInfoCenter()->GetTextFromManufacturerDirectory(
                                        "", run.hingeSuffix, GLOBAL_DIRECTORY, names::MANUFACTURER);
 
     const Accessory innerPart{.key = opt::TELSAN_DOOR_ACCESSORY,

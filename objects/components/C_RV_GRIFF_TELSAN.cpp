@@ -17,12 +17,6 @@ namespace keys = pelvok::keys;
 namespace telsan = pelvok::handle::telsan;
 namespace val = pelvok::val;
 
-const std::string ROW_PLINTH_PLATE = "Sockelplatte";
-// Height of the plinth plate when the table has none; a door whose lower edge
-// stands higher than this (a door above others) keeps its handle at the
-// height of the doors standing on the plate.
-constexpr double PLINTH_PLATE_DEFAULT = 30.0;
-
 }  // namespace
 
 void C_RV_GRIFF_TELSAN::Run() {
@@ -58,11 +52,13 @@ void C_RV_GRIFF_TELSAN::Run() {
 
         C_MASTER_RV::Run();
 
-        const double plate = GetQzInfoCenter()->CtpTableGetInfoValue(this, keys::DIMZ_D, PLINTH_PLATE_DEFAULT,
-                                                                     ROW_PLINTH_PLATE, "", false);
+        const double plate = da_util::PlinthPlateHeight(this);
         double z = plate + handle::TableDouble(this, keys::DIMZ_D, 0.0, handleModel, telsan::ROW_FROM_FLOOR);
+        // A door whose lower edge stands higher than a plate of the default
+        // height (a door above others) keeps its handle at the height of the
+        // doors standing on the plate.
         const double lowerEdge = GetP1w().z;
-        if (lowerEdge > PLINTH_PLATE_DEFAULT + da_util::LENGTH_TOLERANCE) z -= lowerEdge - plate;
+        if (lowerEdge > da_util::DEFAULT_PLINTH_PLATE_HEIGHT + da_util::LENGTH_TOLERANCE) z -= lowerEdge - plate;
 
         if (handle::TableLong(this, keys::GRAFIK_NOTWENDIG_L, 1, handleModel, "") == 1)
             handle::PlaceAssembly(this, telsan::GRAPHIC_NAME, handle::GRAPHIC, w, d, h, x, y, z);

@@ -47,7 +47,6 @@ constexpr double PLATE_BACK_ROOM = 56.0;
 const std::string LEFT = "Links";
 const std::string RIGHT = "Rechts";
 const std::string MIDDLE = "Mittig";
-const std::string POSITION_TEXT = "Position: ";
 
 // Bracket behind the plate: square, 10 deep, centred on the plate's centre line.
 constexpr ChildPair BRACKET_ASSEMBLY{546546, 5454};
@@ -132,7 +131,7 @@ double BuildTvPlate(CPO_QZ* self, const Line& line, std::string type, double hei
 
     PlacedAssembly(self, CUTOUT_NAME, CUTOUT_ASSEMBLY, CQzPoint3D(place.cutoutX, y - 1.0, CUTOUT_Z), CUTOUT_WIDTH,
                    CUTOUT_DEPTH, CUTOUT_HEIGHT);
-    GetRvTools()->ErpVarnokPutAdditonalArticleText(plate, POSITION_TEXT + place.position, nullptr);
+    GetRvTools()->ErpVarnokPutAdditonalArticleText(plate, names::ORDER_TEXT_POSITION + place.position, nullptr);
     return d;
 }
 

@@ -23,7 +23,6 @@ constexpr long NEIGHBOUR_PROBE_MODE = 1;
 // Rows of the carcase-type table and their defaults.
 const std::string CTP_HINGED_WARDROBE = "Drehtuerenschrank";
 const std::string CTP_MIDDLE_SIDE = "Mittelseite";
-const std::string CTP_PLINTH_PLATE = "Sockelplatte";
 const std::string CTP_FITTING_CORRECTION = "FittingKorrektur";
 constexpr double DEFAULT_HINGED_CEILING_DISTANCE = 30.0;
 
@@ -40,8 +39,6 @@ constexpr ChildPair HINGED_FRONT_AREA{84413, 2112};
 constexpr ChildPair HINGED_FRONT_SURCHARGE{34845, 875};
 
 // Sides and the composition text.
-const std::string OUTER_SIDE_DIRECTION_LEFT = "_Links";
-const std::string OUTER_SIDE_DIRECTION_RIGHT = "_Rechts";
 const std::string COMPOSITION_HINGED_WARDROBE = "DREHTUERENSCHRANK";
 const std::string COMPOSITION_OUTER_SIDE = "_AUSSENSEITE";
 const std::string COMPOSITION_MIDDLE_SIDE = "_MITTELSEITE";
@@ -201,8 +198,7 @@ void C_PO_DREHTUERENSCHRANK::Prepare(RunState& run) {
     run.handleModel = util->GetAusfuehrung(this, finish::GRIFFMODELL, false);
     wardrobe::WriteTextureSuffixes(*this);
 
-    run.plinthHeight = info->CtpTableGetInfoValue(this, keys::DIMZ_D, drehtuerenschrank::DEFAULT_PLINTH_HEIGHT,
-                                                  CTP_PLINTH_PLATE, "", false);
+    run.plinthHeight = da_util::PlinthPlateHeight(this);
     AddDouble(val::PLINTH_HEIGHT, run.plinthHeight, true);
     AddDouble(val::PLINTH_HEIGHT_2, run.plinthHeight, true);
 }
@@ -325,7 +321,7 @@ CPO_QZ* C_PO_DREHTUERENSCHRANK::FrontAreaAssembly(const RunState& run, const Fro
 
 std::string C_PO_DREHTUERENSCHRANK::FrontArticle(const RunState& run, const FrontArea& area, std::string hinge) {
     // Only doors are sold by hinge.
-    if (run.frontType != drehtuerenschrank::FRONT_DOORS) hinge.clear();
+    if (run.frontType != drehtuerenschrank::FRONT_TYPE_DOORS) hinge.clear();
     return GetArtikelTools()->GetArtikelNrFromProgTable(names::MANUFACTURER, run.model, area.width, area.depth,
                                                         run.height, 0, run.frontType, hinge, "", "", "", -1, "",
                                                         nullptr, "", "", "", "", "");
@@ -416,7 +412,7 @@ void C_PO_DREHTUERENSCHRANK::Sides(const RunState& run) {
         if (CPO_QZ* outer = side(LEFT_OUTER_SIDE_CHILD, cls::C_RV_AUSSENSEITE)) {
             outer->SetDim(run.middleSide, left.depth + run.backPanelDepth, run.height);
             outer->SetPos(-run.middleSide, left.y, 0.0);
-            outer->F_SS(feat::AUSSENSEITE_RICHTUNG_S, OUTER_SIDE_DIRECTION_LEFT);
+            outer->F_SS(feat::AUSSENSEITE_RICHTUNG_S, names::OUTER_SIDE_LEFT);
             outer->AddLong(val::CORNER_SIDE_ARTICLE, wardrobe::CORNER_SIDE_ARTICLE_OFF, true);
         }
         composition += COMPOSITION_OUTER_SIDE;
@@ -425,7 +421,7 @@ void C_PO_DREHTUERENSCHRANK::Sides(const RunState& run) {
     if (!run.touchesRight) {
         if (CPO_QZ* outer = side(RIGHT_OUTER_SIDE_CHILD, cls::C_RV_AUSSENSEITE)) {
             PlaceRightSide(*outer, run);
-            outer->F_SS(feat::AUSSENSEITE_RICHTUNG_S, OUTER_SIDE_DIRECTION_RIGHT);
+            outer->F_SS(feat::AUSSENSEITE_RICHTUNG_S, names::OUTER_SIDE_RIGHT);
         }
         composition += COMPOSITION_OUTER_SIDE;
     }
@@ -481,7 +477,7 @@ C_PO_DREHTUERENSCHRANK::FrontArea C_PO_DREHTUERENSCHRANK::SizeFront(const RunSta
     // front is only its own projection deep, other fronts reach the back.
     FrontArea area;
     area.width = run.width + run.sideRestLeft + run.sideRestRight - run.fillerLeft - run.fillerRight;
-    area.depth = run.frontType == drehtuerenschrank::FRONT_DOORS ? FRONT_PROJECTION : run.depth + FRONT_PROJECTION;
+    area.depth = run.frontType == drehtuerenschrank::FRONT_TYPE_DOORS ? FRONT_PROJECTION : run.depth + FRONT_PROJECTION;
     area.x = run.fillerLeft - run.sideRestLeft;
     area.y = -FRONT_PROJECTION;
     return area;

@@ -69,7 +69,7 @@ std::vector<std::string> C_PO_DREHTUERENSCHRANK_ECK::PlinthGenlines() const {
 
 // Only doors turn the corner.
 bool C_PO_DREHTUERENSCHRANK_ECK::AcceptsFront(const RunState& run) {
-    if (run.frontType == drehtuerenschrank::FRONT_DOORS) return true;
+    if (run.frontType == drehtuerenschrank::FRONT_TYPE_DOORS) return true;
     WithdrawFront();
     RedBoxAddEntry(keys::ECKSCHRANK_NICHT_MIT_SCHUBKASTENFRONTEN_PLANBAR);
     return false;

@@ -149,10 +149,12 @@ void C_PO_TISCHSYSTEM_NUA::FinishSurcharges(const RunState& run) {
     const std::string topSurcharge =
         info->CtpTableGetInfoValue(this, keys::AUFPREIS_ARTIKELNUMMER_S, "", run.top, PART_TABLE_TOP_SURCHARGE, true);
     if (!topSurcharge.empty())
-        util->ErstelleAufpreis(this, topSurcharge, TABLE_TOP_SURCHARGE.main, TABLE_TOP_SURCHARGE.sub, 1L, 0L);
+        util->ErstelleAufpreis(this, topSurcharge, TABLE_TOP_SURCHARGE.main, TABLE_TOP_SURCHARGE.sub, da_util::SINGLE,
+                               da_util::PLAIN_SURCHARGE);
     const std::string frame = util->GetAusfuehrung(this, finish::UNTERGESTELL, false);
     const std::string frameSurcharge =
         info->CtpTableGetInfoValue(this, keys::AUFPREIS_ARTIKELNUMMER_S, "", frame, PART_UNDERFRAME_SURCHARGE, true);
     if (!frameSurcharge.empty())
-        util->ErstelleAufpreis(this, frameSurcharge, UNDERFRAME_SURCHARGE.main, UNDERFRAME_SURCHARGE.sub, 1L, 0L);
+        util->ErstelleAufpreis(this, frameSurcharge, UNDERFRAME_SURCHARGE.main, UNDERFRAME_SURCHARGE.sub,
+                               da_util::SINGLE, da_util::PLAIN_SURCHARGE);
 }

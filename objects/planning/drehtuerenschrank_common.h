@@ -11,9 +11,8 @@
 namespace pelvok::drehtuerenschrank {
 
 using da_util::DEFAULT_MIDDLE_SIDE;
-inline constexpr double DEFAULT_PLINTH_HEIGHT = 30.0;
-// Finish 517 of a wardrobe with hinged doors.
-inline const std::string FRONT_DOORS = "Front_Tuer";
+using da_util::DEFAULT_PLINTH_PLATE_HEIGHT;
+using names::FRONT_TYPE_DOORS;
 using names::HINGE_DOUBLE;
 // Neighbour probes run at half the wardrobe's height.
 inline constexpr double PROBE_Z = 0.5;
@@ -24,7 +23,7 @@ struct RunState {
     // The corner wardrobe's legs: depth of the left (back) leg, width of the
     // right (front) leg.
     double backLegDepth = 0, rightLegWidth = 0;
-    double plinthHeight = DEFAULT_PLINTH_HEIGHT;
+    double plinthHeight = DEFAULT_PLINTH_PLATE_HEIGHT;
     // How far each side rests on the front.
     double sideRestLeft = 0, sideRestRight = 0;
     std::string model, type, constructionType;

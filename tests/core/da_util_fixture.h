@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/CDaUtil.h"
 #include "core/entry_points.h"
@@ -42,6 +43,13 @@ inline ScriptedPiece* AddScriptedPiece(long mainIndex, const std::string& model 
     piece->AddString(pelvok::val::MODEL, model, true);
     piece->SetDim(w, d, h);
     return piece;
+}
+
+// The objects of class `classId` in the subtree of `obj`, itself included, in
+// the tree's order.
+inline void CollectOfClass(CPO_QZ* obj, long classId, std::vector<CPO_QZ*>& found) {
+    if (obj->GetClassId() == classId) found.push_back(obj);
+    for (CPO_QZ* child : obj->GetChildren()) CollectOfClass(child, classId, found);
 }
 
 using pelvok_test::HasConflict;

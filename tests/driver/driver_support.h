@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -84,6 +86,25 @@ public:
 private:
     std::filesystem::path m_dir;
 };
+
+// The names of the JSON files in a folder, in name order; none for a folder
+// that cannot be read.
+inline std::vector<std::string> JsonNames(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const std::filesystem::directory_entry& e : std::filesystem::directory_iterator(dir, ec))
+        if (e.is_regular_file() && e.path().extension() == ".json") names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A test's name from the scene file it runs.
+inline std::string SceneTestName(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name = std::filesystem::path(info.param).stem().string();
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
 
 // A placed piece of the JSON tree by GUID, or null.
 inline const nlohmann::json* Piece(const nlohmann::json& doc, const std::string& guid) {

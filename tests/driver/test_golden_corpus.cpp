@@ -22,15 +22,6 @@ const fs::path kExpected = fs::path(PELVOK_EXAMPLES_DIR) / "expected";
 // The driver options the expected files were written with.
 const std::string kReportOptions = "--json --front-view";
 
-std::vector<std::string> JsonNames(const fs::path& dir) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const fs::directory_entry& e : fs::directory_iterator(dir, ec))
-        if (e.is_regular_file() && e.path().extension() == ".json") names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 std::string Args(const std::string& scene) {
     return "--catalogue " + (fs::path(PELVOK_EXAMPLES_DIR) / "catalogue").string() + " --scene " +
            (kScenes / scene).string() + " " + kReportOptions;
@@ -64,20 +55,15 @@ TEST_P(GoldenCorpus, SettlesRepeatsItselfAndPrintsTheCommittedOutput) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, GoldenCorpus, ::testing::ValuesIn(JsonNames(kScenes)),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = fs::path(info.param).stem().string();
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Samples, GoldenCorpus, ::testing::ValuesIn(driver_test::JsonNames(kScenes)),
+                         driver_test::SceneTestName);
 
 // The corpus itself: an empty one would check nothing, and an expected file
 // without its scene is a sample that was renamed or lost.
 TEST(GoldenCorpusFiles, EverySceneHasItsOutputAndEveryOutputItsScene) {
-    const std::vector<std::string> scenes = JsonNames(kScenes);
+    const std::vector<std::string> scenes = driver_test::JsonNames(kScenes);
     ASSERT_FALSE(scenes.empty()) << "no sample scenes in " << kScenes;
-    EXPECT_EQ(JsonNames(kExpected), scenes);
+    EXPECT_EQ(driver_test::JsonNames(kExpected), scenes);
 }
 
 }  // namespace

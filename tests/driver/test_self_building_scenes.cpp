@@ -5,8 +5,6 @@
 // depth bound keeps the driver from running out of stack.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -91,18 +89,11 @@ protected:
     static inline std::string s_catalogue;
 };
 
-std::vector<std::string> SampleScenes() {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(PELVOK_EXAMPLES_DIR) / "scenes"))
-        if (e.path().extension() == ".json") names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST_P(CatalogueWithoutHandleName, EverySampleSceneSettlesWithoutAFailure) {
     ASSERT_FALSE(s_catalogue.empty());
     const std::string scene = std::string(PELVOK_EXAMPLES_DIR) + "/scenes/" + GetParam();
-    const driver_test::Result r = driver_test::RunDriver("--catalogue " + s_catalogue + " --scene " + scene + " --json");
+    const driver_test::Result r =
+        driver_test::RunDriver("--catalogue " + s_catalogue + " --scene " + scene + " --json");
     ASSERT_NE(r.code, -1) << "the driver did not exit (a crash)\n" << r.err;
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err.find("deeper than"), std::string::npos) << r.err;
@@ -111,12 +102,9 @@ TEST_P(CatalogueWithoutHandleName, EverySampleSceneSettlesWithoutAFailure) {
     EXPECT_TRUE(doc["failures"].empty()) << doc["failures"].dump(2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, CatalogueWithoutHandleName, ::testing::ValuesIn(SampleScenes()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = std::filesystem::path(info.param).stem().string();
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Samples, CatalogueWithoutHandleName,
+                         ::testing::ValuesIn(driver_test::JsonNames(std::filesystem::path(PELVOK_EXAMPLES_DIR) /
+                                                                    "scenes")),
+                         driver_test::SceneTestName);
 
 }  // namespace

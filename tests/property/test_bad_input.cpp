@@ -263,20 +263,15 @@ TEST(BadInputThroughTheDriver, IsBadInputNamingFileAndPlace) {
         {"not UTF-8", "{\"room\": {\"text\": \"\xFF\"}}", "the scene is not UTF-8 text (byte 0xFF)"},
         {"deep children", NestedSceneText(1400, kPlaceholder), "nest deeper than"},
     };
-    const fs::path dir = fs::temp_directory_path() / ("pelvok_bad_input_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const driver_test::SceneDir dir;
     for (const DriverCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const fs::path scene = dir / "scene.json";
-        std::ofstream(scene, std::ios::binary) << c.scene;
-        const driver_test::Result r = driver_test::RunDriver("--catalogue " + std::string(PELVOK_EXAMPLES_DIR) +
-                                                             "/catalogue --scene " + scene.string());
+        const std::string scene = dir.Write("scene.json", c.scene);
+        const driver_test::Result r = driver_test::RunDriver(driver_test::SceneDir::Args(scene));
         EXPECT_EQ(r.code, 2) << r.err;
-        EXPECT_NE(r.err.find(scene.string() + ": "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(scene + ": "), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
     }
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 // Sizes and positions at the edge of the doubles, and sums of them that
@@ -301,7 +296,8 @@ TEST(BadInputThroughTheDriver, SizesAtTheEdgeOfTheDoublesRunClean) {
          R"({"version":1,"room":{"height":2400,"values":{"text":{"1502":"Plattenfuss_120_120","1503":"Eiche"}}},
              "pieces":[{"class":22000021,"size":[)" + max + R"(,580,2000],"position":[0,0,30],
                         "values":{"text":{"10500":"M1","10501":"DTS50"}}}]})",
-         {"text: 1000=\"SockelfussPaare_2\"", "1:0 PELVOK_C_PO_DREHTUERENSCHRANK: FRONT_IN_DIESEM_MASS_NICHT_VERFUEGBAR\n"},
+         {"text: 1000=\"SockelfussPaare_2\"",
+          "1:0 PELVOK_C_PO_DREHTUERENSCHRANK: FRONT_IN_DIESEM_MASS_NICHT_VERFUEGBAR\n"},
          {}},
         {"shelving whose ends overflow",
          R"({"version":1,"room":{"height":2600},"pieces":[
@@ -315,21 +311,16 @@ TEST(BadInputThroughTheDriver, SizesAtTheEdgeOfTheDoublesRunClean) {
           "ARTIKELNICHTGEFUNDEN\n"},
          {"TablarBereich_Offen"}},
     };
-    const fs::path dir = fs::temp_directory_path() / ("pelvok_edge_sizes_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const driver_test::SceneDir dir;
     for (const Clean& c : cases) {
         SCOPED_TRACE(c.what);
-        const fs::path scene = dir / "scene.json";
-        std::ofstream(scene, std::ios::binary) << c.scene;
-        const driver_test::Result r = driver_test::RunDriver("--catalogue " + std::string(PELVOK_EXAMPLES_DIR) +
-                                                             "/catalogue --scene " + scene.string());
+        const std::string scene = dir.Write("scene.json", c.scene);
+        const driver_test::Result r = driver_test::RunDriver(driver_test::SceneDir::Args(scene));
         EXPECT_EQ(r.code, 0) << r.err;
         EXPECT_EQ(r.err, "");
         for (const std::string& text : c.shown) EXPECT_NE(r.out.find(text), std::string::npos) << text;
         for (const std::string& text : c.absent) EXPECT_EQ(r.out.find(text), std::string::npos) << text;
     }
-    std::error_code ec;
-    fs::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -31,14 +31,9 @@ Files Catalogue(const Case& c) {
                  std::string(c.built) + ";1;0;;" + std::to_string(c.classId) + ";pelvok;;;;;;;;;;;;;\n"}};
 }
 
-void Collect(CPO_QZ* obj, long classId, std::vector<CPO_QZ*>& found) {
-    if (obj->GetClassId() == classId) found.push_back(obj);
-    for (CPO_QZ* child : obj->GetChildren()) Collect(child, classId, found);
-}
-
 std::vector<std::string> AssemblyNames(CPO_QZ* under) {
     std::vector<CPO_QZ*> assemblies;
-    for (CPO_QZ* child : under->GetChildren()) Collect(child, pelvok::kind::ASSEMBLY, assemblies);
+    for (CPO_QZ* child : under->GetChildren()) CollectOfClass(child, pelvok::kind::ASSEMBLY, assemblies);
     std::vector<std::string> names;
     for (const CPO_QZ* a : assemblies) names.push_back(a->GetStringLocal(val::ASSEMBLY_NAME, ""));
     return names;
@@ -61,7 +56,7 @@ protected:
         EXPECT_TRUE(settled.failures.empty()) << settled.failures.front().message;
 
         std::vector<CPO_QZ*> same;
-        Collect(piece, c.classId, same);
+        CollectOfClass(piece, c.classId, same);
         ASSERT_EQ(same.size(), 2u);
         const CPO_QZ* made = same[1]->GetParent();
         ASSERT_EQ(made->GetClassId(), pelvok::kind::ASSEMBLY);

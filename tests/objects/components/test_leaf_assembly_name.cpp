@@ -35,12 +35,6 @@ Files Catalogue() {
     return f;
 }
 
-// The objects of class `classId` in the subtree of `obj`, itself included.
-void Collect(CPO_QZ* obj, long classId, std::vector<CPO_QZ*>& found) {
-    if (obj->GetClassId() == classId) found.push_back(obj);
-    for (CPO_QZ* child : obj->GetChildren()) Collect(child, classId, found);
-}
-
 std::string AssemblyName(const CPO_QZ* obj) {
     return obj != nullptr && obj->GetClassId() == pelvok::kind::ASSEMBLY
                ? obj->GetStringLocal(val::ASSEMBLY_NAME, "")
@@ -68,11 +62,11 @@ TEST_F(LeafAssemblyNameTest, ALeafWhoseAssemblyHoldsTheSameLeafBuildsItOnce) {
         EXPECT_TRUE(QzHost::Instance().RunUntilSettled().settled);
         // The piece and the one leaf its assembly holds; that leaf has no name.
         std::vector<CPO_QZ*> leaves;
-        Collect(piece, leafClass, leaves);
+        CollectOfClass(piece, leafClass, leaves);
         ASSERT_EQ(leaves.size(), 2u);
         EXPECT_EQ(AssemblyName(leaves[1]->GetParent()), "Blatt_" + std::to_string(leafClass));
         std::vector<CPO_QZ*> assemblies;
-        Collect(leaves[1], pelvok::kind::ASSEMBLY, assemblies);
+        CollectOfClass(leaves[1], pelvok::kind::ASSEMBLY, assemblies);
         EXPECT_TRUE(assemblies.empty());
         EXPECT_EQ(pelvok_test::SecondRunChanges([&] { QzHost::Instance().RunObject(piece); }), "");
     }
